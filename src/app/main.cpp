@@ -1,0 +1,86 @@
+// farmcrowd: the desktop and headless game.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/options.h"
+#include "app/trace_writer.h"
+#include "content/scenes.h"
+#include "platform/device.h"
+#include "platform/input_script.h"
+#include "platform/settings_store.h"
+#include "platform/world.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kDefaultHeadlessSeconds = 30;
+
+void dumpStore(const eng::SettingsStore& store) {
+  for (const auto& [key, value] : store.entries()) {
+    if (const int32_t* i = std::get_if<int32_t>(&value))
+      std::printf("%s int %d\n", key.c_str(), *i);
+    else
+      std::printf("%s string %s\n", key.c_str(), std::get<std::string>(value).c_str());
+  }
+}
+
+int runHeadless(const app::Options& o, eng::World& world, std::optional<eng::InputScript>& script) {
+  const long frames = o.frames ? *o.frames : long((o.seconds ? *o.seconds : kDefaultHeadlessSeconds) / kFrameSeconds + 0.5f);
+  for (long f = 0; f < frames; ++f) {
+    if (script) script->apply(world, world.time.unscaledTime + kFrameSeconds);
+    world.frame(kFrameSeconds);
+  }
+  std::printf("headless run: scene %s, %ld frames, %.2f s\n", world.sceneName().c_str(), frames, world.time.unscaledTime);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  auto options = app::parseOptions(argc, argv, exitCode);
+  if (!options) return exitCode;
+  const app::Options& o = *options;
+
+  const auto dataDir = o.dataDir.empty() ? eng::defaultDataDir("farmcrowd") : std::filesystem::path(o.dataDir);
+  eng::SettingsStore store(dataDir / "settings.sqlite");
+  if (o.dumpStore) {
+    dumpStore(store);
+    return 0;
+  }
+
+  eng::World world;
+  world.setSettings(&store);
+  auto device = eng::makeSystemDevice();
+  world.setDevice(device.get());
+  if (o.seed) world.random.setSeed(*o.seed);
+  world.screenSize = {float(o.windowWidth), float(o.windowHeight)};
+
+  app::TraceWriter trace;
+  if (!o.traceFile.empty() && !trace.open(o.traceFile, world)) {
+    std::fprintf(stderr, "farmcrowd: can't write the trace file %s\n", o.traceFile.c_str());
+    return 1;
+  }
+  std::optional<eng::InputScript> script;
+  if (!o.inputFile.empty()) {
+    std::string error;
+    script = eng::InputScript::load(o.inputFile, error);
+    if (!script) {
+      std::fprintf(stderr, "farmcrowd: %s\n", error.c_str());
+      return 1;
+    }
+  }
+
+  content::registerScenes(world);
+  const std::string scene = o.scene.empty() ? content::firstScene() : o.scene;
+  if (!world.hasScene(scene)) {
+    std::fprintf(stderr, "farmcrowd: no scene named '%s'\n", scene.c_str());
+    return 1;
+  }
+  world.loadScene(scene);
+  world.frame(0);  // builds the first scene
+
+  if (!o.headless) std::puts("farmcrowd: the desktop window is not built yet; running headless.");
+  return runHeadless(o, world, script);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Command-line options of the game.
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool dumpStore = false;
+  bool sdkOff = false;
+  std::string scene;           // empty: the game's first scene
+  std::optional<unsigned long> seed;
+  std::optional<float> seconds;
+  std::optional<long> frames;
+  std::string inputFile;
+  std::string traceFile;
+  std::string dataDir;         // empty: the per-user data folder
+  std::string screenshotFile;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool fullscreen = false;
+};
+
+// nullopt after printing the problem (or the help) to standard error.
+std::optional<Options> parseOptions(int argc, char** argv, int& exitCode);
+void printUsage();
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include "app/trace_writer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/settings_store.h"
+
+namespace app {
+
+bool TraceWriter::open(const std::string& path, eng::World& world) {
+  out_.open(path);
+  if (!out_) return false;
+  world.trace = [this, &world](const std::string& kind, const std::string& what, const std::string& detail) {
+    write(world, kind, what, detail);
+  };
+  world.settings().onWrite = [this, &world](const std::string& key, const eng::SettingsStore::Entry& value) {
+    const std::string v = std::holds_alternative<int32_t>(value) ? std::to_string(std::get<int32_t>(value))
+                                                                 : std::get<std::string>(value);
+    write(world, "store", key, v);
+  };
+  return true;
+}
+
+void TraceWriter::write(eng::World& world, const std::string& kind, const std::string& what, const std::string& detail) {
+  nlohmann::json j = {{"frame", world.time.frameCount}, {"time", world.time.unscaledTime}, {"kind", kind}, {"what", what}};
+  if (!detail.empty()) j["detail"] = detail;
+  out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out_.flush();
+}
+
+}  // namespace app

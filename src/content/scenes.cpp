@@ -1,0 +1,9 @@
+#include "content/scenes.h"
+
+namespace content {
+
+void registerScenes(eng::World&) {}
+
+const char* firstScene() { return "game"; }
+
+}  // namespace content

@@ -1,0 +1,37 @@
+#pragma once
+// A perspective camera looking along its object's forward axis.
+#include <optional>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace eng {
+
+struct Ray {
+  Vec3 origin{0};
+  Vec3 direction{0, 0, 1};  // unit length
+};
+
+class Camera : public Component {
+ public:
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClip = 0.3f;
+  float farClip = 1000;
+  bool isMain = true;      // the main camera is the first enabled one with this set
+  Color background{0.55f, 0.78f, 0.95f, 1};
+  Vec4 viewport{0, 0, 1, 1};  // x, y, width, height as fractions of the screen
+
+  Mat4 view() const;
+  Mat4 projection(float aspect) const;  // OpenGL clip space
+  Mat4 viewProjection(Vec2 screen) const;
+  // Ray through a screen point (pixels, origin bottom left).
+  Ray screenPointToRay(Vec2 pixel, Vec2 screen) const;
+  // Screen point of a world point, or nothing when it is behind the camera.
+  std::optional<Vec2> worldToScreen(Vec3 point, Vec2 screen) const;
+};
+
+// True when the box may be seen through the view-projection (conservative).
+struct Bounds;
+bool boundsInFrustum(const Bounds& box, const Mat4& viewProjection);
+
+}  // namespace eng

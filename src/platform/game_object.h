@@ -1,0 +1,154 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, place in the hierarchy, transform and components.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/value.h"
+
+namespace eng {
+
+enum class Space { Self, World };
+
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  int layer = 0;                    // 0..31, see the physics collision matrix
+  bool dontDestroyOnLoad = false;   // survives scene loads (roots only)
+
+  World& world() const { return *world_; }
+  Ref ref() const { return self_; }
+  bool isTemplate() const { return template_; }  // templates never run, draw or collide
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name);
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag);
+  bool compareTag(const std::string& tag) const { return tag_ == tag; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool on);
+
+  // Hierarchy.
+  Ref parent() const { return parent_; }
+  const std::vector<Ref>& children() const { return children_; }
+  Ref findChild(const std::string& name) const;  // direct child, active or not
+  // Re-parents; with keepWorld the world placement stays, else the local one does.
+  void setParent(Ref parent, bool keepWorld = true);
+  void detach() { setParent(Ref{}, true); }
+
+  // Transform, local to the parent.
+  Vec3 localPosition() const { return localPos_; }
+  Quat localRotation() const { return localRot_; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalPosition(Vec3 p);
+  void setLocalRotation(Quat q);
+  void setLocalScale(Vec3 s);
+  Vec3 localEulerAngles() const { return toEuler(localRot_); }
+  void setLocalEulerAngles(Vec3 e) { setLocalRotation(fromEuler(e)); }
+
+  // Transform in the world.
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 lossyScale() const;
+  void setPosition(Vec3 p);
+  void setRotation(Quat q);
+  Vec3 eulerAngles() const { return toEuler(rotation()); }
+  void setEulerAngles(Vec3 e) { setRotation(fromEuler(e)); }
+  Mat4 localToWorld() const;
+  Vec3 forward() const { return rotation() * kForward; }
+  Vec3 up() const { return rotation() * kUp; }
+  Vec3 right() const { return rotation() * kRight; }
+
+  void translate(Vec3 delta, Space space = Space::Self);
+  void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+  void lookAt(Vec3 target, Vec3 up = kUp);
+  // Turns toward a world orientation by at most maxDegrees.
+  void rotateTowards(Quat target, float maxDegrees);
+  // Bumped on every transform change of this object (not of its parents).
+  uint32_t transformVersion() const { return transformVersion_; }
+
+  // Components.
+  template <class T, class... Args>
+  T* add(Args&&... args);
+  template <class T>
+  T* get() const;
+  template <class T>
+  std::vector<T*> getAll() const;
+  template <class T>
+  T* getInChildren(bool includeInactive = false) const;  // this object first, then depth first
+  // Removes a component at the end of the frame.
+  void remove(Component* c);
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Named message: runs the handler of that name on every behaviour here; no handler, no effect.
+  void send(const std::string& message, const Value& arg = {});
+
+ private:
+  friend class World;
+  GameObject(World& w, Ref self, std::string name, bool isTemplate);
+  using CopyFn = std::unique_ptr<Component> (*)(const Component&);
+  Component* attach(std::unique_ptr<Component> c, CopyFn copy);
+  void markTransformChanged();
+  void refreshActiveInHierarchy(bool parentActive);
+
+  World* world_;
+  Ref self_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool template_ = false;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyed_ = false;  // destruction flushed or queued; see World
+  Ref parent_;
+  std::vector<Ref> children_;
+  Vec3 localPos_{0};
+  Quat localRot_{1, 0, 0, 0};
+  Vec3 localScale_{1};
+  uint32_t transformVersion_ = 0;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<CopyFn> copiers_;  // one per component, used when the object is copied
+};
+
+template <class T, class... Args>
+T* GameObject::add(Args&&... args) {
+  static_assert(std::is_copy_constructible_v<T>, "components are copied with their templates");
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  CopyFn copy = [](const Component& from) -> std::unique_ptr<Component> {
+    return std::make_unique<T>(static_cast<const T&>(from));
+  };
+  return static_cast<T*>(attach(std::move(c), copy));
+}
+
+template <class T>
+T* GameObject::get() const {
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed_) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getAll() const {
+  std::vector<T*> out;
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed_) out.push_back(t);
+  return out;
+}
+
+template <class T>
+T* GameObject::getInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* t = get<T>()) return t;
+  for (const Ref& child : children_)
+    if (GameObject* o = child.get())
+      if (T* t = o->getInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+}  // namespace eng

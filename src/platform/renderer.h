@@ -1,0 +1,29 @@
+#pragma once
+// Base of every drawing component: what it covers and whether a camera sees it.
+#include "platform/bounds.h"
+#include "platform/component.h"
+
+namespace eng {
+
+class Renderer : public Component {
+ public:
+  Renderer() = default;
+  Renderer(const Renderer& o) : Component(o), order(o.order), castShadows(o.castShadows) {}
+  ~Renderer() override;
+
+  int order = 0;            // drawing order among transparent and interface items; higher on top
+  bool castShadows = true;
+
+  // The box the renderer covers in its object's local space.
+  virtual Bounds localBounds() const = 0;
+  Bounds worldBounds() const;
+  // Seen by at least one camera at the last visibility pass.
+  bool isVisible() const { return visible_; }
+
+ private:
+  friend class World;
+  bool visible_ = false;
+  bool registered_ = false;
+};
+
+}  // namespace eng

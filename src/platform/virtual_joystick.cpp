@@ -1,0 +1,35 @@
+#include "platform/virtual_joystick.h"
+
+#include "platform/world.h"
+
+namespace eng {
+
+void VirtualJoystick::place(Vec2 basePos, Vec2 offset) {
+  if (GameObject* b = base.get()) b->setPosition(Vec3(basePos, 0));
+  if (GameObject* s = stick.get()) s->setPosition(Vec3(basePos + offset, 0));
+  world().input.axes["Horizontal"] = offset.x / reach;
+  world().input.axes["Vertical"] = offset.y / reach;
+}
+
+void VirtualJoystick::onFrame() {
+  Input& in = world().input;
+  GameObject* b = base.get();
+  const Vec2 basePos = b ? Vec2(b->position()) : rest;
+  if (in.pointerDown) dragging = true;
+  if (!in.pointerHeld) dragging = false;
+
+  if (glm::length(in.keyAxes) > 0) {
+    Vec2 dir = in.keyAxes;
+    if (glm::length(dir) > 1) dir = glm::normalize(dir);
+    place(dragging ? basePos : rest, dir * reach);
+  } else if (dragging) {
+    const Vec2 from = in.pointerDown ? in.pointer : basePos;
+    Vec2 offset = in.pointer - from;
+    if (glm::length(offset) > reach) offset = glm::normalize(offset) * reach;
+    place(from, offset);
+  } else {
+    place(basePos, Vec2(0));
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,160 @@
+#pragma once
+// The world: every scene object, the frame loop and the facilities behaviours reach.
+// One world runs at a time; World::current() is it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+
+namespace eng {
+
+class Camera;
+class Device;
+class PhysicsWorld;
+class Renderer;
+class SettingsStore;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  static World* current();
+  void makeCurrent();  // for hosts running several worlds in turn
+
+  Time time;
+  Random random;
+  Input input;
+  Audio audio;
+  Vec2 screenSize{540, 960};  // pixels of the view the cameras draw into
+  bool echoLog = false;        // also write debug log lines to standard error
+
+  // Objects.
+  Ref create(const std::string& name, Ref parent = {});
+  // A template lives outside play (no callbacks, drawing or physics); copy it with instantiate.
+  Ref createTemplate(const std::string& name);
+  // Deep copy of the hierarchy with all components; handles into the copied hierarchy point
+  // into the copy. Creation callbacks run before this returns.
+  Ref instantiate(Ref original);
+  Ref instantiate(Ref original, Vec3 position, Quat rotation);
+  // Destroys at the end of this frame, or after delay seconds of game time.
+  void destroy(Ref object, float delaySeconds = 0);
+  GameObject* resolve(const Ref& r) const;
+  // Active objects only, oldest first.
+  Ref find(const std::string& name) const;
+  std::vector<Ref> findAllWithTag(const std::string& tag) const;
+  Ref findWithTag(const std::string& tag) const;
+  size_t objectCount() const { return liveObjects_; }
+
+  // Runs action after seconds of game time (or real time), unless owner is gone by then.
+  // A null owner ties the action to nothing.
+  void after(Ref owner, float seconds, std::function<void()> action, bool unscaled = false);
+
+  // One whole frame of realSeconds.
+  void frame(float realSeconds);
+  std::function<void()> onDraw;  // the drawing stage, set by a host with a renderer
+
+  PhysicsWorld& physics() { return *physics_; }
+  SettingsStore& settings() { return *settings_; }
+  void setSettings(SettingsStore* store);  // not owned; nullptr goes back to a memory store
+  Device& device() { return *device_; }
+  void setDevice(Device* device);          // not owned; nullptr goes back to a fake device
+  Camera* mainCamera() const;
+  const std::vector<Renderer*>& renderers() const { return renderers_; }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+
+  // Scenes.
+  void addScene(const std::string& name, SceneDefinition definition);
+  bool hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+  void loadScene(const std::string& name);  // at the end of this frame
+  std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+
+  // What happened, for traces: kind is "scene", "message" or "log".
+  std::function<void(const std::string& kind, const std::string& what, const std::string& detail)> trace;
+  std::function<void(const std::string& line)> logSink;
+  void log(const std::string& line);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Behaviour;
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    uint32_t serial = 0;
+  };
+  struct Timer {
+    Ref owner;
+    bool owned;
+    bool unscaled;
+    float due;
+    std::function<void()> action;
+  };
+  using Index = std::map<std::string, std::set<std::pair<uint32_t, uint32_t>>, std::less<>>;
+
+  GameObject* newObject(const std::string& name, Ref parent, bool isTemplate);
+  void copyTree(GameObject& src, GameObject* parent, std::vector<std::pair<GameObject*, GameObject*>>& pairs,
+                std::unordered_map<uint32_t, Ref>& map);
+  void componentAttached(Component& c, bool runCallbacks);
+  void behaviourBecameActive(Behaviour& b);
+  void behaviourBecameInactive(Behaviour& b);
+  void objectActivityChanged(GameObject& o);
+  void addToIndex(GameObject& o);
+  void removeFromIndex(GameObject& o);
+  void reindexName(GameObject& o, const std::string& oldName);
+  void reindexTag(GameObject& o, const std::string& oldTag);
+  void traceMessage(GameObject& o, const std::string& message, const Value& arg);
+
+  void runStarts();
+  void runFixedSteps();
+  void runTimers();
+  void updateVisibility();
+  void flushDestruction();
+  void destroyNow(GameObject& o);
+  void flushRemovedComponents();
+  void compactBehaviours();
+  void finishSceneLoads();
+  void switchScene(const std::string& name);
+
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  size_t liveObjects_ = 0;
+  Index byName_;
+  Index byTag_;
+  std::vector<Behaviour*> behaviours_;  // index-stable during a frame; nulls compacted after
+  std::vector<Behaviour*> pendingStart_;
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  std::vector<Component*> removedComponents_;
+  std::vector<Ref> destroyQueue_;
+  std::vector<Timer> timers_;
+  float fixedAccumulator_ = 0;
+
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<SettingsStore> ownSettings_;
+  SettingsStore* settings_ = nullptr;
+  std::unique_ptr<Device> ownDevice_;
+  Device* device_ = nullptr;
+
+  std::map<std::string, SceneDefinition> scenes_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  std::vector<std::shared_ptr<SceneLoad>> asyncLoads_;
+  std::vector<std::thread> preparations_;
+  World* previous_ = nullptr;
+};
+
+}  // namespace eng

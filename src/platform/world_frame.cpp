@@ -1,0 +1,259 @@
+// The frame loop of the world, end-of-frame destruction and scene loads.
+#include <algorithm>
+#include <cassert>
+
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/physics.h"
+#include "platform/renderer.h"
+#include "platform/world.h"
+
+namespace eng {
+
+void World::frame(float realSeconds) {
+  makeCurrent();
+  time.unscaledDeltaTime = realSeconds;
+  time.unscaledTime += realSeconds;
+  time.deltaTime = realSeconds * time.timeScale;
+  time.time += time.deltaTime;
+  ++time.frameCount;
+
+  runStarts();
+  runFixedSteps();
+  runStarts();
+  const size_t n = behaviours_.size();  // behaviours made during this stage wait for the next frame
+  for (size_t i = 0; i < n; ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->onFrame();
+  runTimers();
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->onAfterFrame();
+  updateVisibility();
+  if (onDraw) onDraw();
+  flushDestruction();
+  finishSceneLoads();
+  input.endFrame();
+}
+
+void World::runStarts() {
+  // Starting may create more behaviours; they start in this same pass.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Behaviour* b = pendingStart_[i];
+    if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+    b->started_ = true;
+    b->onStart();
+  }
+  pendingStart_.clear();
+}
+
+void World::runFixedSteps() {
+  fixedAccumulator_ += time.deltaTime;
+  const float frameDelta = time.deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ >= time.fixedDeltaTime && steps < time.maxFixedStepsPerFrame) {
+    fixedAccumulator_ -= time.fixedDeltaTime;
+    ++steps;
+    time.inFixedStep = true;
+    time.deltaTime = time.fixedDeltaTime;
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->onFixedStep();
+    physics_->step(time.fixedDeltaTime);
+    time.inFixedStep = false;
+    runStarts();
+  }
+  // After a long stall the backlog is dropped rather than replayed.
+  if (steps == time.maxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, time.fixedDeltaTime);
+  time.deltaTime = frameDelta;
+}
+
+void World::runTimers() {
+  // Timers added while running wait at least until the next pass.
+  std::vector<Timer> due;
+  for (size_t i = 0; i < timers_.size();) {
+    Timer& t = timers_[i];
+    const float now = t.unscaled ? time.unscaledTime : time.time;
+    if (t.owned && !t.owner.get()) {
+      timers_.erase(timers_.begin() + long(i));
+    } else if (now >= t.due) {
+      due.push_back(std::move(t));
+      timers_.erase(timers_.begin() + long(i));
+    } else {
+      ++i;
+    }
+  }
+  for (Timer& t : due)
+    if (!t.owned || t.owner.get()) t.action();
+}
+
+void World::updateVisibility() {
+  std::vector<Mat4> frusta;
+  for (Camera* c : cameras_)
+    if (c->isActiveAndEnabled()) frusta.push_back(c->viewProjection(screenSize));
+  const size_t n = renderers_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Renderer* r = renderers_[i];
+    if (!r) continue;
+    bool seen = false;
+    if (r->isActiveAndEnabled()) {
+      const Bounds b = r->worldBounds();
+      for (const Mat4& vp : frusta)
+        if (boundsInFrustum(b, vp)) {
+          seen = true;
+          break;
+        }
+    }
+    if (seen == r->visible_) continue;
+    r->visible_ = seen;
+    GameObject& o = r->gameObject();
+    for (size_t k = 0; k < o.components_.size(); ++k)
+      if (auto* b = dynamic_cast<Behaviour*>(o.components_[k].get()); b && !b->removed_ && b->enabled()) {
+        if (seen)
+          b->onVisible();
+        else
+          b->onInvisible();
+      }
+  }
+}
+
+void World::flushDestruction() {
+  // Destruction callbacks may ask for more destruction; that is flushed in the same pass.
+  for (int round = 0; round < 64 && (!destroyQueue_.empty() || !removedComponents_.empty()); ++round) {
+    std::vector<Ref> queue;
+    queue.swap(destroyQueue_);
+    for (const Ref& r : queue)
+      if (GameObject* o = r.get(); o && !o->destroyed_) destroyNow(*o);
+    flushRemovedComponents();
+  }
+  compactBehaviours();
+}
+
+void World::destroyNow(GameObject& o) {
+  o.destroyed_ = true;
+  for (const Ref& c : std::vector<Ref>(o.children_))
+    if (GameObject* child = c.get(); child && !child->destroyed_) destroyNow(*child);
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component* c = o.components_[i].get();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (!b->removed_) {
+        behaviourBecameInactive(*b);
+        if (b->created_) b->onDestroy();
+      }
+      if (b->slot_ < behaviours_.size()) behaviours_[b->slot_] = nullptr;
+    }
+    if (auto* r = dynamic_cast<Renderer*>(c)) std::replace(renderers_.begin(), renderers_.end(), r, (Renderer*)nullptr);
+    if (auto* cam = dynamic_cast<Camera*>(c)) std::erase(cameras_, cam);
+    if (auto* a = dynamic_cast<AudioSource*>(c)) {
+      std::erase(audio.sources, a);
+      a->registered_ = false;
+    }
+    std::erase(pendingStart_, c);
+    std::erase(removedComponents_, c);
+    physics_->detach(*c);
+  }
+  if (GameObject* p = o.parent_.get()) std::erase(p->children_, o.self_);
+  if (!o.template_ && o.activeInHierarchy_) removeFromIndex(o);
+  const uint32_t index = o.self_.index();
+  slots_[index].serial = 0;
+  slots_[index].object.reset();
+  freeSlots_.push_back(index);
+  --liveObjects_;
+}
+
+void World::flushRemovedComponents() {
+  std::vector<Component*> removed;
+  removed.swap(removedComponents_);
+  for (Component* c : removed) {
+    GameObject& o = c->gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (b->created_) b->onDestroy();
+      if (b->slot_ < behaviours_.size()) behaviours_[b->slot_] = nullptr;
+      std::erase(pendingStart_, b);
+    }
+    if (auto* r = dynamic_cast<Renderer*>(c)) std::replace(renderers_.begin(), renderers_.end(), r, (Renderer*)nullptr);
+    if (auto* cam = dynamic_cast<Camera*>(c)) std::erase(cameras_, cam);
+    if (auto* a = dynamic_cast<AudioSource*>(c)) {
+      std::erase(audio.sources, a);
+      a->registered_ = false;
+    }
+    physics_->detach(*c);
+    for (size_t i = 0; i < o.components_.size(); ++i)
+      if (o.components_[i].get() == c) {
+        o.components_.erase(o.components_.begin() + long(i));
+        o.copiers_.erase(o.copiers_.begin() + long(i));
+        break;
+      }
+  }
+}
+
+void World::compactBehaviours() {
+  size_t w = 0;
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]) {
+      b->slot_ = w;
+      behaviours_[w++] = b;
+    }
+  behaviours_.resize(w);
+  std::erase(renderers_, nullptr);
+}
+
+// ---- scenes ----------------------------------------------------------------------------------
+
+void World::addScene(const std::string& name, SceneDefinition definition) { scenes_[name] = std::move(definition); }
+
+void World::loadScene(const std::string& name) {
+  if (!hasScene(name)) {
+    log("Scene '" + name + "' is not a known scene");
+    return;
+  }
+  pendingScene_ = name;
+}
+
+std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
+  auto load = std::make_shared<SceneLoad>();
+  load->name = name;
+  if (!hasScene(name)) {
+    log("Scene '" + name + "' is not a known scene");
+    return load;
+  }
+  asyncLoads_.push_back(load);
+  auto prepare = scenes_[name].prepare;
+  if (!prepare) {
+    load->progress = 0.9f;
+    load->prepared = true;
+    return load;
+  }
+  preparations_.emplace_back([load, prepare] {
+    prepare([&](float f) { load->progress = std::clamp(f, 0.0f, 1.0f) * 0.9f; });
+    load->progress = 0.9f;
+    load->prepared = true;
+  });
+  return load;
+}
+
+void World::finishSceneLoads() {
+  for (size_t i = 0; i < asyncLoads_.size(); ++i) {
+    auto& load = asyncLoads_[i];
+    if (!load->prepared || !load->allowActivation) continue;
+    pendingScene_ = load->name;
+    load->progress = 1;
+    load->isDone = true;
+    asyncLoads_.erase(asyncLoads_.begin() + long(i));
+    break;
+  }
+  if (pendingScene_.empty()) return;
+  std::string name;
+  name.swap(pendingScene_);
+  switchScene(name);
+}
+
+void World::switchScene(const std::string& name) {
+  if (trace) trace("scene", name, "");
+  for (Slot& s : slots_)
+    if (GameObject* o = s.object.get(); o && !o->parent_.get() && !o->dontDestroyOnLoad) destroyQueue_.push_back(o->ref());
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.owned; }), timers_.end());
+  flushDestruction();
+  sceneName_ = name;
+  scenes_[name].build(*this);
+}
+
+}  // namespace eng
