@@ -1,0 +1,15 @@
+#pragma once
+// A piece of food: one award for the leader whose pet or whose own body enters it.
+#include "platform/behaviour.h"
+
+namespace match {
+
+class OnFood : public eng::Behaviour {
+ public:
+  void onTriggerEnter(eng::Collider& other) override;
+
+ private:
+  void eaten();
+};
+
+}  // namespace match
