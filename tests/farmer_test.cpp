@@ -151,6 +151,7 @@ TEST(FarmerContact, DestroysAShieldedBotWithoutEndingTheMatch) {
 TEST(FarmerContact, CatchingThePlayerEndsTheMatch) {
   ContactWorld t;
   t.touch(t.hero.gameObject());
+  t.touch(t.hero.gameObject());  // a second farmer in the same frame
   EXPECT_EQ(t.main->gameFinished, 1);
   EXPECT_TRUE(t.w.find("Hero")) << "the controller reads the leader before it goes";
   EXPECT_EQ(fieldtest::playsOf(t.w, "DefeatSound"), 1);

@@ -105,6 +105,9 @@ void Farmer::catchPet(eng::GameObject& pet) {
 // Any leader is destroyed, whatever its crowd or its shield.
 void Farmer::destroyLeader(eng::GameObject& leader, const eng::Contact& contact) {
   burstAt(leader.position());
+  // It leaves play at once: a second farmer or leader touching it in this frame must not end
+  // the match again.
+  leader.setTag("Untagged");
   if (contact.collider && contact.collider->gameObject().name() == "Hero")
     if (eng::GameObject* main = world().find("_MainSystem").get()) main->send("GameFinished");
   if (leader.name() == "Hero") {

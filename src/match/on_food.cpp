@@ -2,15 +2,31 @@
 
 #include "match/controll.h"
 #include "match/minion.h"
-#include "match/pickup_effects.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/world.h"
 
 namespace match {
 
 namespace {
+
 constexpr eng::Vec3 kLabelOffset{0, 1.5f, 0};
+
+void showLabel(eng::World& world, eng::Vec3 at) {
+  const eng::Ref label = world.find("textCountPet");
+  eng::GameObject* tpl = label.get();
+  if (!tpl) return;
+  if (eng::GameObject* copy = world.instantiate(label, at, tpl->rotation()).get()) copy->send("startText", "+1");
 }
+
+// The eating sound sits on the main camera, so it plays whoever eats, bots included.
+void playEatingSound(eng::World& world) {
+  if (eng::Camera* camera = world.mainCamera())
+    if (auto* sound = camera->gameObject().get<eng::AudioSource>()) sound->play();
+}
+
+}  // namespace
 
 void OnFood::onTriggerEnter(eng::Collider& other) {
   eng::GameObject& o = other.gameObject();
@@ -30,8 +46,8 @@ void OnFood::onTriggerEnter(eng::Collider& other) {
 
 void OnFood::eaten() {
   world().destroy(ref());
-  ShowFloatingText(world(), gameObject().position() + kLabelOffset, "+1");
-  PlayEatingSound(world());
+  showLabel(world(), gameObject().position() + kLabelOffset);
+  playEatingSound(world());
 }
 
 }  // namespace match
