@@ -58,6 +58,35 @@ TEST(OnFood, LeaderEatsWithOneLabelAndBotsSoundToo) {
   EXPECT_EQ(fieldtest::playsOf(t.w, "Main Camera"), 1) << "the eating sound plays for bots too";
 }
 
+// Two leaders step into one pickup in the same physics step.
+struct CrowdingCase {
+  const char* kind;  // empty: food
+  int scoreAll;      // of each leader, summed
+};
+
+TEST(Pickups, TakenOnceWhenSeveralEnterInOneStep) {
+  const CrowdingCase cases[] = {{"", 50}, {"crowd", 25 * 50}};
+  for (const CrowdingCase& c : cases) {
+    PickupWorld t;
+    const eng::Ref pickup = t.w.create("pickup");
+    auto* trigger = pickup->add<eng::Collider>();
+    trigger->shape = eng::ColliderShape::Sphere;
+    trigger->radius = 1;
+    trigger->isTrigger = true;
+    if (*c.kind)
+      pickup->add<match::OnBoost>()->nameBoost = c.kind;
+    else
+      pickup->add<match::OnFood>();
+    for (match::Controll* leader : {&t.leader, &t.bot}) {
+      leader->gameObject().setPosition({0, 0, 0});
+      leader->gameObject().add<eng::Rigidbody>()->useGravity = false;
+      t.bodyOf(leader->gameObject()).shape = eng::ColliderShape::Sphere;
+    }
+    t.w.frame(0.02f);
+    EXPECT_EQ(t.leader.scoreAll + t.bot.scoreAll, c.scoreAll) << (*c.kind ? c.kind : "food");
+  }
+}
+
 TEST(OnFood, IgnoresOtherTagsAndOrphanPets) {
   PickupWorld t;
   eng::GameObject& carrot = t.food({2, 0, 0});

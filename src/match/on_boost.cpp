@@ -2,6 +2,7 @@
 
 #include "match/controll.h"
 #include "match/minion.h"
+#include "match/on_food.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/world.h"
@@ -59,6 +60,7 @@ void OnBoost::takenByLeader(Controll& leader) {
 
 void OnBoost::end(const Controll& leader) {
   eng::GameObject& self = gameObject();
+  leavePlay(self);
   if (effect.get()) world().instantiate(effect, self.position(), self.rotation());
   self.translate({0, -kOutOfField, 0}, eng::Space::Self);
   world().destroy(ref(), kSoundSeconds);

@@ -28,6 +28,11 @@ void playEatingSound(eng::World& world) {
 
 }  // namespace
 
+// Several bodies can enter in the same physics step; the first one eats, the rest find nothing.
+void leavePlay(eng::GameObject& pickup) {
+  for (eng::Collider* c : pickup.getAll<eng::Collider>()) c->setEnabled(false);
+}
+
 void OnFood::onTriggerEnter(eng::Collider& other) {
   eng::GameObject& o = other.gameObject();
   if (o.compareTag("Minion")) {
@@ -45,6 +50,7 @@ void OnFood::onTriggerEnter(eng::Collider& other) {
 }
 
 void OnFood::eaten() {
+  leavePlay(gameObject());
   world().destroy(ref());
   showLabel(world(), gameObject().position() + kLabelOffset);
   playEatingSound(world());

@@ -4,6 +4,9 @@
 
 namespace match {
 
+// Takes a pickup out of play at once, before its destruction at the end of the frame.
+void leavePlay(eng::GameObject& pickup);
+
 class OnFood : public eng::Behaviour {
  public:
   void onTriggerEnter(eng::Collider& other) override;
