@@ -1,0 +1,28 @@
+#include "match_flow/text_count_pet.h"
+
+#include "platform/drawables.h"
+#include "platform/message.h"
+#include "platform/world.h"
+
+namespace match_flow {
+
+ENG_MESSAGE(textCountPet, startText);
+
+void textCountPet::startText(std::string text) {
+  if (auto* label = gameObject().get<eng::TextLabel>()) label->text = std::move(text);
+  textGo = true;
+  timer = kLifetime;
+}
+
+void textCountPet::onFrame() {
+  if (!textGo) return;
+  timer -= world().time.deltaTime;
+  if (timer < 0) {
+    world().destroy(ref());
+    return;
+  }
+  if (timer < 1)
+    if (auto* label = gameObject().get<eng::TextLabel>()) label->color = eng::Color(1, 0.7f, 0, timer);
+}
+
+}  // namespace match_flow

@@ -1,0 +1,1 @@
+#include "menu/skin_collector.h"
