@@ -11,7 +11,19 @@ namespace desktop {
 
 namespace {
 constexpr int kPadding = 2;  // pixels between cells, so filtering never bleeds a neighbour in
+
+// Spaces come back as empty cells; they only move the pen and take no atlas room.
+bool isBlank(SDL_Surface* argb) {
+  SDL_LockSurface(argb);
+  bool blank = true;
+  for (int row = 0; row < argb->h && blank; ++row) {
+    const auto* p = static_cast<const uint32_t*>(argb->pixels) + size_t(row) * (argb->pitch / 4);
+    for (int col = 0; col < argb->w && blank; ++col) blank = (p[col] >> 24) == 0;
+  }
+  SDL_UnlockSurface(argb);
+  return blank;
 }
+}  // namespace
 
 GlyphAtlas::~GlyphAtlas() {
   if (font_) TTF_CloseFont(font_);
@@ -51,13 +63,13 @@ const Glyph* GlyphAtlas::rasterise(char32_t c) {
   g.advance = float(advance);
   g.offsetX = float(std::min(0, minX));
   SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, Uint32(c), SDL_Color{255, 255, 255, 255});
-  if (!s || s->w == 0) {  // blank glyphs (spaces) only move the pen
-    if (s) SDL_FreeSurface(s);
-    return &(glyphs_[c] = g);
-  }
+  if (!s) return &(glyphs_[c] = g);
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
-  if (!argb) return &(glyphs_[c] = g);
+  if (!argb || isBlank(argb)) {
+    if (argb) SDL_FreeSurface(argb);
+    return &(glyphs_[c] = g);
+  }
   int x = 0, y = 0;
   if (!place(argb->w, argb->h, x, y)) {
     // Full: start again empty. Layouts notice the new epoch and fetch their glyphs anew.
