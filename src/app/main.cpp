@@ -6,10 +6,12 @@
 #include "app/options.h"
 #include "app/trace_writer.h"
 #include "content/scenes.h"
+#include "platform/desktop/host_loop.h"
 #include "platform/device.h"
 #include "platform/input_script.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
+#include "sdk/desktop_host.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "farmcrowd: can't write the trace file %s\n", o.traceFile.c_str());
     return 1;
   }
+  const auto desktopHost = sdk::installDesktopHost(world, o.sdkOff);
   std::optional<eng::InputScript> script;
   if (!o.inputFile.empty()) {
     std::string error;
@@ -81,6 +84,16 @@ int main(int argc, char** argv) {
   world.loadScene(scene);
   world.frame(0);  // builds the first scene
 
-  if (!o.headless) std::puts("farmcrowd: the desktop window is not built yet; running headless.");
-  return runHeadless(o, world, script);
+  if (o.headless) {
+    if (!o.screenshotFile.empty()) std::fputs("farmcrowd: --screenshot needs a window; ignored with --headless\n", stderr);
+    return runHeadless(o, world, script);
+  }
+  desktop::WindowOptions w;
+  w.width = o.windowWidth;
+  w.height = o.windowHeight;
+  w.fullscreen = o.fullscreen;
+  w.frames = o.frames.value_or(0);
+  w.seconds = o.seconds.value_or(0);
+  w.screenshotFile = o.screenshotFile;
+  return desktop::runWindow(world, w, script ? &*script : nullptr);
 }
