@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/desktop/audio_mixer.h"
 #include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/screenshot.h"
 #include "platform/desktop/window.h"
@@ -70,6 +71,8 @@ int runWindow(eng::World& world, const WindowOptions& o, eng::InputScript* scrip
     std::fprintf(stderr, "farmcrowd: can't start the renderer: %s\n", error.c_str());
     return 1;
   }
+  AudioMixer mixer;
+  mixer.open(world);  // without a sound device the game plays silent
   const eng::Vec2 game(float(o.width), float(o.height));
   world.screenSize = game;
   const bool shot = !o.screenshotFile.empty();
@@ -102,6 +105,7 @@ int runWindow(eng::World& world, const WindowOptions& o, eng::InputScript* scrip
     const float dt = shot ? kFixedFrame : std::clamp(real, 0.0f, kLongestFrame);
     if (script) script->apply(world, world.time.unscaledTime + dt);
     world.frame(dt);
+    mixer.update();
     if (shot && frame + 1 == frames) {
       if (!saveScreenshot(o.screenshotFile, view, stats)) exitCode = 1;
       break;
