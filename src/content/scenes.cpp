@@ -2,13 +2,15 @@
 
 #include "content/menu_scene.h"
 #include "content/opening_scenes.h"
+#include "sdk/samples/example_scenes.h"
 
 namespace content {
 
-void registerScenes(eng::World& w) {
-  w.addScene("menu", {buildMenuScene, prepareSharedAssets});
-  w.addScene(kOpeningScene, {buildOpeningScene, prepareSharedAssets});
-  w.addScene(kStartupScene, {buildStartupScene, {}});
+void registerScenes(eng::World& world) {
+  sdk::registerExampleScenes(world);
+  world.addScene("menu", {buildMenuScene, prepareSharedAssets});
+  world.addScene(kOpeningScene, {buildOpeningScene, prepareSharedAssets});
+  world.addScene(kStartupScene, {buildStartupScene, {}});
 }
 
 const char* firstScene() { return "game"; }
