@@ -13,6 +13,6 @@ void registerScenes(eng::World& world) {
   world.addScene(kStartupScene, {buildStartupScene, {}});
 }
 
-const char* firstScene() { return "game"; }
+const char* firstScene() { return kStartupScene; }
 
 }  // namespace content
