@@ -2,14 +2,16 @@
 // pop up over any page, and the seven pages.
 #include "content/menu_scene.h"
 
-#include "content/crowd_templates.h"
-#include "content/field_settings.h"
+#include "content/models/models.h"
+#include "content/models/skins.h"
+#include "content/sounds/sounds.h"
 #include "content/ui_kit.h"
 #include "menu/interface_button.h"
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
 #include "menu/rate_us.h"
+#include "menu/skin_collector.h"
 #include "menu/tip_panel.h"
 #include "platform/audio.h"
 #include "platform/drawables.h"
@@ -28,6 +30,20 @@ namespace {
 constexpr float kPlane = 10;
 constexpr float kPopUp = 8.6f;
 constexpr Vec3 kHidden{0, menu::kHideDistance, 0};
+constexpr int kSkinCount = 45;  // as in the match scene; the weekly gifts draw up to index 44
+
+// "SkinCollector" with the skin templates: the leader's mesh in each skin's three materials.
+void makeSkinList(eng::World& w) {
+  auto* collector = w.create("SkinCollector")->add<menu::SkinCollector>();
+  for (int i = 0; i < kSkinCount; ++i) {
+    const Ref skin = w.createTemplate("skin" + std::to_string(i));
+    auto* look = w.create("Cube", skin)->add<eng::SkinnedMeshRenderer>();
+    look->mesh = models::leaderBody();
+    const auto materials = models::skinMaterials(i);
+    look->materials.assign(materials.begin(), materials.end());
+    collector->skins.push_back(skin);
+  }
+}
 
 Ref effectTemplate(eng::World& w, const char* name, Color from, Color to, int count) {
   const Ref t = w.createTemplate(name);
@@ -109,6 +125,11 @@ void buildRatePrompt(eng::World& w, Ref camera) {
 
 void buildMenuScene(eng::World& w) {
   const Ref camera = ui::camera(w, {menu::kPagePlay, menu::kCameraY, menu::kCameraZ}, kSky);
+  auto* music = w.create("music")->add<eng::AudioSource>();
+  music->clip = sounds::music();
+  music->loop = true;
+  music->volume = 0.5f;
+  music->playOnCreate = true;
   auto* light = w.create("Light")->add<eng::Light>();
   light->gameObject().setEulerAngles({50, 30, 0});
   light->intensity = 1;
@@ -119,11 +140,11 @@ void buildMenuScene(eng::World& w) {
   gui->setLocalPosition({0, 1.5f, kPopUp});
   gui->setActive(false);
   auto* m = gui->add<menu::MainMenu>();
-  gui->add<eng::AudioSource>();
+  gui->add<eng::AudioSource>()->clip = sounds::click();
   m->goldEffect = effectTemplate(w, "goldEffect", Color(1, 0.85f, 0.2f, 1), Color(1, 1, 0.6f, 0), 30);
   m->skinEffect = effectTemplate(w, "skinEffect", Color(0.6f, 0.9f, 1, 1), Color(1, 0.6f, 1, 0), 40);
 
-  makeSkinCollector(w, makeSkinTemplates(w, field::kSkinCount));
+  makeSkinList(w);
   buildTabBar(w, camera);
   buildCoinBar(w, camera);
   m->Tip = buildTip(w, camera);

@@ -2,6 +2,7 @@
 
 #include "content/models/models.h"
 #include "content/models/skins.h"
+#include "content/sounds/sounds.h"
 #include "content/startup_loader.h"
 #include "content/ui_kit.h"
 #include "menu/first_scene.h"
@@ -69,6 +70,16 @@ void prepareSharedAssets(const std::function<void(float)>& progress) {
       },
       [] { m::speedBoost(); m::shieldBoost(); m::crowdBoost(); m::coin(); m::crown(); m::arrow(); },
       [] { m::button(); m::panel(); },
+      [] {
+        for (int k = 1; k <= sounds::kVoiceCount; ++k) sounds::voice(k);
+        sounds::wohoo(); sounds::ouch(); sounds::farmerShout();
+      },
+      [] {
+        sounds::click(); sounds::pop(); sounds::blip(); sounds::chime(); sounds::whoosh(); sounds::eat();
+        sounds::coin(); sounds::coins(); sounds::win(); sounds::defeat();
+        for (const char* kind : {"speedUp", "shield", "crowd"}) sounds::pickup(kind);
+      },
+      [] { sounds::music(); },
   };
   const size_t n = std::size(steps);
   for (size_t i = 0; i < n; ++i) {

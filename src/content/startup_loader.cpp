@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 #include "platform/drawables.h"
 #include "platform/log.h"
@@ -13,11 +14,20 @@ namespace content {
 namespace {
 // The engine reports a background load as 0..0.9 while preparing and 1 once active.
 constexpr float kPreparedProgress = 0.9f;
+constexpr float kMaxAheadOfWallClock = 0.5f;  // seconds
 }  // namespace
 
 void StartupLoader::onStart() {
   load_ = world().loadSceneAsync(address);
   load_->allowActivation = false;
+  wallStart_ = std::chrono::steady_clock::now();
+  frameStart_ = world().time.unscaledTime;
+}
+
+void StartupLoader::keepPaceWithWallClock() {
+  const float wall = std::chrono::duration<float>(std::chrono::steady_clock::now() - wallStart_).count();
+  if (world().time.unscaledTime - frameStart_ - wall <= kMaxAheadOfWallClock) return;
+  while (!load_->prepared) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 float StartupLoader::fraction() const {
@@ -34,6 +44,7 @@ void StartupLoader::onFrame() {
     load_->allowActivation = true;
     return;
   }
+  keepPaceWithWallClock();
   const float f = fraction();
   std::ostringstream line;
   line << "Startup Progress: " << f;

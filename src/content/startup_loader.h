@@ -2,6 +2,12 @@
 // The start-up object: loads the first game scene in the background, writes its progress to
 // the debug log every frame, shows it on a slider and as a percentage, shows "100%" once the
 // scene is ready and lets it take over one frame later.
+//
+// A host that steps frames faster than the wall clock (headless runs, tests) would otherwise
+// show a loading screen for ever and reach the scene at a different frame in every run; the
+// loader lets the frame clock run at most half a second ahead of the wall clock, then waits
+// for the preparation inside that frame.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -25,7 +31,10 @@ class StartupLoader : public eng::Behaviour {
   static std::string percentText(float fraction);
 
  private:
+  void keepPaceWithWallClock();
   std::shared_ptr<eng::SceneLoad> load_;
+  std::chrono::steady_clock::time_point wallStart_;
+  float frameStart_ = 0;
 };
 
 }  // namespace content

@@ -61,13 +61,7 @@ inline constexpr int kRandomSkinArg = 20;        // sent with "RandomSkin"; the 
 inline constexpr int kUpgradeBadgeGold = 4000;   // "i_upgrade" shows from this many coins
 int skinPrice(int index);
 
-// Weekly calendar.
 inline constexpr int kWeekLength = 7;
-
-}  // namespace menu
-
-namespace menu {
-
 // Weekly calendar: a coin day pays coins; a skin day draws a skin from skinFrom .. skinTo
 // (inclusive; skinTo 0 means the last skin of the list).
 struct WeekDayReward {

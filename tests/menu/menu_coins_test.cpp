@@ -1,4 +1,4 @@
-// Coins, coin offers and upgrades.
+// MenuCoins, coin offers and upgrades.
 #include <limits>
 
 #include "menu_fixture.h"
@@ -7,9 +7,9 @@
 namespace menu_test {
 namespace {
 
-using Upgrades = MenuFixture;
+using MenuUpgrades = MenuFixture;
 
-TEST_F(Upgrades, ExactPriceBuysTheLevelAndLeavesNoCoins) {
+TEST_F(MenuUpgrades, ExactPriceBuysTheLevelAndLeavesNoCoins) {
   returningPlayer();
   setStore("gold", 1200);
   openMenu();
@@ -22,7 +22,7 @@ TEST_F(Upgrades, ExactPriceBuysTheLevelAndLeavesNoCoins) {
   EXPECT_FALSE(menu().NoEnoughTip->activeSelf());
 }
 
-TEST_F(Upgrades, TooFewCoinsShowsThePanelAndPressesWaitUntilItCloses) {
+TEST_F(MenuUpgrades, TooFewCoinsShowsThePanelAndPressesWaitUntilItCloses) {
   returningPlayer();
   setStore("gold", 1199);
   openMenu();
@@ -41,7 +41,7 @@ TEST_F(Upgrades, TooFewCoinsShowsThePanelAndPressesWaitUntilItCloses) {
   EXPECT_EQ(store("skill2"), 2);
 }
 
-TEST_F(Upgrades, ButtonWithoutAPriceLabelAsks999999) {
+TEST_F(MenuUpgrades, ButtonWithoutAPriceLabelAsks999999) {
   returningPlayer();
   openMenu();
   w.destroy(must("b_bonusPets").findChild("T_COST"));
@@ -58,9 +58,9 @@ TEST_F(Upgrades, ButtonWithoutAPriceLabelAsks999999) {
   EXPECT_EQ(text("t_lvl4"), "+10");
 }
 
-using Coins = MenuFixture;
+using MenuCoins = MenuFixture;
 
-TEST_F(Coins, OffersPayAfterTheVideoAndLimitedOnesOnlyOncePerNewDay) {
+TEST_F(MenuCoins, OffersPayAfterTheVideoAndLimitedOnesOnlyOncePerNewDay) {
   returningPlayer();
   setStore("gold", 0);
   press("b_buy1");
@@ -76,7 +76,7 @@ TEST_F(Coins, OffersPayAfterTheVideoAndLimitedOnesOnlyOncePerNewDay) {
   EXPECT_EQ(must("b_video").position(), eng::Vec3(0, 9999, 9999));
 }
 
-TEST_F(Coins, UnclaimedWeeklyRewardKeepsResettingTheOffers) {
+TEST_F(MenuCoins, UnclaimedWeeklyRewardKeepsResettingTheOffers) {
   returningPlayer();
   setStore("weeklyStart", 1);
   setStore("newDay", 4);
@@ -96,7 +96,7 @@ TEST_F(Coins, UnclaimedWeeklyRewardKeepsResettingTheOffers) {
   EXPECT_EQ(store("gold"), gold) << "a taken offer refuses presses until the next new day";
 }
 
-TEST_F(Coins, NoVideoShowsTheTipAndPaysNothing) {
+TEST_F(MenuCoins, NoVideoShowsTheTipAndPaysNothing) {
   returningPlayer();
   videosReady(false);
   press("b_buy1");
@@ -104,7 +104,7 @@ TEST_F(Coins, NoVideoShowsTheTipAndPaysNothing) {
   EXPECT_EQ(text("TipText"), "暂无广告,请稍后!");
 }
 
-TEST_F(Coins, CoinCountStopsAtTheLargest32BitValue) {
+TEST_F(MenuCoins, CoinCountStopsAtTheLargest32BitValue) {
   returningPlayer();
   setStore("gold", std::numeric_limits<int32_t>::max() - 10);
   menu().SetGold(100);

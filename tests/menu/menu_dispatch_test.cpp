@@ -82,9 +82,9 @@ TEST_F(MenuStart, SameDayOfALaterMonthIsTheSameDay) {
   EXPECT_EQ(obj("b_daily"), nullptr) << "today's gift was taken";
 }
 
-using Presses = MenuFixture;
+using MenuPresses = MenuFixture;
 
-TEST_F(Presses, SecondPressWithinTheDelayReplacesTheFirst) {
+TEST_F(MenuPresses, SecondPressWithinTheDelayReplacesTheFirst) {
   returningPlayer();
   menu().Press(must("b_info"));
   run(0.1f);
@@ -98,7 +98,7 @@ TEST_F(Presses, SecondPressWithinTheDelayReplacesTheFirst) {
   EXPECT_EQ(cameraX(), menu::kPageAchievements) << "the first press never acts";
 }
 
-TEST_F(Presses, RealTouchesReachButtonsButNotLockedOrUntaggedOnes) {
+TEST_F(MenuPresses, RealTouchesReachButtonsButNotLockedOrUntaggedOnes) {
   returningPlayer();
   tap("b_info");
   EXPECT_EQ(cameraX(), menu::kPageInfo);
@@ -109,9 +109,11 @@ TEST_F(Presses, RealTouchesReachButtonsButNotLockedOrUntaggedOnes) {
   EXPECT_EQ(store("gold"), 3950);
 }
 
-TEST_F(Presses, NoCrowdIsIgnoredDuringTheFirstSecondAndAHalf) {
+TEST_F(MenuPresses, NoCrowdIsIgnoredDuringTheFirstSecondAndAHalf) {
   returningPlayer();
-  openMenu();
+  press("b_play");
+  EXPECT_EQ(must("rewardCrowdUp").localPosition().y, 999) << "the play button waits 0.6 s before it can be pressed";
+  run(0.3f);
   press("b_play");
   EXPECT_EQ(must("rewardCrowdUp").localPosition(), eng::Vec3(0));
   press("b_nocrowd");
@@ -125,9 +127,10 @@ TEST_F(Presses, NoCrowdIsIgnoredDuringTheFirstSecondAndAHalf) {
   EXPECT_EQ(store("weeklyStart"), 1);
 }
 
-TEST_F(Presses, CrowdVideoStartsTheMatchWithTheBonusOnlyWhenWatched) {
+TEST_F(MenuPresses, CrowdVideoStartsTheMatchWithTheBonusOnlyWhenWatched) {
   returningPlayer();
   videosReady(false);
+  run(0.6f);
   press("b_play");
   press("b_crowd");
   EXPECT_EQ(w.sceneName(), "menu");
@@ -142,7 +145,7 @@ TEST_F(Presses, CrowdVideoStartsTheMatchWithTheBonusOnlyWhenWatched) {
   EXPECT_EQ(store("weeklyStart"), 1);
 }
 
-TEST_F(Presses, SoundPressedTwiceRestoresVolumeAndTint) {
+TEST_F(MenuPresses, SoundPressedTwiceRestoresVolumeAndTint) {
   returningPlayer();
   press("b_sound");
   EXPECT_EQ(w.audio.volume, 0);
@@ -152,7 +155,7 @@ TEST_F(Presses, SoundPressedTwiceRestoresVolumeAndTint) {
   EXPECT_EQ(tintOf("b_sound"), menu::kFull);
 }
 
-TEST_F(Presses, TabsDimTheOthersAndMoveTheCamera) {
+TEST_F(MenuPresses, TabsDimTheOthersAndMoveTheCamera) {
   returningPlayer();
   openMenu();
   const std::pair<const char*, float> tabs[] = {{"b_shopmode", menu::kPageShop},
@@ -167,14 +170,14 @@ TEST_F(Presses, TabsDimTheOthersAndMoveTheCamera) {
   }
 }
 
-TEST_F(Presses, InfoPageOpensTheConfiguredAddresses) {
+TEST_F(MenuPresses, InfoPageOpensTheConfiguredAddresses) {
   returningPlayer();
   for (const char* b : {"b_policy", "b_inst", "b_vk"}) press(b);
   ASSERT_EQ(device.openedUrls.size(), 3u);
   for (const std::string& url : device.openedUrls) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
 }
 
-TEST_F(Presses, RatePromptButtonsReachTheRateObject) {
+TEST_F(MenuPresses, RatePromptButtonsReachTheRateObject) {
   returningPlayer();
   must("8.RateGame").send("ShowRateWindow");
   press("b_norate");

@@ -77,8 +77,12 @@ class MenuFixture : public ::testing::Test {
   int store(const std::string& key) { return w.settings().getInt(key); }
   void setStore(const std::string& key, int value) { w.settings().setInt(key, value); }
   float cameraX() { return w.mainCamera()->gameObject().position().x; }
-  // The first visit runs the first-start set-up; tests then change the store and come back.
-  void returningPlayer() { openMenu(); }
+  // The first visit runs the first-start set-up and changes the layout for itself; the second
+  // shows the menu as a returning player sees it.
+  void returningPlayer() {
+    openMenu();
+    openMenu();
+  }
 };
 
 }  // namespace menu_test

@@ -5,9 +5,9 @@
 namespace menu_test {
 namespace {
 
-using Daily = MenuFixture;
+using MenuDaily = MenuFixture;
 
-TEST_F(Daily, GiftOncePerDayOfTheMonth) {
+TEST_F(MenuDaily, GiftOncePerDayOfTheMonth) {
   returningPlayer();
   ASSERT_NE(obj("b_daily"), nullptr) << "never taken: 999 equals no day";
   press("b_daily");
@@ -21,7 +21,7 @@ TEST_F(Daily, GiftOncePerDayOfTheMonth) {
   EXPECT_NE(obj("b_daily"), nullptr);
 }
 
-TEST_F(Daily, NoVideoKeepsTheGift) {
+TEST_F(MenuDaily, NoVideoKeepsTheGift) {
   returningPlayer();
   videosReady(false);
   press("b_daily");
@@ -29,9 +29,9 @@ TEST_F(Daily, NoVideoKeepsTheGift) {
   EXPECT_EQ(store("giftDay"), 999);
 }
 
-using Weekly = MenuFixture;
+using MenuWeekly = MenuFixture;
 
-TEST_F(Weekly, OnlyTodaysRewardIsPressableAndClaimedDaysAreDarker) {
+TEST_F(MenuWeekly, OnlyTodaysRewardIsPressableAndClaimedDaysAreDarker) {
   returningPlayer();
   setStore("weeklyStart", 1);
   setStore("weekDay", 3);
@@ -50,7 +50,7 @@ TEST_F(Weekly, OnlyTodaysRewardIsPressableAndClaimedDaysAreDarker) {
   EXPECT_EQ(cameraX(), menu::kPagePlay);
 }
 
-TEST_F(Weekly, DaySevenPays70000AndTheNextClaimIsDayOneWithASkin) {
+TEST_F(MenuWeekly, DaySevenPays70000AndTheNextClaimIsDayOneWithASkin) {
   returningPlayer();
   setStore("weeklyStart", 1);
   setStore("weekDay", 7);
@@ -71,21 +71,23 @@ TEST_F(Weekly, DaySevenPays70000AndTheNextClaimIsDayOneWithASkin) {
   EXPECT_EQ(store("weekDay"), 2);
 }
 
-TEST_F(Weekly, CoinAndSkinDaysOfTheWholeWeek) {
+TEST_F(MenuWeekly, CoinAndSkinDaysOfTheWholeWeek) {
   returningPlayer();
   const int coins[] = {0, 2000, 0, 5000, 7000, 0, 70000};
   for (int d = 1; d <= 7; ++d) {
     const int before = store("gold");
     menu().ClaimWeekDay(d);
     EXPECT_EQ(store("gold") - before, coins[d - 1]) << "day " << d;
-    if (coins[d - 1] == 0) EXPECT_EQ(store("skin" + std::to_string(store("showSkin"))), 1) << "day " << d;
+    if (coins[d - 1] == 0) {
+      EXPECT_EQ(store("skin" + std::to_string(store("showSkin"))), 1) << "day " << d;
+    }
     EXPECT_EQ(store("weekDay"), d == 7 ? 1 : d + 1);
   }
 }
 
-using Achievements = MenuFixture;
+using MenuAchievements = MenuFixture;
 
-TEST_F(Achievements, ThresholdsUnlockAndTheBadgeShowsWhatIsReady) {
+TEST_F(MenuAchievements, ThresholdsUnlockAndTheBadgeShowsWhatIsReady) {
   returningPlayer();
   setStore("maxPet", 25);
   openMenu();
@@ -107,7 +109,7 @@ TEST_F(Achievements, ThresholdsUnlockAndTheBadgeShowsWhatIsReady) {
   EXPECT_EQ(must("i_ach").localPosition(), eng::Vec3(0));
 }
 
-TEST_F(Achievements, AllNineReadyAt300PayTheirSum) {
+TEST_F(MenuAchievements, AllNineReadyAt300PayTheirSum) {
   returningPlayer();
   setStore("maxPet", 300);
   setStore("gold", 0);
@@ -116,7 +118,7 @@ TEST_F(Achievements, AllNineReadyAt300PayTheirSum) {
   EXPECT_EQ(store("gold"), 300 + 500 + 1000 + 1500 + 2000 + 3000 + 5000 + 7000 + 10000);
 }
 
-TEST_F(Achievements, OtherNumbersNeedOneAndPayNothing) {
+TEST_F(MenuAchievements, OtherNumbersNeedOneAndPayNothing) {
   EXPECT_EQ(menu::achievement(0).maxPet, 1);
   EXPECT_EQ(menu::achievement(0).coins, 0);
   EXPECT_EQ(menu::achievement(9).maxPet, 300);

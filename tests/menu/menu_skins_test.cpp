@@ -1,4 +1,4 @@
-// Skins: browser, buying, the random gift, badges and the skin-buy control.
+// MenuSkins: browser, buying, the random gift, badges and the skin-buy control.
 #include "menu_fixture.h"
 #include "menu/menu_values.h"
 #include "platform/random.h"
@@ -8,9 +8,9 @@ namespace {
 
 constexpr int kSkins = 45;
 
-using Skins = MenuFixture;
+using MenuSkins = MenuFixture;
 
-TEST_F(Skins, BrowserWrapsBothWaysAndCountsFromOne) {
+TEST_F(MenuSkins, BrowserWrapsBothWaysAndCountsFromOne) {
   returningPlayer();
   press("b_skinmode");
   EXPECT_EQ(cameraX(), menu::kPageSkins);
@@ -28,12 +28,12 @@ TEST_F(Skins, BrowserWrapsBothWaysAndCountsFromOne) {
   EXPECT_EQ(must("skinPlace").children().size(), 1u) << "each step replaces the shown copy";
 }
 
-TEST_F(Skins, PricesByIndex) {
+TEST_F(MenuSkins, PricesByIndex) {
   for (auto [index, price] : {std::pair{0, 0}, {1, 30000}, {4, 30000}, {5, 50000}, {9, 50000}, {10, 100000}, {44, 100000}})
     EXPECT_EQ(menu::skinPrice(index), price) << index;
 }
 
-TEST_F(Skins, BuyingTakesThePriceAndWearsTheSkin) {
+TEST_F(MenuSkins, BuyingTakesThePriceAndWearsTheSkin) {
   returningPlayer();
   setStore("gold", 50000);
   openMenu();
@@ -51,7 +51,7 @@ TEST_F(Skins, BuyingTakesThePriceAndWearsTheSkin) {
   EXPECT_EQ(must("startSkin").children()[0]->name(), "skin5");
 }
 
-TEST_F(Skins, TooFewCoinsBuysNothing) {
+TEST_F(MenuSkins, TooFewCoinsBuysNothing) {
   returningPlayer();
   press("b_skinmode");
   press("b_right");
@@ -61,7 +61,7 @@ TEST_F(Skins, TooFewCoinsBuysNothing) {
   EXPECT_EQ(store("gold"), 3950);
 }
 
-TEST_F(Skins, SelectWearsTheShownSkinAndLeavingThePageShowsTheWornOne) {
+TEST_F(MenuSkins, SelectWearsTheShownSkinAndLeavingThePageShowsTheWornOne) {
   returningPlayer();
   setStore("skin3", 1);
   press("b_skinmode");
@@ -84,7 +84,7 @@ int firstHit(uint64_t seed, int wanted) {
   return 1000;
 }
 
-TEST_F(Skins, RandomSkinGivesUpAfter59DrawsAndNeverDrawsSkinZero) {
+TEST_F(MenuSkins, RandomSkinGivesUpAfter59DrawsAndNeverDrawsSkinZero) {
   returningPlayer();
   constexpr int kMissing = 17;
   for (int i = 1; i < kSkins; ++i) setStore("skin" + std::to_string(i), i == kMissing ? 0 : 1);
@@ -109,7 +109,7 @@ TEST_F(Skins, RandomSkinGivesUpAfter59DrawsAndNeverDrawsSkinZero) {
   EXPECT_EQ(cameraX(), menu::kPagePlay);
 }
 
-TEST_F(Skins, RandomGiftShowsTheSkinBadgeAndHidesTheVideoOnceAllAreOwned) {
+TEST_F(MenuSkins, RandomGiftShowsTheSkinBadgeAndHidesTheVideoOnceAllAreOwned) {
   returningPlayer();
   for (int i = 1; i < kSkins - 1; ++i) setStore("skin" + std::to_string(i), 1);
   press("b_buyskin");
@@ -120,7 +120,7 @@ TEST_F(Skins, RandomGiftShowsTheSkinBadgeAndHidesTheVideoOnceAllAreOwned) {
   EXPECT_EQ(must("i_skinmode").localPosition().y, 999);
 }
 
-TEST_F(Skins, UpgradeBadgeShowsFrom4000Coins) {
+TEST_F(MenuSkins, UpgradeBadgeShowsFrom4000Coins) {
   returningPlayer();
   EXPECT_EQ(must("i_upgrade").localPosition().y, 999);
   setStore("gold", 4000);
@@ -128,7 +128,7 @@ TEST_F(Skins, UpgradeBadgeShowsFrom4000Coins) {
   EXPECT_EQ(must("i_upgrade").localPosition(), eng::Vec3(0));
 }
 
-TEST_F(Skins, SkinBuyControlGoesAfterMoreThanHalfTheSkinsWereBought) {
+TEST_F(MenuSkins, SkinBuyControlGoesAfterMoreThanHalfTheSkinsWereBought) {
   returningPlayer();
   setStore("skinBuyed", 22);
   openMenu();

@@ -62,6 +62,24 @@ TEST(StartupLoader, ReportsEveryFrameShows100AndActivatesOneFrameLater) {
   EXPECT_EQ(progressLines, 5) << "one line in every frame until 100%";
 }
 
+TEST(StartupLoader, FramesFasterThanTheWallClockWaitForThePreparationAtAFixedFrame) {
+  for (int run = 0; run < 2; ++run) {
+    eng::World w;
+    w.addScene("first", {[](eng::World&) {}, [run](const std::function<void(float)>& progress) {
+                           std::this_thread::sleep_for(std::chrono::milliseconds(150 + 100 * run));
+                           progress(1);
+                         }});
+    w.create("Startup")->add<content::StartupLoader>()->address = "first";
+    int frames = 0;
+    while (w.sceneName() != "first" && frames < 1000) {
+      w.frame(1.0f / 60);
+      ++frames;
+    }
+    // Half a second of frames ahead of the wall clock, "100%", then the switch a frame later.
+    EXPECT_EQ(frames, 33) << "run " << run;
+  }
+}
+
 TEST(StartupScene, GameStartsThereAndReachesTheMenuThroughTheOpeningScreen) {
   eng::World w;
   content::registerScenes(w);
