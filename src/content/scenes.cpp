@@ -2,12 +2,14 @@
 
 #include "content/menu_scene.h"
 #include "content/opening_scenes.h"
+#include "content/showcase_scene.h"
 #include "sdk/samples/example_scenes.h"
 
 namespace content {
 
 void registerScenes(eng::World& world) {
   sdk::registerExampleScenes(world);
+  world.addScene("showcase", {content::buildShowcase, {}});
   world.addScene("menu", {buildMenuScene, prepareSharedAssets});
   world.addScene(kOpeningScene, {buildOpeningScene, prepareSharedAssets});
   world.addScene(kStartupScene, {buildStartupScene, {}});
