@@ -124,8 +124,9 @@ void buildSkinsPage(eng::World& w) {
   ui::panel(w, "skinGoldBg", goldPlace, kHidden, {3.4f, 3.4f}, Color(1, 0.85f, 0.35f, 1));
   const Ref place = ui::anchor(w, "skinPlace", root, {0, 3.9f, -0.5f});
   place->setEulerAngles({0, kFacingCamera, 0});
-  ui::button(w, "b_left", root, {-2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, "<");
-  ui::button(w, "b_right", root, {2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, ">");
+  // Browsing answers in the frame of the touch, without the press animation.
+  ui::button(w, "b_left", root, {-2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, "<", "ButtonNoEffect");
+  ui::button(w, "b_right", root, {2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, ">", "ButtonNoEffect");
   ui::button(w, "b_select", root, {0, 1.5f, 0}, {3.2f, 1.0f}, kGreen, "穿上");
 
   // In front of "b_select": an unowned skin can be bought but not worn.
