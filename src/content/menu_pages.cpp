@@ -33,7 +33,7 @@ constexpr float kFacingCamera = 180;  // models face +z; the camera looks along 
 
 Ref page(eng::World& w, const char* name, float x, const char* title) {
   const Ref root = ui::anchor(w, name, {}, {x, 0, 0});
-  ui::panel(w, "background", root, {0, menu::kCameraY, 1}, {7.2f, 12.5f}, kPage);
+  ui::panel(w, "background", root, {0, menu::kCameraY, 1}, {8.4f, 13.5f}, kPage);
   if (title) ui::text(w, "title", root, {0, 8.6f, 0}, title, 0.6f, kDark);
   return root;
 }
@@ -61,27 +61,28 @@ void buildCrowdOffer(eng::World& w, Ref root) {
 
 void buildPlayPage(eng::World& w) {
   const Ref root = page(w, "page_play", menu::kPagePlay, nullptr);
-  ui::text(w, "PlayerName", root, {0, 8.5f, 0}, "", 0.55f, kDark);
-  ui::text(w, "t_best", root, {-0.8f, 7.7f, 0}, "最高纪录", 0.38f, kDark);
-  ui::text(w, "t_score", root, {0.9f, 7.7f, 0}, "0", 0.45f, kOrange);
-  const Ref preview = ui::anchor(w, "startSkin", root, {0, 2.6f, -0.5f});
-  preview->setEulerAngles({0, kFacingCamera, 0});
-  ui::button(w, "b_skinchose", root, {2.2f, 3.2f, 0}, {1.5f, 0.7f}, kBlue, "换装");
+  ui::button(w, "b_sound", root, {-2.4f, 9.0f, 0}, {1.1f, 0.7f}, kGreen, "声音");
+  ui::button(w, "b_info", root, {-1.1f, 9.0f, 0}, {1.1f, 0.7f}, kGreen, "关于");
+  ui::text(w, "PlayerName", root, {0, 7.5f, 0}, "", 0.55f, kDark);
+  ui::text(w, "t_best", root, {-0.6f, 6.85f, 0}, "最高纪录", 0.36f, kDark);
+  ui::text(w, "t_score", root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrange);
 
-  const Ref play = ui::button(w, "b_play", root, {0, 0.9f, 0}, {3.4f, 1.2f}, kGreen, "开始游戏");
+  ui::button(w, "b_video", root, {-1.6f, 5.9f, 0}, {2.4f, 0.8f}, kPurple, "免费金币");
+  ui::button(w, "b_shopmode1", root, {1.6f, 5.9f, 0}, {2.4f, 0.8f}, kOrange, "商店");
+  ui::button(w, "b_daily", root, {-1.6f, 4.9f, 0}, {2.4f, 0.8f}, kPurple, "每日礼物")->add<menu::DailyRewardDestroy>();
+  const Ref achiv = ui::button(w, "b_achiv", root, {1.6f, 4.9f, 0}, {2.4f, 0.8f}, kBlue, "成就");
+  const Ref badge = ui::panel(w, "i_ach", ui::anchor(w, "badgePlace", achiv, {1.1f, 0.35f, ui::kFront}), kHidden,
+                              {0.3f, 0.3f}, kBadge);
+  badge->get<eng::SpriteRenderer>()->order = 3;
+
+  const Ref preview = ui::anchor(w, "startSkin", root, {0, 2.0f, -0.5f});
+  preview->setEulerAngles({0, kFacingCamera, 0});
+  ui::button(w, "b_skinchose", root, {2.2f, 2.9f, 0}, {1.5f, 0.7f}, kBlue, "换装");
+
+  const Ref play = ui::button(w, "b_play", root, {0, 0.75f, 0}, {3.4f, 1.0f}, kGreen, "开始游戏");
   pulse(play, 1.08f, 0.25f);
   // A tap that closed the match must not start the next one as the menu appears.
   play->add<menu::ButtonActiveTimer>();
-
-  ui::button(w, "b_video", root, {-2.0f, 6.5f, 0}, {2.0f, 0.8f}, kPurple, "免费金币");
-  ui::button(w, "b_shopmode1", root, {2.0f, 6.5f, 0}, {2.0f, 0.8f}, kOrange, "商店");
-  ui::button(w, "b_daily", root, {-2.0f, 5.4f, 0}, {2.0f, 0.8f}, kPurple, "每日礼物")->add<menu::DailyRewardDestroy>();
-  const Ref achiv = ui::button(w, "b_achiv", root, {2.0f, 5.4f, 0}, {2.0f, 0.8f}, kBlue, "成就");
-  const Ref badge = ui::panel(w, "i_ach", ui::anchor(w, "badgePlace", achiv, {0.9f, 0.35f, ui::kFront}), kHidden,
-                              {0.3f, 0.3f}, kBadge);
-  badge->get<eng::SpriteRenderer>()->order = 3;
-  ui::button(w, "b_sound", root, {-2.5f, 9.3f, 0}, {1.0f, 0.7f}, kGreen, "声音");
-  ui::button(w, "b_info", root, {2.5f, 9.3f, 0}, {1.0f, 0.7f}, kGreen, "关于");
   buildCrowdOffer(w, root);
 }
 
@@ -160,8 +161,11 @@ void buildAchievementsPage(eng::World& w) {
     ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark);
     ui::text(w, "t_pay", tile, {0, 0.1f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrange);
     // The lock lies in front of the button and stops its presses until the record is reached.
-    const Ref lock = ui::panel(w, "b_a" + std::to_string(n), tile, {0, 0, 2 * ui::kFront}, {2.0f, 2.2f}, kShade, true);
-    ui::text(w, "t_locked", lock, {0, -0.6f, ui::kFront}, "未解锁", 0.32f);
+    const Ref lock = ui::panel(w, "b_a" + std::to_string(n), tile, {0, 0, 2 * ui::kFront}, {2.0f, 2.2f},
+                               Color(0.25f, 0.22f, 0.2f, 0.92f), true);
+    // Drawn over the labels of the tile and of the button it covers.
+    lock->get<eng::SpriteRenderer>()->order = 11;
+    ui::text(w, "t_locked", lock, {0, 0, ui::kFront}, "未解锁", 0.34f)->get<eng::TextLabel>()->order = 12;
     const Ref collect = ui::button(w, "b_ach" + std::to_string(n), tile, {0, -0.6f, ui::kFront}, {1.6f, 0.6f}, kGreen, "领取");
     collect->add<menu::AchiveItem>();
   }

@@ -82,8 +82,8 @@ void buildTabBar(eng::World& w, Ref camera) {
 }
 
 void buildCoinBar(eng::World& w, Ref camera) {
-  const Ref bar = ui::panel(w, "coinBar", camera, {1.75f, 5.15f, kPlane}, {2.6f, 0.7f}, kShade);
-  ui::panel(w, "coinIcon", bar, {-0.95f, 0, ui::kFront}, {0.5f, 0.5f}, Color(1, 0.8f, 0.1f, 1));
+  const Ref bar = ui::panel(w, "coinBar", camera, {1.8f, 5.14f, kPlane}, {2.4f, 0.7f}, kShade);
+  ui::panel(w, "coinIcon", bar, {-0.85f, 0, ui::kFront}, {0.5f, 0.5f}, Color(1, 0.8f, 0.1f, 1));
   ui::text(w, "t_coins", bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));
 }
 
