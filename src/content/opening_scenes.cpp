@@ -48,7 +48,6 @@ void prepareSharedAssets(const std::function<void(float)>& progress) {
   // Each step makes one family of shared meshes, materials or sprites; later users get the
   // cached pointers instead of building them in a frame.
   const std::function<void()> steps[] = {
-      [] { ui::tileSprite(); },
       [] { m::plainMaterial(); m::leaderBody(); m::petBody(); m::petBackpack(); m::farmer(); },
       [] {
         for (int i = 0; i < m::kSkinCount; ++i) m::skinMaterials(i);
