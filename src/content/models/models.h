@@ -38,6 +38,11 @@ eng::MeshRef fencePost();
 eng::MeshRef crate();        // 1 unit cube standing on y = 0
 eng::MeshRef hayBale();      // round bale lying along x
 eng::MeshRef gardenBed();    // soil box 2 x 1.2 with a plank frame, soil top at y = 0.25
+eng::MeshRef barn();         // 4 x 5 footprint, doors facing +z
+eng::MeshRef tractor();
+eng::MeshRef scarecrow();
+eng::MeshRef dirtPatch();    // flat, 2 across, lying just above y = 0
+eng::MeshRef grassPatch();
 eng::MeshRef windmillTower();
 eng::MeshRef windmillBlades();  // centred on the origin, spinning about z
 
