@@ -2,6 +2,7 @@
 // checks the picture and the renderer's own report of what it drew.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -107,6 +108,18 @@ TEST(RenderScreenshot, ShowcaseDrawsTheWholeSceneInAFewInstancedCalls) {
   for (size_t i = 0; i + 2 < image->rgb.size(); i += 3)
     colours.insert(uint32_t(image->rgb[i]) << 16 | uint32_t(image->rgb[i + 1]) << 8 | image->rgb[i + 2]);
   EXPECT_GT(colours.size(), 2000u) << "a lit, shadowed scene with text has thousands of shades";
+  std::filesystem::remove_all(dir);
+}
+
+TEST(RenderWindow, WithoutADisplayTheGameSaysSoInOneLineAndPointsToHeadless) {
+  const auto dir = std::filesystem::temp_directory_path() / ("farmcrowd-nodisplay-" + std::to_string(getpid()));
+  int status = 0;
+  const std::string out = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" FARMCROWD_BINARY
+                              "' --scene showcase --frames 2 --data-dir '" + dir.string() + "' 2>&1",
+                              status);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_NE(out.find("--headless"), std::string::npos) << out;
   std::filesystem::remove_all(dir);
 }
 
