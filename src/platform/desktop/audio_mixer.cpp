@@ -19,6 +19,7 @@ void deviceCallback(void* user, Uint8* stream, int bytes) {
 AudioMixer::~AudioMixer() { close(); }
 
 bool AudioMixer::open(eng::World& world) {
+  close();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "farmcrowd: no sound (%s); playing silent\n", SDL_GetError());
     return false;
