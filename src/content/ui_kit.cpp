@@ -73,6 +73,16 @@ eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3
   return o;
 }
 
+eng::Ref icon(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, float size,
+              eng::SpriteRef sprite, int order) {
+  const eng::Ref o = anchor(w, name, parent, local);
+  auto* r = o->add<eng::SpriteRenderer>();
+  r->sprite = std::move(sprite);
+  r->size = {size, size};
+  r->order = order;
+  return o;
+}
+
 eng::Ref camera(eng::World& w, eng::Vec3 position, eng::Color background) {
   const eng::Ref o = w.create("Main Camera");
   o->setPosition(position);

@@ -23,6 +23,10 @@ eng::Ref button(eng::World& w, const std::string& name, eng::Ref parent, eng::Ve
                 eng::Color color, const std::string& caption, const std::string& tag = "Button");
 eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, const std::string& content,
               float size, eng::Color color = eng::Color(1));
+// A picture on a panel or button, drawn over its labels' panel; no collider of its own, so
+// presses go to what it sits on.
+eng::Ref icon(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, float size,
+              eng::SpriteRef sprite, int order = 5);
 // An empty object that only places its children.
 eng::Ref anchor(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local);
 // The main camera looking along +z from position.
