@@ -33,7 +33,7 @@ std::vector<Named> catalogue() {
                          {"panel", panel(), 1},           {"roundedQuad", roundedQuad(3, 1, 0.4f), 1},
                          {"barn", barn(), 1},             {"tractor", tractor(), 1},
                          {"scarecrow", scarecrow(), 1},   {"dirtPatch", dirtPatch(), 1},
-                         {"grassPatch", grassPatch(), 1}};
+                         {"grassPatch", grassPatch(), 1}, {"shieldBubble", shieldBubble(), 1}};
   for (int i = 0; i < kAnimalCount; ++i) all.push_back({"animal" + std::to_string(i), animal(Animal(i)), 1});
   for (int i = 0; i < kTreeVariants; ++i) all.push_back({"tree" + std::to_string(i), tree(i), 1});
   for (int i = 0; i < kBushVariants; ++i) all.push_back({"bush" + std::to_string(i), bush(i), 1});

@@ -60,6 +60,7 @@ eng::MeshRef boost(const std::string& kind);
 eng::MeshRef coin();         // standing on its edge, faces along z
 eng::MeshRef crown();
 eng::MeshRef arrow();        // flat, pointing along +z
+eng::MeshRef shieldBubble(); // pale blue ball of radius 0.5 around a shielded one; dress it see-through
 
 // Menu shapes in the x-y plane, facing -z like sprites, 0.1 thick.
 eng::MeshRef roundedQuad(float width, float height, float radius);
