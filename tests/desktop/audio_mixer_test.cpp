@@ -154,7 +154,13 @@ TEST_F(AudioMixerWorld, ASourceSwitchedOffStopsItsSound) {
   EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
-TEST(AudioMixerDevice, OpensTheDummyDeviceAndPlaysToTheEnd) {
+// Picks the sound driver for one test, and leaves the environment as it was for the rest.
+class AudioMixerDevice : public ::testing::Test {
+ protected:
+  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+};
+
+TEST_F(AudioMixerDevice, OpensTheDummyDeviceAndPlaysToTheEnd) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   eng::World world;
   auto* source = world.resolve(world.create("click"))->add<eng::AudioSource>();
@@ -171,7 +177,7 @@ TEST(AudioMixerDevice, OpensTheDummyDeviceAndPlaysToTheEnd) {
   EXPECT_FALSE(world.audio.onPlay) << "closing unhooks the world";
 }
 
-TEST(AudioMixerDevice, WithoutADeviceTheGameGoesOnSilent) {
+TEST_F(AudioMixerDevice, WithoutADeviceTheGameGoesOnSilent) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   eng::World world;
   AudioMixer mixer;
