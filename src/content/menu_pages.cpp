@@ -35,7 +35,7 @@ constexpr float kFacingCamera = 180;  // models face +z; the camera looks along 
 Ref page(eng::World& w, const char* name, float x, const char* title) {
   const Ref root = ui::anchor(w, name, {}, {x, 0, 0});
   ui::panel(w, "background", root, {0, menu::kCameraY, 1}, {8.4f, 13.5f}, kPage);
-  if (title) ui::text(w, "title", root, {0, 8.6f, 0}, title, 0.6f, kDark);
+  if (title) ui::text(w, "title", root, {0, 8.15f, 0}, title, 0.6f, kDark);
   return root;
 }
 
@@ -130,7 +130,8 @@ void buildSkinsPage(eng::World& w) {
   ui::text(w, "t_numSkin", root, {0, 8.4f, 0}, "", 0.5f, kDark);
   const Ref goldPlace = ui::anchor(w, "skinGoldBgPlace", root, {0, 4.9f, 0.3f});
   ui::panel(w, "skinGoldBg", goldPlace, kHidden, {3.4f, 3.4f}, Color(1, 0.85f, 0.35f, 1));
-  const Ref place = ui::anchor(w, "skinPlace", root, {0, 3.9f, -0.5f});
+  // Nearer the camera than the page, so the browsed skin shows large in front of its tile.
+  const Ref place = ui::anchor(w, "skinPlace", root, {0, 4.0f, -4.0f});
   place->setEulerAngles({0, kFacingCamera, 0});
   // Browsing answers in the frame of the touch, without the press animation.
   ui::button(w, "b_left", root, {-2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, "<", "ButtonNoEffect");
