@@ -1,0 +1,51 @@
+#include "match_flow/arrow_gui.h"
+
+#include "platform/camera.h"
+#include "platform/drawables.h"
+#include "platform/world.h"
+
+namespace match_flow {
+
+eng::Ref ArrowGUI::holder() const {
+  eng::Ref parent = gameObject().parent();
+  return parent ? parent : ref();
+}
+
+void ArrowGUI::onStart() {
+  eng::Random& random = world().random;
+  timer = random.range(-0.99f, 1.12f);
+  Hero = world().find("Hero");
+  if (metka && Hero) {
+    metka->setPosition(Hero->position());
+    metka->setParent(Hero, true);
+  }
+  if (eng::Camera* camera = world().mainCamera(); camera && holder()) {
+    eng::GameObject& h = *holder();
+    h.setPosition(camera->gameObject().position());
+    h.setParent(camera->ref(), true);
+    h.setLocalRotation(eng::Quat(1, 0, 0, 0));
+  }
+  const float r = random.range(0.01f, 0.79f);
+  const float g = random.range(0.01f, 0.79f);
+  const float b = random.range(0.01f, 0.79f);
+  if (sprite)
+    if (auto* s = sprite->get<eng::SpriteRenderer>()) s->color = eng::Color(r, g, b, 0.82f);
+  if (Bot) Bot->send("SetColorPets", eng::Color(r, g, b, 0.7f));
+}
+
+void ArrowGUI::onFrame() {
+  if (!metka) return;
+  if (!Bot) {
+    world().destroy(holder());
+    return;
+  }
+  metka->lookAt(Bot->position());
+  gameObject().setLocalEulerAngles({0, 0, -metka->eulerAngles().y});
+  timer += world().time.deltaTime;
+  if (timer > kHideAfter && Hero) {
+    const bool near = glm::distance(Hero->position(), Bot->position()) < kNearDistance;
+    holder()->setLocalPosition(near ? eng::Vec3(0, kHiddenHeight, 0) : eng::Vec3(0));
+  }
+}
+
+}  // namespace match_flow

@@ -1,0 +1,28 @@
+#pragma once
+// An on-screen arrow pointing from the player's leader to one bot. It gives the bot its colour,
+// hides while the bot is near and goes with its holder once the bot is gone.
+#include "platform/behaviour.h"
+
+namespace match_flow {
+
+class ArrowGUI : public eng::Behaviour {
+ public:
+  eng::Ref Hero;    // the player's leader
+  eng::Ref Bot;     // the bot pointed at, set by the bot that made the arrow
+  eng::Ref metka;   // aiming point riding on the player's leader
+  eng::Ref sprite;  // the arrow's sprite
+  float timer = 0;  // hiding starts once this passes kHideAfter
+
+  static constexpr float kHideAfter = 2.2f;
+  static constexpr float kNearDistance = 6.5f;
+  static constexpr float kHiddenHeight = 999;
+
+  // On the first frame rather than at creation: the bot sets `Bot` right after copying.
+  void onStart() override;
+  void onFrame() override;
+
+ private:
+  eng::Ref holder() const;
+};
+
+}  // namespace match_flow

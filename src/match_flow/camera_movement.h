@@ -1,0 +1,19 @@
+#pragma once
+// The match camera: after every frame it eases toward a fixed offset above and behind the
+// player's leader. Its rotation is left as the scene set it.
+#include "platform/behaviour.h"
+
+namespace match_flow {
+
+class CameraMovement : public eng::Behaviour {
+ public:
+  float speed = 5;  // follow rate per second
+  eng::Ref hero;    // the player's leader
+
+  static constexpr eng::Vec3 kOffset{0, 18, -15.5f};
+
+  void onCreate() override;
+  void onAfterFrame() override;
+};
+
+}  // namespace match_flow

@@ -1,0 +1,14 @@
+#include "match_flow/end_level.h"
+
+#include "platform/world.h"
+
+namespace match_flow {
+
+void EndLevel::onCreate() {
+  eng::Ref row = world().find("numHero");
+  if (!row) return;
+  // Destruction waits for the end of the frame, so the place label still reads the row.
+  if (!world().find("Hero") || row->localPosition().y >= kAboveBoard) world().destroy(row);
+}
+
+}  // namespace match_flow

@@ -1,0 +1,33 @@
+#include "match_flow/scale_z_from_zero.h"
+
+#include "platform/world.h"
+
+namespace match_flow {
+
+void ScaleZfromZero::onCreate() {
+  sc = startSc = gameObject().localScale().x;
+  speed = startSpeed == 0 ? 0.3f : startSpeed;
+  if (scale == 0) scale = 1.2f;
+  step = 1;
+  sc = 0.01f;
+  gameObject().setLocalScale(eng::Vec3(0));
+}
+
+void ScaleZfromZero::onFrame() {
+  const float d = world().time.unscaledDeltaTime * speed;
+  if (step != 0) {
+    sc -= d;
+    gameObject().setLocalScale({sc, sc, 1});
+    if (sc < startSc) {
+      step = 0;
+      ++trig;
+      if (trig >= 2) speed = zoomSpeed;
+    }
+    return;
+  }
+  sc += d;
+  gameObject().setLocalScale({sc, sc, 1});
+  if (sc > startSc * scale) step = 1;
+}
+
+}  // namespace match_flow

@@ -1,0 +1,29 @@
+#include "match_flow/your_place.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/drawables.h"
+#include "platform/world.h"
+
+namespace match_flow {
+
+std::string YourPlace::placeText(float rowHeight) {
+  // Row heights are written as exact multiples of -0.5, so exact comparison is meant.
+  static const std::array<std::pair<float, const char*>, 6> places{{
+      {0.0f, "1st"}, {-0.5f, "2nd"}, {-1.0f, "3rd"}, {-1.5f, "4th"}, {-2.0f, "5th"}, {-2.5f, "6th"},
+  }};
+  for (const auto& [height, text] : places)
+    if (rowHeight == height) return text;
+  return "-";
+}
+
+void YourPlace::onFrame() {
+  eng::Ref row = world().find("numHero");
+  ss = "-";
+  if (row && world().find("Hero")) ss = placeText(row->localPosition().y);
+  if (auto* label = gameObject().get<eng::TextLabel>()) label->text = ss;
+  gameObject().remove(this);
+}
+
+}  // namespace match_flow
