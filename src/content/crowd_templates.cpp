@@ -2,11 +2,15 @@
 
 #include <memory>
 
-#include "content/crowd_shapes.h"
+#include "content/models/mesh_builder.h"
+#include "content/models/models.h"
+#include "content/models/shapes.h"
+#include "content/models/skins.h"
 #include "content/field_settings.h"
 #include "match/controll.h"
 #include "match/go_away_coordinate999.h"
 #include "match/minion.h"
+#include "match_flow/count_pets_box.h"
 #include "match_flow/text_count_pet.h"
 #include "menu/skin_collector.h"
 #include "platform/audio.h"
@@ -52,20 +56,19 @@ Ref child(eng::World& w, Ref parent, const char* name, Vec3 local) {
   return c;
 }
 
-Color hsv(float h, float s, float v) {
-  const Vec3 k = glm::mod(Vec3(5, 3, 1) + h * 6.0f, 6.0f);
-  const Vec3 rgb = v - v * s * glm::clamp(glm::min(k, 4.0f - k), 0.0f, 1.0f);
-  return Color(rgb, 1);
+eng::MaterialRef glow(const char* name, Color color) {
+  auto m = std::make_shared<eng::Material>();
+  m->name = name;
+  m->color = color;
+  m->emission = 1;
+  return m;
 }
 
-// Slots: 0 torso, 1 backpack, 2 head and ears; a leader is a pet's shape at a larger scale.
-eng::MeshRef skinMesh() {
-  static const eng::MeshRef mesh = partsMesh(
-      "leader", {{{Vec3(0, 0.55f, 0), Vec3(0.8f, 0.6f, 1.0f)}},
-                 {{Vec3(0, 0.95f, -0.2f), Vec3(0.55f, 0.3f, 0.45f)}},
-                 {{Vec3(0, 1.0f, 0.55f), Vec3(0.6f, 0.5f, 0.5f)}, {Vec3(-0.2f, 1.35f, 0.5f), Vec3(0.12f, 0.25f, 0.1f)},
-                  {Vec3(0.2f, 1.35f, 0.5f), Vec3(0.12f, 0.25f, 0.1f)}}});
-  return mesh;
+// A translucent bubble around whatever the shield covers.
+eng::MeshRef bubble() {
+  return models::cachedMesh("shield bubble", [](models::MeshBuilder& b) {
+    models::ball(b, models::place(Vec3(0), Vec3(1)), 1, Color(0.45f, 0.85f, 1, 0.35f));
+  });
 }
 
 }  // namespace
@@ -81,12 +84,11 @@ Ref makePetTemplate(eng::World& w) {
   col->center = Vec3(0, field::kPetRadius, 0);
   auto* minion = pet->add<match::Minion>();
 
+  // The plain materials are placeholders: every leader dresses its pets in its skin's colours.
   minion->body = child(w, pet, "body", Vec3(0));
-  addMesh(*minion->body, partsMesh("pet body", {{{Vec3(0, 0.25f, 0), Vec3(0.35f, 0.3f, 0.45f)}},
-                                                {{Vec3(0, 0.45f, 0.25f), Vec3(0.3f, 0.25f, 0.25f)}}}),
-          {material("pet", Color(1)), material("pet head", Color(1))});
-  minion->backpack = child(w, pet, "backpack", Vec3(0, 0.45f, -0.1f));
-  addMesh(*minion->backpack, boxMesh("pet backpack", Vec3(0.25f, 0.15f, 0.2f)), {material("pet pack", Color(1))});
+  addMesh(*minion->body, models::petBody(), {models::plainMaterial(), models::plainMaterial()});
+  minion->backpack = child(w, pet, "backpack", Vec3(0));
+  addMesh(*minion->backpack, models::petBackpack(), {models::plainMaterial()});
   for (const Ref& part : {minion->body, minion->backpack}) {
     auto* anim = part->add<eng::Animation>();
     anim->motion = eng::Motion::Waddle;
@@ -94,8 +96,9 @@ Ref makePetTemplate(eng::World& w) {
     // Disabled here: the set-up enables it on the first pool pets only.
     anim->setEnabled(false);
   }
-  minion->shieldEffect = child(w, pet, "shieldEffect", Vec3(0, 0.3f, 0));
-  addMesh(*minion->shieldEffect, boxMesh("pet shield", Vec3(0.7f)), {material("shield", Color(0.4f, 0.8f, 1, 0.35f), 0.6f)});
+  minion->shieldEffect = child(w, pet, "shieldEffect", Vec3(0, 0.4f, 0));
+  minion->shieldEffect->setLocalScale(Vec3(1.1f));
+  addMesh(*minion->shieldEffect, bubble(), {models::plainMaterial()});
   return pet;
 }
 
@@ -104,14 +107,10 @@ std::vector<Ref> makeSkinTemplates(eng::World& w, int count) {
   for (int i = 0; i < count; ++i) {
     const Ref skin = w.createTemplate("skin" + std::to_string(i));
     const Ref cube = w.create("Cube", skin);
-    // Hues walk round the wheel in steps that don't repeat for 45 skins; three shade rows.
-    const float hue = std::fmod(float(i) * 0.618034f, 1.0f);
-    const float shade = 1.0f - 0.2f * float(i % 3);
     auto* look = cube->add<eng::SkinnedMeshRenderer>();
-    look->mesh = skinMesh();
-    look->materials = {material("skin body", hsv(hue, 0.65f, shade)),
-                       material("skin pack", hsv(std::fmod(hue + 0.5f, 1.0f), 0.8f, 0.85f)),
-                       material("skin head", hsv(hue, 0.35f, std::min(1.0f, shade + 0.15f)))};
+    look->mesh = models::leaderBody();
+    const auto materials = models::skinMaterials(i);
+    look->materials.assign(materials.begin(), materials.end());
     skins.push_back(skin);
   }
   return skins;
@@ -125,14 +124,19 @@ Ref makeSkinCollector(eng::World& w, std::vector<Ref> skins) {
 
 void makeSharedEffects(eng::World& w) {
   const Ref kill = w.create("killEffect");
-  addMesh(*kill, partsMesh("kill star", {{{Vec3(0), Vec3(1.2f, 0.15f, 0.15f)}, {Vec3(0), Vec3(0.15f, 1.2f, 0.15f)},
-                                          {Vec3(0), Vec3(0.15f, 0.15f, 1.2f)}}}),
-          {material("kill", Color(1, 0.3f, 0.2f, 1), 1)});
+  const eng::MeshRef star = models::cachedMesh("kill star", [](models::MeshBuilder& b) {
+    for (const Vec3 size : {Vec3(1.3f, 0.15f, 0.15f), Vec3(0.15f, 1.3f, 0.15f), Vec3(0.15f, 0.15f, 1.3f)})
+      models::box(b, models::place(Vec3(0), size, Vec3(0, 45, 0)), Color(1));
+  });
+  addMesh(*kill, star, {glow("kill", Color(1, 0.35f, 0.2f, 1))});
   kill->add<eng::Animation>()->motion = eng::Motion::Spin;
   kill->add<match::GoAwayCoordinate999>();
 
   const Ref fresh = w.create("newPetEffect");
-  addMesh(*fresh, boxMesh("new pet puff", Vec3(0.8f, 0.1f, 0.8f)), {material("new pet", Color(1, 0.95f, 0.4f, 0.8f), 1)});
+  const eng::MeshRef puff = models::cachedMesh("new pet puff", [](models::MeshBuilder& b) {
+    models::frustum(b, models::place(Vec3(0, 0.05f, 0), Vec3(1.0f, 0.1f, 1.0f)), 12, 0.6f, Color(1));
+  });
+  addMesh(*fresh, puff, {glow("new pet", Color(1, 0.95f, 0.45f, 0.8f))});
   auto* squash = fresh->add<eng::Animation>();
   squash->motion = eng::Motion::Squash;
   squash->speed = 3;
@@ -155,6 +159,7 @@ namespace {
 // Bots' boxes stay white until their on-screen arrow sends them a colour.
 Ref makeCounterBox(eng::World& w, Ref leader, match::Controll& c, Color tint) {
   const Ref box = child(w, leader, "CountPetsBox", Vec3(0, 2, 0));
+  box->add<match_flow::CountPetsBox>();
   auto* plate = box->add<eng::SpriteRenderer>();
   plate->sprite = discSprite();
   plate->size = eng::Vec2(1.1f, 1.1f);
@@ -165,7 +170,8 @@ Ref makeCounterBox(eng::World& w, Ref leader, match::Controll& c, Color tint) {
   icon->size = eng::Vec2(0.5f, 0.5f);
   icon->billboard = true;
   const Ref shield = child(w, box, "shieldEffect", Vec3(0));
-  addMesh(*shield, boxMesh("box shield", Vec3(1.4f)), {material("shield", Color(0.4f, 0.8f, 1, 0.35f), 0.6f)});
+  shield->setLocalScale(Vec3(1.5f));
+  addMesh(*shield, bubble(), {models::plainMaterial()});
 
   c.countPetsBox = box;
   c.score_box = child(w, box, "score_box", Vec3(0, 0, 0.01f));

@@ -25,7 +25,6 @@ inline constexpr int kSpawnPoints = 12;          // more than the ten leaders, s
 // Camera: above and behind the player's leader, looking down at the crowd.
 inline constexpr eng::Vec3 kCameraOffset{0, 18, -15.5f};  // matches the follow offset of the camera
 inline constexpr float kCameraPitch = 49;        // degrees down: atan(18 / 15.5), the leader stays centred
-inline constexpr float kCameraFollowRate = 4;    // follow speed: smooth but never far behind a boost
 inline constexpr float kCameraFieldOfView = 60;  // vertical degrees: a 20-unit wide view in portrait
 
 // Joystick, in screen pixels of a 540 x 960 portrait view.
