@@ -55,12 +55,18 @@ class MainSystem : public eng::Behaviour {
   void handleTap();
   void spawnBoost();
   void checkDoubledRewardSignal();
-  void halfTimeCountdown(bool tapped);
+  void halfTimeCountdown();
   void halfTimeBreak(bool tapped);
   void runOut();
   void grantExtraTime();
   void requestVideo(const std::string& placement, std::function<void()> success);
   void resumeSecondHalf();
+  // The button table's actions.
+  void getExtraTime();
+  void toMainMenu();
+  void receiveDoubled();
+  void takeBonusCrowd();
+  void declineBonusCrowd();
   eng::Ref panelUnderCamera(eng::Ref templ, eng::Quat rotation, const std::string& name);
   eng::Ref panelUnderGui(eng::Ref templ, const std::string& name);
 };

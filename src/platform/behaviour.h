@@ -3,7 +3,8 @@
 //
 // Frame order: input, fixed steps (onFixedStep, physics, onContact / onTrigger*), onFrame,
 // timers, onAfterFrame, visibility (onVisible / onInvisible), drawing, end-of-frame
-// destruction and scene loads. Inactive objects and disabled behaviours get no frame calls.
+// destruction and scene loads. Inactive objects and disabled behaviours get no frame calls;
+// visibility changes reach disabled behaviours too.
 #include <cstdint>
 #include <string>
 

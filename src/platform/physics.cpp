@@ -1,38 +1,127 @@
-// Placeholder until the Bullet-backed physics world lands: nothing collides, rays hit nothing.
+// The physics world front: settings, the step, and the hooks the world calls.
 #include "platform/physics.h"
 
+#include "platform/game_object.h"
+#include "platform/physics_internal.h"
 #include "platform/world.h"
 
 namespace eng {
 
-struct PhysicsWorld::Impl {
-  bool matrix[32][32];
-};
+PhysicsWorld::Impl::Impl(World& w, PhysicsWorld& p) : world(w), front(p) {
+  for (uint32_t& m : masks) m = 0xffffffffu;
+  filter.masks = masks;
+  dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+  // Static colliders are re-boxed when code moves them; sleeping ones need no work each step.
+  dynamics.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::Impl::~Impl() {
+  // Bullet objects go before the Bullet world that holds them.
+  for (auto& b : bodies) leave(*b);
+  for (auto& s : shapes) leave(*s);
+}
+
+PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world, *this)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::step(float dt) {
+  if (!(dt > 0)) return;
+  impl_->sync(false);
+  impl_->separate();
+  impl_->dynamics.stepSimulation(dt, 0);
+  impl_->push();
+  impl_->collectTouches();
+  impl_->deliver();
+}
+
+namespace {
+bool validLayer(int layer) { return layer >= 0 && layer < 32; }
+}  // namespace
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+  if (!validLayer(a) || !validLayer(b)) return;
+  const uint32_t bitA = 1u << a, bitB = 1u << b;
+  if (collide) {
+    impl_->masks[a] |= bitB;
+    impl_->masks[b] |= bitA;
+  } else {
+    impl_->masks[a] &= ~bitB;
+    impl_->masks[b] &= ~bitA;
+  }
+  // Pairs the broadphase already holds were let through by the old matrix.
+  for (auto& s : impl_->shapes) impl_->markDirty(*s);
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+  return validLayer(a) && validLayer(b) && (impl_->masks[a] >> b & 1u);
+}
+
+void PhysicsWorld::setSeparationLayer(int layer, bool on) {
+  if (!validLayer(layer)) return;
+  if (on)
+    impl_->separationLayers |= 1u << layer;
+  else
+    impl_->separationLayers &= ~(1u << layer);
+}
+
+bool PhysicsWorld::isSeparationLayer(int layer) const {
+  return validLayer(layer) && (impl_->separationLayers >> layer & 1u);
+}
+
+void PhysicsWorld::attach(Component& c) {
+  if (auto* col = dynamic_cast<Collider*>(&c); col && !col->record_) impl_->addShape(*col);
+  if (auto* rb = dynamic_cast<Rigidbody*>(&c); rb && !rb->record_) impl_->addBody(*rb);
+}
+
+void PhysicsWorld::detach(Component& c) {
+  if (auto* col = dynamic_cast<Collider*>(&c); col && col->record_) impl_->removeShape(*col->record_);
+  if (auto* rb = dynamic_cast<Rigidbody*>(&c); rb && rb->record_) impl_->removeBody(*rb->record_);
+}
+
+void PhysicsWorld::activeChanged(GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->record_) {
+      impl_->leave(*col->record_);
+      impl_->markDirty(*col->record_);
+    }
+    if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->record_) {
+      impl_->leave(*rb->record_);
+      impl_->markDirty(*rb->record_);
+    }
+  }
+}
+
+// ---- components ----------------------------------------------------------------------------
 
 Rigidbody::Rigidbody(const Rigidbody& o)
     : Component(o), mass(o.mass), isKinematic(o.isKinematic), useGravity(o.useGravity),
       freezeRotation(o.freezeRotation), velocity(o.velocity) {}
 Rigidbody::~Rigidbody() = default;
-void Rigidbody::enabledChanged() {}
+
+void Rigidbody::enabledChanged() {
+  if (!record_) return;
+  PhysicsWorld::Impl& impl = *gameObject().world().physics().impl_;
+  impl.leave(*record_);
+  impl.markDirty(*record_);
+  // Its triggers come and go with it.
+  for (PhysicsShape* m : record_->members) {
+    impl.leave(*m);
+    impl.markDirty(*m);
+  }
+}
 
 Collider::Collider(const Collider& o)
     : Component(o), shape(o.shape), center(o.center), size(o.size), radius(o.radius), height(o.height),
       isTrigger(o.isTrigger) {}
 Collider::~Collider() = default;
-void Collider::enabledChanged() {}
-void Collider::refresh() {}
 
-PhysicsWorld::PhysicsWorld(World&) : impl_(std::make_unique<Impl>()) {
-  for (auto& row : impl_->matrix)
-    for (bool& b : row) b = true;
+void Collider::enabledChanged() {
+  if (!record_) return;
+  PhysicsWorld::Impl& impl = *gameObject().world().physics().impl_;
+  impl.leave(*record_);
+  impl.markDirty(*record_);
 }
-PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::step(float) {}
-std::optional<RaycastHit> PhysicsWorld::raycast(Vec3, Vec3, float, uint32_t) const { return std::nullopt; }
-void PhysicsWorld::setLayerCollision(int a, int b, bool collide) { impl_->matrix[a][b] = impl_->matrix[b][a] = collide; }
-bool PhysicsWorld::layersCollide(int a, int b) const { return impl_->matrix[a][b]; }
-void PhysicsWorld::attach(Component&) {}
-void PhysicsWorld::detach(Component&) {}
-void PhysicsWorld::activeChanged(GameObject&) {}
+
+void Collider::refresh() { enabledChanged(); }
 
 }  // namespace eng

@@ -1,15 +1,39 @@
 #pragma once
 // Rigid bodies, colliders, triggers, contacts and ray casts.
 //
-// An object with a Collider takes part in physics; a Rigidbody on the same object makes it
-// move (dynamic) or be moved by code (kinematic). Transforms set by code move the bodies;
-// dynamic bodies write their result back after each step. Inactive objects and disabled
-// colliders leave the physics world. After every step, contacts that began are delivered as
-// onContact to the behaviours of both objects, and trigger overlaps as onTriggerEnter (first
-// step) and onTriggerStay (every step) to the behaviours of the trigger's object and of the other.
+// An object with a Collider takes part in physics. A Rigidbody on the same object or on an
+// ancestor owns the collider: dynamic bodies are simulated, kinematic ones are moved by code.
+// A collider with no Rigidbody above it is static. Transforms set by code move the bodies at
+// the next step (dynamic ones are teleported, kinematic ones swept so contacts see the motion);
+// dynamic bodies write their result back after each step. Inactive objects, disabled colliders
+// and disabled rigidbodies (with the colliders they own) leave the physics world and come back
+// when active again.
+//
+// After every step, contacts that began are delivered as onContact to the enabled behaviours of
+// both sides, and trigger overlaps as onTriggerEnter (first step) then onTriggerStay (every
+// step, the first included). A side is the collider's object plus, when different, the object
+// of the rigidbody that owns the collider. Pairs where neither side has a rigidbody never
+// report. An event whose collider left the world or whose object is gone by the time it is
+// delivered (an earlier callback deactivated or destroyed it) is skipped.
+//
+// Separation layers, for crowds of many small spheres moved by code every frame. A
+// non-kinematic Rigidbody on a separation layer is a separation body: Bullet does not simulate
+// it (no gravity, no velocity, no pushing of other bodies), but it still reports contacts and
+// trigger overlaps with every other body. Instead, at each step, separation bodies whose solid
+// collider is a sphere are pushed apart from each other by a spatial-hash pass (layers that
+// don't collide in the matrix are not separated); the result is written to their transforms.
+// Separation bodies report no contacts among themselves.
+//
+//   physics.setSeparationLayer(kPetLayer, true);
+//   pet->add<Rigidbody>()->mass = 0.1f;               // mass weights the push
+//   pet->add<Collider>()->shape = ColliderShape::Sphere;
+//
+// Keep separation layers from colliding with a ground collider under the crowd (see
+// setLayerCollision): every sphere would otherwise sit in a contact pair with it.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -17,6 +41,8 @@
 namespace eng {
 
 class World;
+struct PhysicsBody;
+struct PhysicsShape;
 
 class Rigidbody : public Component {
  public:
@@ -33,11 +59,13 @@ class Rigidbody : public Component {
  private:
   friend class PhysicsWorld;
   void enabledChanged() override;
-  void* body_ = nullptr;  // owned by the physics world
+  PhysicsBody* record_ = nullptr;  // owned by the physics world
 };
 
 enum class ColliderShape { Box, Sphere, Capsule };
 
+// Shapes are scaled by the object's lossy scale: a box by each axis, a sphere by the largest
+// axis, a capsule's radius by the larger of x and z and its height by y.
 class Collider : public Component {
  public:
   Collider() = default;
@@ -48,7 +76,7 @@ class Collider : public Component {
   Vec3 center{0};      // in the object's local space
   Vec3 size{1};        // box
   float radius = 0.5f; // sphere, capsule
-  float height = 2;    // capsule, along local y
+  float height = 2;    // capsule, end to end along local y
   bool isTrigger = false;
 
   // Call after changing the shape fields of a collider already in the world.
@@ -57,11 +85,11 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   void enabledChanged() override;
-  void* shape_ = nullptr;  // owned by the physics world
+  PhysicsShape* record_ = nullptr;  // owned by the physics world
 };
 
 struct RaycastHit {
-  Ref object;
+  Ref object;                    // the hit collider's object
   Collider* collider = nullptr;
   float distance = 0;
   Vec3 point{0};
@@ -73,24 +101,37 @@ class PhysicsWorld {
   ~PhysicsWorld();
 
   Vec3 gravity{0, -9.81f, 0};
+  int separationIterations = 4;  // relaxation passes of the separation pass per step
 
-  // One fixed step: push code-moved transforms in, simulate, write dynamic bodies back,
-  // then deliver contact and trigger callbacks.
+  // One fixed step: push code-moved transforms in, separate, simulate, write dynamic bodies
+  // back, then deliver contact and trigger callbacks.
   void step(float dt);
-  // Nearest collider (triggers included) hit within maxDistance.
+  // Nearest collider (triggers included) hit within maxDistance, on a layer in layerMask.
+  // A ray starting inside a collider does not hit that collider.
   std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                     uint32_t layerMask = 0xffffffffu) const;
+  // Every collider hit, nearest first.
+  std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                     uint32_t layerMask = 0xffffffffu) const;
   // Which layers touch each other; all pairs collide by default.
   void setLayerCollision(int a, int b, bool collide);
   bool layersCollide(int a, int b) const;
+  // See "Separation layers" above; no layer is one by default.
+  void setSeparationLayer(int layer, bool on);
+  bool isSeparationLayer(int layer) const;
 
   // Called by the world when components come, go or change activity.
   void attach(Component& c);
   void detach(Component& c);
   void activeChanged(GameObject& object);
 
- private:
   struct Impl;
+
+ private:
+  friend class Rigidbody;
+  friend class Collider;
+  static PhysicsBody*& recordOf(Rigidbody& r) { return r.record_; }
+  static PhysicsShape*& recordOf(Collider& c) { return c.record_; }
   std::unique_ptr<Impl> impl_;
 };
 

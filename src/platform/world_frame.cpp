@@ -105,8 +105,9 @@ void World::updateVisibility() {
     if (seen == r->visible_) continue;
     r->visible_ = seen;
     GameObject& o = r->gameObject();
+    // Disabled behaviours hear it too: a dormant behaviour may wake itself when first seen.
     for (size_t k = 0; k < o.components_.size(); ++k)
-      if (auto* b = dynamic_cast<Behaviour*>(o.components_[k].get()); b && !b->removed_ && b->enabled()) {
+      if (auto* b = dynamic_cast<Behaviour*>(o.components_[k].get()); b && !b->removed_ && b->created_) {
         if (seen)
           b->onVisible();
         else

@@ -1,0 +1,36 @@
+#pragma once
+// Pieces of the match interface, shared by its builder files.
+#include <string>
+#include <vector>
+
+#include "platform/mesh.h"
+#include "platform/world.h"
+
+namespace content::match_ui {
+
+// The interface hangs this far in front of the camera; at 60 degrees of view a 9:16 screen
+// shows about 6.4 x 11.5 units there.
+inline constexpr float kDepth = 10;
+inline constexpr int kPanelOrder = 500;   // drawing order of panel backings
+inline constexpr int kButtonOrder = 520;  // buttons draw over their panel
+
+eng::MaterialRef flatMaterial(const std::string& name, eng::Color color);
+// A text label lifted above the sprites.
+eng::Ref label(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at, const std::string& text,
+               float size, eng::Color color = eng::Color(1));
+// A rounded panel backing.
+eng::Ref backing(eng::World& world, eng::Ref parent, eng::Vec3 at, eng::Vec2 size, eng::Color color);
+// A pressable button: tagged "Button", a box collider, a face and its caption.
+eng::Ref button(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at, const std::string& caption,
+                eng::Color color);
+
+struct Panels {
+  eng::Ref halfTimeGo, tapToContinue, rewardCrowdGame, ExtraTime, EndLevel;
+};
+Panels buildPanels(eng::World& world);
+
+// The leaderboard under the interface root, the crown, and the arrow template given to the bots.
+void buildLeaderboard(eng::World& world, eng::Ref gui, const std::vector<eng::Ref>& leaders);
+void giveBotsArrows(eng::World& world);
+
+}  // namespace content::match_ui

@@ -1,0 +1,113 @@
+#include "content/match_interface_parts.h"
+#include "content/match_sprites.h"
+#include "match_flow/button_z_fix.h"
+#include "match_flow/end_level.h"
+#include "match_flow/scale_z_from_zero.h"
+#include "match_flow/your_place.h"
+#include "platform/audio.h"
+#include "platform/drawables.h"
+
+namespace content::match_ui {
+
+namespace {
+
+const eng::Color kPanelColour{0.16f, 0.2f, 0.32f, 0.92f};
+const eng::Color kShade{0, 0, 0, 0.45f};
+const eng::Color kGo{0.3f, 0.75f, 0.3f, 1};
+const eng::Color kNo{0.55f, 0.55f, 0.58f, 1};
+const eng::Color kGold{1, 0.8f, 0.2f, 1};
+const eng::Color kOrange{1, 0.6f, 0.15f, 1};
+
+// The part of a panel that pops in on real time, so it also plays while the game is paused.
+eng::Ref popIn(eng::World& world, eng::Ref parent, eng::Vec3 at) {
+  eng::Ref body = world.create("body", parent);
+  body->setLocalPosition(at);
+  auto* pop = body->add<match_flow::ScaleZfromZero>();
+  pop->startSpeed = 6;
+  pop->scale = 1.08f;
+  pop->zoomSpeed = 0;  // after the pop-in the panel rests at its size
+  return body;
+}
+
+eng::Ref halfTimeCountdown(eng::World& world) {
+  eng::Ref t = world.createTemplate("halfTimeGo");
+  label(world, "title", t, {0, 2.4f, kDepth}, "中场休息", 0.6f, kGold);
+  label(world, "t_timerHalf", t, {0, 1.2f, kDepth}, "5 秒", 1.1f);
+  return t;
+}
+
+eng::Ref tapToContinuePanel(eng::World& world) {
+  eng::Ref t = world.createTemplate("tapToContinue");
+  backing(world, t, {0, 0, kDepth + 0.4f}, {8, 13}, kShade);
+  label(world, "title", t, {0, 3.2f, kDepth}, "中场休息", 0.7f, kGold);
+  eng::Ref tap = label(world, "t_tap", t, {0, -3.6f, kDepth}, "点击屏幕继续", 0.45f);
+  auto* pulse = tap->add<match_flow::ScaleZfromZero>();
+  pulse->zoomSpeed = 0.5f;
+  return t;
+}
+
+eng::Ref bonusCrowdOffer(eng::World& world) {
+  eng::Ref t = world.createTemplate("rewardCrowdGame");
+  eng::Ref body = popIn(world, t, {0, 0, kDepth - 0.3f});
+  backing(world, body, {0, 0.2f, 0.1f}, {5.4f, 5.2f}, kPanelColour);
+  label(world, "title", body, {0, 2.1f, 0}, "额外宠物", 0.55f, kGold);
+  label(world, "text", body, {0, 1.1f, 0}, "观看视频\n立即获得20只宠物!", 0.34f);
+  button(world, "b_crowd", body, {0, -0.4f, -0.05f}, "领取 +20", kGo);
+  button(world, "b_nocrowd", body, {0, -1.6f, -0.05f}, "不用了", kNo);
+  return t;
+}
+
+eng::Ref extraTimeOffer(eng::World& world) {
+  eng::Ref t = world.createTemplate("ExtraTime");
+  eng::Ref body = popIn(world, t, {0, 0, -0.3f});
+  backing(world, body, {0, 0.3f, 0.1f}, {5.4f, 6.4f}, kPanelColour);
+  label(world, "title", body, {0, 2.9f, 0}, "加时赛", 0.6f, kGold);
+  eng::Ref circle = world.create("circleGI", body);
+  circle->setLocalPosition({0, 1.3f, 0});
+  auto* image = circle->add<eng::SpriteRenderer>();
+  image->sprite = discSprite();
+  image->color = kOrange;
+  image->size = {1.8f, 1.8f};
+  image->fillMethod = eng::FillMethod::Radial360;
+  image->order = kButtonOrder;
+  label(world, "text", body, {0, -0.1f, 0}, "观看视频继续比赛", 0.34f);
+  button(world, "b_getit", body, {0, -1.1f, -0.05f}, "继续", kGo);
+  button(world, "b_nothx", body, {0, -2.3f, -0.05f}, "不用了", kNo);
+  return t;
+}
+
+eng::Ref endPanel(eng::World& world) {
+  eng::Ref t = world.createTemplate("EndLevel");
+  t->add<match_flow::EndLevel>();
+  t->add<eng::AudioSource>()->playOnCreate = true;  // the win jingle; a defeat silences it
+  eng::Ref body = popIn(world, t, {0, 0, -0.3f});
+  backing(world, body, {0, 0, 0.1f}, {5.6f, 7.8f}, kPanelColour);
+  label(world, "title", body, {0, 3.2f, 0}, "比赛结束", 0.55f, kGold);
+  label(world, "t_placeCaption", body, {0, 2.4f, 0}, "名次", 0.34f);
+  eng::Ref place = label(world, "t_place", body, {0, 1.5f, 0}, "-", 1.2f, kGold);
+  place->add<match_flow::YourPlace>();
+  eng::Ref coin = world.create("coinIco", body);
+  coin->setLocalPosition({-0.8f, 0.1f, 0});
+  auto* coinImage = coin->add<eng::SpriteRenderer>();
+  coinImage->sprite = discSprite();
+  coinImage->color = kGold;
+  coinImage->size = {0.6f, 0.6f};
+  coinImage->order = kButtonOrder;
+  eng::Ref coins = label(world, "t_yourCoins", body, {-0.3f, 0.1f, 0}, "0", 0.6f);
+  coins->get<eng::TextLabel>()->align = eng::TextAlign::Left;
+  eng::Ref triple = button(world, "b_receivex2", body, {0, -1.3f, -0.05f}, "三倍领取", kGo);
+  auto* pulse = triple->findChild("caption")->add<match_flow::ButtonZfix>();
+  pulse->scale = 1.15f;
+  pulse->speed = 0.4f;
+  button(world, "b_toMainMenu", body, {0, -2.6f, -0.05f}, "返回主菜单", kNo);
+  return t;
+}
+
+}  // namespace
+
+Panels buildPanels(eng::World& world) {
+  return {halfTimeCountdown(world), tapToContinuePanel(world), bonusCrowdOffer(world), extraTimeOffer(world),
+          endPanel(world)};
+}
+
+}  // namespace content::match_ui

@@ -1,0 +1,49 @@
+#include "match/generate_evnironment.h"
+
+#include "platform/world.h"
+
+namespace match {
+
+namespace {
+constexpr float kCheckAtOnce = 999;
+constexpr int kCommonOdds = 2;
+constexpr int kCommonOddsMini = 5;
+}  // namespace
+
+void GenerateEvnironment::onStart() {
+  timer = kCheckAtOnce;
+  if (timerGenerate == 0) timerGenerate = kDefaultInterval;
+}
+
+void GenerateEvnironment::onFrame() {
+  timer += world().time.deltaTime;
+  if (timer <= timerGenerate) return;
+  timer = 0;
+  if (doit) {
+    Generate();
+    doit = false;
+  } else {
+    doit = true;
+  }
+}
+
+void GenerateEvnironment::onTriggerStay(eng::Collider&) { doit = false; }
+
+void GenerateEvnironment::Generate() {
+  if (Objects.empty()) return;
+  const eng::Ref tpl = Objects[pickEntry()];
+  eng::GameObject* t = tpl.get();
+  if (!t) return;
+  const eng::Ref piece = world().instantiate(tpl, gameObject().position(), t->rotation());
+  piece->translate({0, kDropHeight, 0}, eng::Space::World);
+}
+
+// With a single template there are no rarer entries to fall back on.
+size_t GenerateEvnironment::pickEntry() {
+  eng::Random& random = world().random;
+  const bool common = random.range(0, miniEnv ? kCommonOddsMini : kCommonOdds) == 0;
+  if (common || Objects.size() == 1) return 0;
+  return size_t(random.range(1, int(Objects.size())));
+}
+
+}  // namespace match

@@ -1,0 +1,134 @@
+// Turning dirty records into Bullet objects: standalone colliders and compound bodies.
+#include "platform/game_object.h"
+#include "platform/physics_internal.h"
+
+namespace eng {
+
+PhysicsBody* PhysicsWorld::Impl::ownerOf(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent().get())
+    if (Rigidbody* r = p->get<Rigidbody>()) return recordOf(*r);
+  return nullptr;
+}
+
+void PhysicsWorld::Impl::processDirty() {
+  // Colliders first: they decide which bodies they belong to, and bodies then gather them.
+  while (!dirtyShapes.empty() || !dirtyBodies.empty()) {
+    std::vector<PhysicsShape*> shapesNow;
+    shapesNow.swap(dirtyShapes);
+    for (PhysicsShape* s : shapesNow) {
+      s->dirty = false;
+      resolve(*s);
+    }
+    std::vector<PhysicsBody*> bodiesNow;
+    bodiesNow.swap(dirtyBodies);
+    for (PhysicsBody* b : bodiesNow) {
+      b->dirty = false;
+      rebuild(*b);
+    }
+  }
+}
+
+void PhysicsWorld::Impl::resolve(PhysicsShape& s) {
+  leave(s);
+  Collider& c = *s.collider;
+  const GameObject& o = c.gameObject();
+  PhysicsBody* owner = ownerOf(o);
+  if (owner != s.owner) {
+    if (s.owner) {
+      std::erase(s.owner->members, &s);
+      markDirty(*s.owner);
+    }
+    s.owner = owner;
+    if (owner) owner->members.push_back(&s);
+  }
+  const Stamps stamps = stampsOf(o);
+  s.stamp = stamps.transform;
+  s.parents = stamps.parents;
+  s.scale = o.lossyScale();
+  s.shape = makeShape(c, s.scale);
+  s.handle.layer = layerOf(o);
+  s.handle.rigid = owner;
+  if (!c.isActiveAndEnabled() || (owner && !owner->rigidbody->isActiveAndEnabled())) return;
+  if (owner && !c.isTrigger) {
+    markDirty(*owner);  // the body takes the shape in when it is rebuilt
+    return;
+  }
+  auto obj = std::make_unique<btCollisionObject>();
+  obj->setCollisionShape(s.shape.get());
+  obj->setWorldTransform(colliderPose(c));
+  obj->setUserPointer(&s.handle);
+  if (owner) {
+    // A trigger riding on a body follows it every step.
+    obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    obj->setActivationState(DISABLE_DEACTIVATION);
+  } else {
+    obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    obj->setActivationState(ISLAND_SLEEPING);
+  }
+  if (c.isTrigger) obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  s.standalone = std::move(obj);
+  dynamics.addCollisionObject(s.standalone.get());
+}
+
+BodyKind PhysicsWorld::Impl::kindOf(const Rigidbody& r, int layer) const {
+  if (r.isKinematic) return BodyKind::Kinematic;
+  if (separationLayers >> layer & 1u) return BodyKind::Separation;
+  return BodyKind::Dynamic;
+}
+
+void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
+  leave(b);
+  Rigidbody& r = *b.rigidbody;
+  if (!r.isActiveAndEnabled()) return;
+  const GameObject& o = r.gameObject();
+  const int layer = layerOf(o);
+  b.kind = kindOf(r, layer);
+  for (PhysicsShape* m : b.members)
+    if (!m->collider->isTrigger && m->collider->isActiveAndEnabled() && m->shape) b.parts.push_back(m);
+
+  const btTransform pose = poseOf(o);
+  const btTransform toBody = pose.inverse();
+  // Few children are cheaper to test one by one than through a tree.
+  b.compound = std::make_unique<btCompoundShape>(b.parts.size() > 8);
+  for (size_t i = 0; i < b.parts.size(); ++i) {
+    PhysicsShape& p = *b.parts[i];
+    b.compound->addChildShape(toBody * colliderPose(*p.collider), p.shape.get());
+    p.partOf = &b;
+    if (b.sphere < 0 && p.collider->shape == ColliderShape::Sphere) b.sphere = int(i);
+  }
+  if (b.parts.empty() && !b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.01f);
+  btCollisionShape* shape = b.parts.empty() ? static_cast<btCollisionShape*>(b.placeholder.get()) : b.compound.get();
+
+  b.handle.layer = layer;
+  b.handle.collides = !b.parts.empty();
+  b.handle.separation = b.kind == BodyKind::Separation;
+  const bool dynamic = b.kind == BodyKind::Dynamic;
+  const float mass = dynamic ? r.mass : 0;
+  btVector3 inertia(0, 0, 0);
+  if (dynamic && mass > 0) shape->calculateLocalInertia(mass, inertia);
+  b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+  btRigidBody& body = *b.body;
+  body.setWorldTransform(pose);
+  body.setInterpolationWorldTransform(pose);
+  body.setUserPointer(&b.handle);
+  if (!dynamic) {
+    int flags = body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
+    // Separation bodies are felt by nobody: they only report what they touch.
+    if (b.handle.separation) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    body.setCollisionFlags(flags);
+    body.setActivationState(DISABLE_DEACTIVATION);
+  }
+  if (r.freezeRotation) body.setAngularFactor(0);
+  dynamics.addRigidBody(&body);
+  b.gravity = r.useGravity ? front.gravity : Vec3(0);
+  body.setGravity(toBt(b.gravity));
+  if (dynamic) body.setLinearVelocity(toBt(r.velocity));
+  b.mass = r.mass;
+  b.isKinematic = r.isKinematic;
+  b.useGravity = r.useGravity;
+  b.freezeRotation = r.freezeRotation;
+  b.lastVelocity = r.velocity;
+  b.stamp = stampsOf(o).transform;
+}
+
+}  // namespace eng

@@ -1,0 +1,167 @@
+#pragma once
+// The Bullet side of the physics world. Only the physics sources include this header.
+//
+// Every Collider has a PhysicsShape record and every Rigidbody a PhysicsBody record. A body is
+// one Bullet rigid body whose compound shape holds the solid colliders it owns; static colliders
+// and triggers are Bullet collision objects of their own. Records change lazily: components
+// mark them dirty and the next sync rebuilds them, except that leaving the world happens at
+// once, so nothing inactive is ever hit or touched.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/crowd_separation.h"
+#include "platform/physics.h"
+
+namespace eng {
+
+class GameObject;
+
+// What a Bullet collision object stands for; its user pointer points here.
+struct PhysicsHandle {
+  int layer = 0;
+  bool collides = true;          // false for a body without solid colliders
+  bool separation = false;       // separated by the spatial-hash pass, not by Bullet
+  PhysicsBody* rigid = nullptr;  // the body it moves with; null when static
+  PhysicsShape* shape = nullptr; // set on standalone objects: the one collider they are
+};
+
+enum class BodyKind { Dynamic, Kinematic, Separation };
+
+struct PhysicsShape {
+  PhysicsHandle handle;
+  Collider* collider = nullptr;
+  uint64_t id = 0;  // never reused, so a pair key can't alias a later collider
+  std::unique_ptr<btCollisionShape> shape;
+  Vec3 scale{1};                                  // lossy scale the shape was built for
+  std::unique_ptr<btCollisionObject> standalone;  // a static collider or a trigger in the world
+  PhysicsBody* owner = nullptr;                   // the rigidbody this collider belongs to
+  PhysicsBody* partOf = nullptr;                  // the body whose compound holds the shape
+  uint64_t stamp = 0;                             // transform stamp at the last sync
+  uint64_t parents = 0;                           // hash of the ancestors at the last sync
+  bool dirty = false;
+  size_t index = 0;  // place in Impl::shapes
+};
+
+struct PhysicsBody {
+  PhysicsHandle handle;
+  Rigidbody* rigidbody = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btSphereShape> placeholder;  // the shape of a body without solid colliders
+  std::unique_ptr<btRigidBody> body;
+  std::vector<PhysicsShape*> parts;    // compound child i is parts[i]
+  std::vector<PhysicsShape*> members;  // every collider owned, in the world or not
+  BodyKind kind = BodyKind::Dynamic;
+  int sphere = -1;  // part used by the separation pass, -1 when none
+  // Settings the Bullet body was given, to see when code changes them.
+  float mass = 1;
+  bool isKinematic = false;
+  bool useGravity = true;
+  bool freezeRotation = false;
+  Vec3 gravity{0};
+  Vec3 lastVelocity{0};
+  uint64_t stamp = 0;
+  bool dirty = false;
+  size_t index = 0;  // place in Impl::bodies
+};
+
+// One pair of colliders in touch after a step.
+struct Touch {
+  uint64_t a = 0, b = 0;  // shape ids
+  Vec3 point{0};
+  bool trigger = false;
+  bool fresh = false;  // not in touch after the step before
+};
+
+// Keeps pairs apart that must never meet: static with static, separation with separation,
+// layers cleared in the matrix, and a body with its own triggers.
+struct LayerPairFilter : btOverlapFilterCallback {
+  const uint32_t* masks = nullptr;
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct PhysicsWorld::Impl {
+  explicit Impl(World& w, PhysicsWorld& p);
+  ~Impl();
+
+  World& world;
+  PhysicsWorld& front;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  LayerPairFilter filter;
+  uint32_t masks[32];
+  uint32_t separationLayers = 0;
+
+  std::vector<std::unique_ptr<PhysicsShape>> shapes;
+  std::vector<std::unique_ptr<PhysicsBody>> bodies;
+  std::unordered_map<uint64_t, PhysicsShape*> byId;
+  std::vector<PhysicsShape*> dirtyShapes;
+  std::vector<PhysicsBody*> dirtyBodies;
+  uint64_t nextId = 1;
+
+  std::unordered_map<uint64_t, Touch> touching;  // pairs in touch after the last step
+  std::vector<Touch> began;                      // scratch of the step: contacts and triggers
+  CrowdSeparation separation;
+  std::vector<SeparationSphere> spheres;
+  std::vector<PhysicsBody*> sphereBodies;
+  std::vector<Vec3> sphereStarts;
+
+  // physics_records.cpp: records coming, going and leaving the world.
+  void addShape(Collider& c);
+  void addBody(Rigidbody& r);
+  void removeShape(PhysicsShape& s);
+  void removeBody(PhysicsBody& b);
+  void markDirty(PhysicsShape& s);
+  void markDirty(PhysicsBody& b);
+  void markSubtreeDirty(GameObject& o);
+  void leave(PhysicsShape& s);
+  void leave(PhysicsBody& b);
+  void forgetTouches(uint64_t shapeId);
+
+  // physics_build.cpp: turning dirty records into Bullet objects.
+  void processDirty();
+  void resolve(PhysicsShape& s);
+  void rebuild(PhysicsBody& b);
+  BodyKind kindOf(const Rigidbody& r, int layer) const;
+  static PhysicsBody* ownerOf(const GameObject& o);  // the nearest rigidbody at or above o
+
+  // physics_sync.cpp: transforms and settings in and out around a step.
+  void sync(bool forQuery);
+  void pull(PhysicsBody& b, bool forQuery);
+  void pull(PhysicsShape& s);
+  void separate();
+  void push();
+
+  // physics_contacts.cpp: what touched, and telling the behaviours.
+  enum class Event { Contact, Enter, Stay };
+  void collectTouches();
+  void deliver();
+  PhysicsShape* live(uint64_t shapeId) const;  // null once the collider left the world
+  void notify(const Touch& t, uint64_t selfId, uint64_t otherId, Event event);
+  void notifyObject(const Touch& t, Ref receiver, uint64_t selfId, uint64_t otherId, Event event);
+};
+
+// Helpers shared by the physics sources (physics_shapes.cpp).
+int layerOf(const GameObject& o);  // clamped to 0..31
+struct Stamps {
+  uint64_t transform = 0;  // changes whenever the world placement may have changed
+  uint64_t parents = 0;    // changes whenever the chain of ancestors changes
+};
+Stamps stampsOf(const GameObject& o);
+std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale);
+btTransform poseOf(const GameObject& o);       // position and rotation, no scale
+btTransform colliderPose(const Collider& c);   // the pose of the collider's centre
+PhysicsShape* shapeOf(const btCollisionObject* o, int part);
+inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat toQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+
+}  // namespace eng

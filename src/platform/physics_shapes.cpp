@@ -1,0 +1,66 @@
+// Bullet shapes and poses built from colliders and transforms.
+#include <algorithm>
+
+#include "platform/game_object.h"
+#include "platform/physics_internal.h"
+
+namespace eng {
+
+int layerOf(const GameObject& o) { return std::clamp(o.layer, 0, 31); }
+
+namespace {
+uint64_t mix(uint64_t h, uint64_t v) {
+  h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 29);
+}
+}  // namespace
+
+Stamps stampsOf(const GameObject& o) {
+  // A transform version counts changes of one object only, so the whole chain goes in:
+  // a parent that moves moves the child too.
+  Stamps s{mix(0, o.transformVersion()), 0};
+  for (const GameObject* p = o.parent().get(); p; p = p->parent().get()) {
+    s.parents = mix(s.parents, p->ref().serial());
+    s.transform = mix(mix(s.transform, p->ref().serial()), p->transformVersion());
+  }
+  return s;
+}
+
+std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale) {
+  const Vec3 a = glm::abs(scale);
+  switch (c.shape) {
+    case ColliderShape::Sphere:
+      return std::make_unique<btSphereShape>(std::abs(c.radius) * std::max({a.x, a.y, a.z}));
+    case ColliderShape::Capsule: {
+      const float r = std::abs(c.radius) * std::max(a.x, a.z);
+      return std::make_unique<btCapsuleShape>(r, std::max(0.0f, std::abs(c.height) * a.y - 2 * r));
+    }
+    case ColliderShape::Box:
+      break;
+  }
+  const Vec3 half = glm::abs(c.size) * a * 0.5f;
+  auto box = std::make_unique<btBoxShape>(toBt(half));
+  // Bullet keeps the margin inside the box; a thin box needs a thinner one.
+  box->setMargin(std::min(0.04f, 0.5f * std::min({half.x, half.y, half.z})));
+  return box;
+}
+
+btTransform poseOf(const GameObject& o) { return btTransform(toBt(o.rotation()), toBt(o.position())); }
+
+btTransform colliderPose(const Collider& c) {
+  const GameObject& o = c.gameObject();
+  const Quat rot = o.rotation();
+  return btTransform(toBt(rot), toBt(o.position() + rot * (c.center * o.lossyScale())));
+}
+
+PhysicsShape* shapeOf(const btCollisionObject* o, int part) {
+  const auto* h = static_cast<const PhysicsHandle*>(o->getUserPointer());
+  if (!h) return nullptr;
+  if (h->shape) return h->shape;
+  if (!h->rigid) return nullptr;
+  const auto& parts = h->rigid->parts;
+  if (part >= 0 && size_t(part) < parts.size()) return parts[size_t(part)];
+  return parts.size() == 1 ? parts[0] : nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,145 @@
+// Around a step: code-moved transforms and changed settings go in, simulated poses come out.
+#include "platform/game_object.h"
+#include "platform/physics_internal.h"
+
+namespace eng {
+
+void PhysicsWorld::Impl::sync(bool forQuery) {
+  processDirty();
+  dynamics.setGravity(toBt(front.gravity));
+  for (size_t i = 0; i < bodies.size(); ++i)
+    if (bodies[i]->body) pull(*bodies[i], forQuery);
+  for (size_t i = 0; i < shapes.size(); ++i)
+    if (shapes[i]->standalone) pull(*shapes[i]);
+  // Layer, kind or scale changes found above rebuild before anything is tested.
+  processDirty();
+}
+
+namespace {
+
+void pullSettings(PhysicsBody& b, const Vec3& worldGravity) {
+  Rigidbody& r = *b.rigidbody;
+  btRigidBody& body = *b.body;
+  if (r.mass != b.mass && r.mass > 0) {
+    btVector3 inertia(0, 0, 0);
+    body.getCollisionShape()->calculateLocalInertia(r.mass, inertia);
+    body.setMassProps(r.mass, inertia);
+    body.updateInertiaTensor();
+    b.mass = r.mass;
+  }
+  const Vec3 gravity = r.useGravity ? worldGravity : Vec3(0);
+  if (gravity != b.gravity) {
+    body.setGravity(toBt(gravity));
+    body.activate(true);
+    b.gravity = gravity;
+  }
+  if (r.freezeRotation != b.freezeRotation) {
+    body.setAngularFactor(r.freezeRotation ? 0 : 1);
+    if (r.freezeRotation) body.setAngularVelocity(btVector3(0, 0, 0));
+    b.freezeRotation = r.freezeRotation;
+  }
+  if (r.velocity != b.lastVelocity) {
+    body.setLinearVelocity(toBt(r.velocity));
+    body.activate(true);
+    b.lastVelocity = r.velocity;
+  }
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery) {
+  Rigidbody& r = *b.rigidbody;
+  const GameObject& o = r.gameObject();
+  const int layer = layerOf(o);
+  if (layer != b.handle.layer || kindOf(r, layer) != b.kind) {
+    markDirty(b);
+    return;
+  }
+  if (b.kind == BodyKind::Dynamic) pullSettings(b, front.gravity);
+  const uint64_t stamp = stampsOf(o).transform;
+  if (stamp == b.stamp) return;
+  b.stamp = stamp;
+  for (PhysicsShape* p : b.parts) {
+    const GameObject& po = p->collider->gameObject();
+    // A rescaled collider needs a new shape; one moved off the body's subtree a new owner.
+    if (po.lossyScale() != p->scale || (&po != &o && stampsOf(po).parents != p->parents)) {
+      markDirty(*p);
+      return;
+    }
+  }
+  const btTransform pose = poseOf(o);
+  btRigidBody& body = *b.body;
+  body.setWorldTransform(pose);
+  // A dynamic body set by code jumps there; a kinematic one sweeps, so Bullet derives its velocity.
+  if (b.kind == BodyKind::Dynamic) {
+    body.setInterpolationWorldTransform(pose);
+    body.activate(true);
+  }
+  const btTransform toBody = pose.inverse();
+  for (size_t i = 0; i < b.parts.size(); ++i)
+    if (&b.parts[i]->collider->gameObject() != &o)
+      b.compound->updateChildTransform(int(i), toBody * colliderPose(*b.parts[i]->collider), false);
+  if (b.parts.size() > 1) b.compound->recalculateLocalAabb();
+  if (forQuery) dynamics.updateSingleAabb(&body);
+}
+
+void PhysicsWorld::Impl::pull(PhysicsShape& s) {
+  const GameObject& o = s.collider->gameObject();
+  const Stamps stamps = stampsOf(o);
+  if (layerOf(o) != s.handle.layer || stamps.parents != s.parents) {
+    markDirty(s);
+    return;
+  }
+  if (stamps.transform == s.stamp) return;
+  s.stamp = stamps.transform;
+  if (o.lossyScale() != s.scale) {
+    markDirty(s);
+    return;
+  }
+  s.standalone->setWorldTransform(colliderPose(*s.collider));
+  dynamics.updateSingleAabb(s.standalone.get());
+}
+
+void PhysicsWorld::Impl::separate() {
+  spheres.clear();
+  sphereBodies.clear();
+  for (const auto& record : bodies) {
+    PhysicsBody& b = *record;
+    if (!b.body || b.kind != BodyKind::Separation || b.sphere < 0) continue;
+    const btTransform centre = b.body->getWorldTransform() * b.compound->getChildTransform(b.sphere);
+    const auto* sphere = static_cast<const btSphereShape*>(b.parts[size_t(b.sphere)]->shape.get());
+    spheres.push_back({toVec(centre.getOrigin()), sphere->getRadius(), b.mass > 0 ? 1 / b.mass : 1, b.handle.layer});
+    sphereBodies.push_back(&b);
+  }
+  sphereStarts.resize(spheres.size());
+  for (size_t i = 0; i < spheres.size(); ++i) sphereStarts[i] = spheres[i].center;
+  separation.solve(spheres, masks, front.separationIterations);
+  for (size_t i = 0; i < spheres.size(); ++i) {
+    const Vec3 delta = spheres[i].center - sphereStarts[i];
+    if (delta == Vec3(0)) continue;
+    PhysicsBody& b = *sphereBodies[i];
+    btTransform& t = b.body->getWorldTransform();
+    t.setOrigin(t.getOrigin() + toBt(delta));
+    GameObject& o = b.rigidbody->gameObject();
+    o.setPosition(toVec(t.getOrigin()));
+    b.stamp = stampsOf(o).transform;
+  }
+}
+
+void PhysicsWorld::Impl::push() {
+  for (const auto& record : bodies) {
+    PhysicsBody& b = *record;
+    if (!b.body) continue;
+    btRigidBody& body = *b.body;
+    Rigidbody& r = *b.rigidbody;
+    r.velocity = b.lastVelocity = toVec(body.getLinearVelocity());
+    if (b.kind != BodyKind::Dynamic || !body.isActive()) continue;
+    GameObject& o = r.gameObject();
+    const btTransform& t = body.getWorldTransform();
+    o.setPosition(toVec(t.getOrigin()));
+    if (!b.freezeRotation) o.setRotation(toQuat(t.getRotation()));
+    b.stamp = stampsOf(o).transform;
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,14 @@
+#include "sdk/exit_btn_checker.h"
+
+#include "platform/world.h"
+#include "sdk/umbrix_sdk.h"
+
+namespace Umbrix {
+
+void ExitBtnChecker::onFrame() {
+  if (!world().input.keyDown(eng::Key::Back)) return;
+  UmbrixSdk& sdk = UmbrixSdk::Instance();
+  if (sdk.HasExit()) sdk.Exit();
+}
+
+}  // namespace Umbrix

@@ -1,0 +1,8 @@
+#include "sdk/samples/example_quit.h"
+
+#include "sdk/android/pell_receive.h"
+#include "sdk/samples/click_button.h"
+
+void ExampleQuit::onStart() {
+  sdk::bindClick(Quitbtn, [] { PellReceive::GetInstance().Exit(); });
+}

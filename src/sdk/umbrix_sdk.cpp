@@ -1,0 +1,163 @@
+#include "sdk/umbrix_sdk.h"
+
+#include "platform/log.h"
+#include "platform/world.h"
+#include "sdk/host_platform.h"
+#include "sdk/ios/ios_sdk_instance.h"
+#include "sdk/shu_shu.h"
+
+namespace Umbrix {
+
+namespace {
+uint64_t pack(eng::Ref r) { return uint64_t(r.index()) << 32 | r.serial(); }
+eng::Ref unpack(uint64_t v) { return eng::Ref(uint32_t(v >> 32), uint32_t(v)); }
+}  // namespace
+
+UmbrixSdk::UmbrixSdk(const UmbrixSdk& o) : eng::Behaviour(o) {}
+UmbrixSdk::~UmbrixSdk() = default;
+
+UmbrixSdk* UmbrixSdk::current() {
+  eng::GameObject* o = unpack(_instance.load()).get();
+  return o ? o->get<UmbrixSdk>() : nullptr;
+}
+
+UmbrixSdk& UmbrixSdk::Instance() {
+  if (UmbrixSdk* f = current()) return *f;
+  std::lock_guard<std::mutex> guard(_lock);
+  if (UmbrixSdk* f = current()) return *f;
+  eng::World& world = *eng::World::current();
+  eng::Ref object = world.create(OBJECT_NAME);
+  UmbrixSdk* facade = object->add<UmbrixSdk>();
+  _instance.store(pack(object));
+  facade->Init();
+  return *facade;
+}
+
+void UmbrixSdk::SetInstanceNull() { _instance.store(0); }
+
+void UmbrixSdk::Init() {
+  gameObject().dontDestroyOnLoad = true;
+  if (!AppConfig::SDK_ON) return;
+  switch (sdk::hostPlatform()) {
+    case sdk::HostPlatform::IOS:
+      BuildIOSSdkInstance();
+      break;
+    case sdk::HostPlatform::Android:
+      BuildAndroidSdkInstance();
+      break;
+    case sdk::HostPlatform::Other:
+      break;
+  }
+}
+
+void UmbrixSdk::BuildAndroidSdkInstance() {
+  _pellSdk = CreateSdkInstance<IPellSdk>(PELL_SDK_CLASS_NAME, "IPellSdk");
+  _pellSdk->InitializeSdk([this](bool success) { OnRewardVideoCallBack(success); });
+  _shuShu = std::make_unique<ShuShu>(_pellSdk.get());
+}
+
+void UmbrixSdk::ShowVideo(const std::string& sceneName, Action success, Action fail) {
+  (void)sceneName;  // placements are for the game's own bookkeeping; hosts never see them
+  eng::debugLog("SDK：  ShowVideo  ");
+  _videoSuccessHandle = std::move(success);
+  _videoFailHandle = std::move(fail);
+  if (!AppConfig::SDK_ON) {
+    Run(_videoSuccessHandle);
+    return;
+  }
+  if (_pellSdk) _pellSdk->ShowVideo();
+}
+
+bool UmbrixSdk::HasVideo() {
+  if (!AppConfig::SDK_ON) return true;
+  return _pellSdk && _pellSdk->GetVideoFlag();
+}
+
+void UmbrixSdk::ShowBanner(BannerType bannerType) {
+  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->ShowBanner(bannerType);
+}
+
+void UmbrixSdk::HideBanner() {
+  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->HideBanner();
+}
+
+bool UmbrixSdk::HasInters() { return AppConfig::SDK_ON && _pellSdk && _pellSdk->GetIntersFlag(); }
+
+void UmbrixSdk::ShowInters(const std::string& sceneName) {
+  (void)sceneName;
+  eng::debugLog("SDK：  ShowInters  ");
+  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->ShowInters();
+}
+
+bool UmbrixSdk::HasBigNative() { return AppConfig::SDK_ON && _pellSdk && _pellSdk->GetBigNativeFlag(); }
+
+void UmbrixSdk::ShowBigNative() {
+  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->ShowBigNative();
+}
+
+void UmbrixSdk::HideBigNative() {
+  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->HideBigNative();
+}
+
+bool UmbrixSdk::HasExit() { return AppConfig::SDK_ON && _pellSdk && _pellSdk->IsSupportExit(); }
+
+void UmbrixSdk::Exit() {
+  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->Exit();
+}
+
+bool UmbrixSdk::HasGameCounsel() { return AppConfig::SDK_ON && _pellSdk && _pellSdk->HasGameCounsel(); }
+
+ChannelName UmbrixSdk::GetChannelName() {
+  if (!AppConfig::SDK_ON || !_pellSdk) return ChannelName::UNKNOWN;
+  return _pellSdk->GetChannelName();
+}
+
+void UmbrixSdk::Login(Action success, Action fail) {
+  if (!AppConfig::SDK_ON) {
+    Run(success);
+    return;
+  }
+  if (_pellSdk) _pellSdk->Login(std::move(success), std::move(fail));
+}
+
+void UmbrixSdk::DotEvent(const std::string& eventName, const std::string& field,
+                         const std::optional<std::string>& value) {
+  if (_shuShu) _shuShu->DotEvent(eventName, field, value);
+}
+
+void UmbrixSdk::DotEvent(const std::string& eventName, const std::string& field, int32_t value) {
+  if (_shuShu) _shuShu->DotEvent(eventName, field, value);
+}
+
+void UmbrixSdk::DotEvent(const std::string& eventName, const std::string& field, float value) {
+  if (_shuShu) _shuShu->DotEvent(eventName, field, value);
+}
+
+void UmbrixSdk::DoEventMultiple(const std::string& eventName, const std::vector<DotValue>& keyValues) {
+  if (_shuShu) _shuShu->DotEvent(eventName, keyValues);
+}
+
+void UmbrixSdk::ShareRecord(Action, TextAction, Action, const std::string&, const std::vector<std::string>&) {}
+
+void UmbrixSdk::OnRewardVideoCallBack(bool success) {
+  if (success)
+    InvokeVideoSuccess();
+  else
+    InvokeVideoFail();
+}
+
+void UmbrixSdk::InvokeVideoSuccess() {
+  // Copies: a callback may start the next video, which replaces the stored ones.
+  const Action success = _videoSuccessHandle;
+  Run(success);
+  OnVideoRewardSuccessEvent.Raise();
+}
+
+void UmbrixSdk::InvokeVideoFail() {
+  const Action fail = _videoFailHandle;
+  Run(fail);
+}
+
+void UmbrixSdk::InvokeIOSPauseEvent(bool isPause) { OnIOSPauseGameEvent.Raise(isPause); }
+
+}  // namespace Umbrix

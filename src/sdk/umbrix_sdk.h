@@ -1,0 +1,142 @@
+#pragma once
+// The single entry point of the game into ads, channel login, the exit dialog, the sub-channel
+// and analytics. It hides which platform instance serves a request; with AppConfig::SDK_ON
+// false every request answers a fixed default and rewarded videos and logins succeed at once.
+//
+//   auto& sdk = Umbrix::UmbrixSdk::Instance();
+//   if (sdk.HasVideo()) sdk.ShowVideo("MainMenuCrowd", reward, nullptr); else showTip();
+//
+// Success callbacks of videos run on the main thread: at once inside ShowVideo with the SDK
+// off, otherwise in a later frame when the host reports the video as watched.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "sdk/app_config.h"
+#include "sdk/atomic_event.h"
+#include "sdk/composite_sdks.h"
+#include "sdk/sdk_preference.h"
+
+namespace Umbrix {
+
+class IOSSdkInstance;
+class ShuShu;
+
+// Raised when a platform instance can't be created by its class name.
+class SdkInstanceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class UmbrixSdk : public eng::Behaviour {
+ public:
+  static constexpr const char* GOOGLE_SDK_CLASS_NAME = "Umbrix.GoogleSdkInstance";
+  static constexpr const char* PELL_SDK_CLASS_NAME = "Umbrix.PellSdkInstance";
+  static constexpr const char* BYTE_DANCE_SDK_CLASS_NAME = "Umbrix.ByteDanceSdkInstance";
+  static constexpr const char* OBJECT_NAME = "UmbrixSdk";
+
+  static inline sdk::AtomicEvent<> OnVideoRewardSuccessEvent;
+  static inline sdk::AtomicEvent<bool> OnIOSPauseGameEvent;  // true: the host paused the game
+  static inline sdk::AtomicEvent<> OnRecordCompleteEvent;
+
+  UmbrixSdk() = default;
+  UmbrixSdk(const UmbrixSdk& o);  // a copy starts without platform instance
+  ~UmbrixSdk() override;
+
+  // The facade, built on first use on its own persistent object "UmbrixSdk". A failed platform
+  // instance creation throws SdkInstanceError here; the facade stays, without an instance.
+  static UmbrixSdk& Instance();
+  static bool IsEnable() { return AppConfig::SDK_ON; }
+  static Umbrix::SdkType SdkType() { return Umbrix::SdkType::Pell; }
+  static bool HasInstance() { return current() != nullptr; }
+
+  void ShowVideo(const std::string& sceneName, Action success, Action fail);
+  bool HasVideo();
+  void ShowBanner(BannerType bannerType);
+  void HideBanner();
+  bool HasInters();
+  void ShowInters(const std::string& sceneName);
+  bool HasBigNative();
+  void ShowBigNative();
+  void HideBigNative();
+  bool HasExit();
+  void Exit();
+  bool HasGameCounsel();
+  ChannelName GetChannelName();
+  void Login(Action success, Action fail);
+
+  // Analytics; nothing happens before an analytics front exists.
+  void DotEvent(const std::string& eventName, const std::string& field, const std::optional<std::string>& value);
+  void DotEvent(const std::string& eventName, const std::string& field, int32_t value);
+  void DotEvent(const std::string& eventName, const std::string& field, float value);
+  // Pairs of member name and value; an odd or absent element throws std::invalid_argument.
+  void DoEventMultiple(const std::string& eventName, const std::vector<DotValue>& keyValues);
+
+  // Screen recording is not offered by any instance this program builds.
+  bool CanRecord() { return false; }
+  bool StartRecord() { return false; }
+  bool StopRecord() { return true; }
+  bool CanShareRecord() { return false; }
+  float GetRecordDuration() { return 0; }
+  void ShareRecord(Action success, TextAction fail, Action cancel, const std::string& title,
+                   const std::vector<std::string>& topics);
+  void ClearRecord() {}
+  void OpenReview() {}
+  void Build() {}
+
+  // Results from the platform side.
+  void OnRewardVideoCallBack(bool success);
+  void InvokeVideoSuccess();
+  void InvokeVideoFail();
+  static void InvokeIOSPauseEvent(bool isPause);
+  static void SetInstanceNull();
+
+  // Builds the instance of class className and checks it provides T.
+  template <class T>
+  static std::unique_ptr<T> CreateSdkInstance(const std::string& className, const char* capabilityName);
+
+  IPellSdk* pellSdk() const { return _pellSdk.get(); }
+  ShuShu* shuShu() const { return _shuShu.get(); }
+
+ private:
+  static UmbrixSdk* current();
+  void Init();
+  void BuildIOSSdkInstance() {}
+  void BuildAndroidSdkInstance();
+
+  static inline std::atomic<uint64_t> _instance{0};  // packed handle of the facade's object
+  static inline std::mutex _lock;
+
+  const SdkPreference* _sdkPreference = nullptr;  // editor record; never filled at run time
+  Action _videoSuccessHandle;
+  Action _videoFailHandle;
+  std::unique_ptr<IGoolgeSdk> _goolgeSdk;
+  std::unique_ptr<IPellSdk> _pellSdk;
+  std::unique_ptr<IByteDanceSdk> _byteDanceSdk;
+  std::unique_ptr<IOSSdkInstance> _iosSdk;
+  std::unique_ptr<ShuShu> _shuShu;
+};
+
+}  // namespace Umbrix
+
+#include "platform/class_registry.h"
+
+namespace Umbrix {
+
+template <class T>
+std::unique_ptr<T> UmbrixSdk::CreateSdkInstance(const std::string& className, const char* capabilityName) {
+  std::unique_ptr<eng::Reflected> made = eng::createByName(className, AppConfig::SDK_ON);
+  if (!made) throw SdkInstanceError("no class named " + className);
+  T* capable = dynamic_cast<T*>(made.get());
+  if (!capable) throw SdkInstanceError(className + " 不可转为 " + capabilityName + ",请检查是否引入" + className);
+  made.release();
+  return std::unique_ptr<T>(capable);
+}
+
+}  // namespace Umbrix
