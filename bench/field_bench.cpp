@@ -1,5 +1,6 @@
-// Cost of the match field: one frame (logic and physics) with all ten leaders showing their
-// whole pet pools, and the scene build with the set-up that makes every pool.
+// Cost of the match field: one frame (logic and physics) with 1, 3 or all 10 leaders showing
+// their whole pet pools (far bots hide theirs, so a match mostly runs the smaller cases), and the
+// scene build with the set-up that makes every pool.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,15 +24,17 @@ std::vector<match::Controll*> leaders(eng::World& w) {
   return out;
 }
 
-std::unique_ptr<eng::World> fieldWithFullCrowds(int& pool, int& shown) {
+std::unique_ptr<eng::World> fieldWithFullCrowds(int crowds, int& pool, int& shown) {
   auto w = std::make_unique<eng::World>();
   w->random.setSeed(5);
   content::registerScenes(*w);
   w->loadScene("game");
   w->frame(0);
   w->frame(kFrame);
-  // Every leader walks with its whole pool; endless shields keep all crowds whole for the run.
-  for (match::Controll* c : leaders(*w)) {
+  // The first leaders walk with their whole pools; endless shields keep the crowds whole.
+  const auto all = leaders(*w);
+  for (size_t i = 0; i < all.size() && int(i) < crowds; ++i) {
+    match::Controll* c = all[i];
     pool = int(c->allMinions.size());
     c->countPet = pool;
     c->iShield = 1e9f;
@@ -47,14 +50,14 @@ std::unique_ptr<eng::World> fieldWithFullCrowds(int& pool, int& shown) {
 
 void FieldFrameFullCrowds(benchmark::State& state) {
   int pool = 0, shown = 0;
-  auto w = fieldWithFullCrowds(pool, shown);
+  auto w = fieldWithFullCrowds(int(state.range(0)), pool, shown);
   for (auto _ : state) w->frame(kFrame);
   state.counters["leaders"] = double(leaders(*w).size());
   state.counters["pool_per_leader"] = pool;
   state.counters["pets_shown"] = shown;
   state.counters["objects"] = double(w->objectCount());
 }
-BENCHMARK(FieldFrameFullCrowds)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(FieldFrameFullCrowds)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void FieldBuildAndSetUp(benchmark::State& state) {
   for (auto _ : state) {

@@ -20,6 +20,8 @@ struct CrowdWorld {
   eng::Ref pet;
 
   explicit CrowdWorld(int skins = 3) {
+    content::configureCrowdPhysics(w);
+    content::makeGround(w, 50);
     pet = content::makePetTemplate(w);
     content::makeSkinCollector(w, content::makeSkinTemplates(w, skins));
     content::makeSharedEffects(w);

@@ -148,7 +148,7 @@ TEST(CrowdLeader, PlayerTurnsOnTheSpotBeforeStartAndKeepsHeadingWhenReleased) {
   f.run(0.1f);
   const float turned = hero.gameObject().eulerAngles().y;
   EXPECT_NEAR(turned, 35.0f, 1.0f);  // 350 degrees per second
-  EXPECT_EQ(hero.gameObject().position(), Vec3(0));
+  EXPECT_LT(glm::length(hero.gameObject().position()), 0.01f);
   f.run(0.3f);
   EXPECT_NEAR(hero.gameObject().eulerAngles().y, 90.0f, 0.5f);
   f.w.input.axes["Horizontal"] = 0;
@@ -224,7 +224,7 @@ TEST(CrowdPool, ActivationRunBringsBackOnePetPerFrameUpToTheCount) {
   f.run(0.2f);
   EXPECT_EQ(f.activePets(hero), 5);
   EXPECT_FALSE(hero.CreateMinionUpd);
-  EXPECT_EQ(hero.allMinions[0]->position().y, 0);  // came back at the leader, not far away
+  EXPECT_LT(glm::length(hero.allMinions[0]->position() - hero.gameObject().position()), 3.0f);  // near, not far away
 }
 
 TEST(CrowdPool, CountBeyondThePoolShowsAtMostThePool) {

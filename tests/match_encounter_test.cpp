@@ -57,6 +57,7 @@ struct Encounter : CrowdWorld {
     bot = &leader("1Bot", 8, Vec3(2, 0, 0));
     bot->gameObject().setTag("MainMinion");  // near the player
     w.frame(kFrame);
+    bot->StartedGame = false;  // contacts come from the tests only
   }
 
   eng::Ref grownPet(Controll& owner) {
@@ -219,4 +220,16 @@ TEST(CrowdEncounter, PetsThatCantBeTaken) {
       EXPECT_EQ(owner.countPet, countBefore) << c.what;
     }
   }
+}
+
+TEST(CrowdEncounter, WalkingIntoASmallerCrowdKnocksItOutThroughPhysics) {
+  Encounter f;
+  f.bot->gameObject().setPosition(Vec3(0, 0, 5));
+  f.hero->countPet = 10;
+  f.bot->countPet = 3;
+  f.hero->StartedGame = true;  // walks along +z into the bot
+  f.run(1.5f);
+  EXPECT_FALSE(f.w.find("1Bot"));
+  EXPECT_EQ(f.hero->scoreAll, 250);
+  EXPECT_EQ(f.plays("Hero"), 1);
 }

@@ -73,8 +73,27 @@ eng::MeshRef bubble() {
 
 }  // namespace
 
+void configureCrowdPhysics(eng::World& w) {
+  eng::PhysicsWorld& physics = w.physics();
+  for (int layer : {field::kBotPetLayer, field::kPlayerPetLayer}) {
+    physics.setSeparationLayer(layer, true);
+    physics.setLayerCollision(layer, field::kGroundLayer, false);
+  }
+}
+
+Ref makeGround(eng::World& w, float halfSize) {
+  const Ref ground = w.create("Ground");
+  ground->layer = field::kGroundLayer;
+  ground->setLocalScale(Vec3(2 * halfSize, 1, 2 * halfSize));
+  addMesh(*ground, models::groundTile(), {models::plainMaterial()});
+  auto* floor = ground->add<eng::Collider>();
+  floor->center = Vec3(0, -0.5f, 0);
+  return ground;
+}
+
 Ref makePetTemplate(eng::World& w) {
   const Ref pet = w.createTemplate("Minion");
+  pet->layer = field::kBotPetLayer;
   auto* rb = pet->add<eng::Rigidbody>();
   rb->mass = field::kPetMass;
   rb->freezeRotation = true;

@@ -12,6 +12,10 @@ class Controll;
 
 namespace content {
 
+// Pets are separation bodies that keep off the ground; leaders walk on it.
+void configureCrowdPhysics(eng::World& w);
+// A static floor of the given half size on the ground layer.
+eng::Ref makeGround(eng::World& w, float halfSize);
 // The generic pet every leader makes its own pet template from.
 eng::Ref makePetTemplate(eng::World& w);
 // Skin templates, each with a child "Cube" whose three materials dress the leader and its pets.

@@ -16,6 +16,11 @@ inline constexpr float kLeaderMass = 1.0f;       // ten pets' worth: pets can't 
 inline constexpr float kPetRadius = 0.3f;        // pet's sphere collider: a crowd of 300 packs into ~6 units
 inline constexpr float kPetMass = 0.1f;          // pet body mass (the set-up sets it again on each template)
 
+// Physics layers (the player's pets are on layer 9, set by the leader's set-up).
+inline constexpr int kBotPetLayer = 8;           // bots' pets: like the player's, pushed apart, not simulated
+inline constexpr int kPlayerPetLayer = 9;
+inline constexpr int kGroundLayer = 10;          // pets never touch it: 300 resting contacts per crowd saved
+
 // Field.
 inline constexpr float kFieldHalfSize = 60;      // the field is 120 x 120 units; bots switch near/far at 24/26
 inline constexpr float kFenceHeight = 1.2f;      // fence around the field: keeps crowds on the grass

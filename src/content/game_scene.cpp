@@ -34,14 +34,6 @@ void addStaticBox(eng::GameObject& o, Vec3 size, Vec3 center) {
   col->center = center;
 }
 
-void buildGround(eng::World& w) {
-  const float side = 2 * field::kFieldHalfSize;
-  const Ref ground = w.create("Ground");
-  ground->setLocalScale(Vec3(side, 1, side));
-  addMesh(*ground, models::groundTile());
-  addStaticBox(*ground, Vec3(1, 1, 1), Vec3(0, -0.5f, 0));
-}
-
 // One collider per side; the fence pieces along it are only drawn.
 void buildFences(eng::World& w) {
   const float h = field::kFieldHalfSize;
@@ -130,7 +122,8 @@ void buildCamera(eng::World& w) {
 }  // namespace
 
 void buildGameScene(eng::World& w) {
-  buildGround(w);
+  configureCrowdPhysics(w);
+  makeGround(w, field::kFieldHalfSize);
   buildFences(w);
   buildLightAndSounds(w);
   buildSpawnPoints(w);
