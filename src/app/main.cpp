@@ -10,6 +10,7 @@
 #include "platform/input_script.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
+#include "sdk/desktop_host.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "farmcrowd: can't write the trace file %s\n", o.traceFile.c_str());
     return 1;
   }
+  const auto desktopHost = sdk::installDesktopHost(world, o.sdkOff);
   std::optional<eng::InputScript> script;
   if (!o.inputFile.empty()) {
     std::string error;

@@ -21,6 +21,15 @@ void bolt(MeshBuilder& b, const eng::Mat4& m, eng::Color color) {
   prism(b, m, {{-0.1f, 0.1f}, {0.25f, 0.1f}, {-0.25f, -0.5f}}, color);
 }
 
+std::vector<Vec2> star(float outer, float inner, int points) {
+  std::vector<Vec2> out;
+  for (int i = 0; i < points * 2; ++i) {
+    const float a = 3.14159265f * float(i) / float(points);
+    out.push_back((i % 2 ? inner : outer) * Vec2(std::sin(a), std::cos(a)));
+  }
+  return out;
+}
+
 std::vector<Vec2> shieldOutline(float s) {
   return {{-0.5f * s, 0.45f * s}, {0, 0.55f * s}, {0.5f * s, 0.45f * s}, {0.45f * s, -0.05f * s}, {0, -0.55f * s},
           {-0.45f * s, -0.05f * s}};
@@ -39,8 +48,7 @@ eng::MeshRef shieldBoost() {
   return cachedMesh("shieldBoost", [](MeshBuilder& b) {
     prism(b, place({}, {1, 1, 0.14f}), shieldOutline(1.0f), c::kWhite);
     prism(b, place({}, {1, 1, 0.22f}), shieldOutline(0.82f), c::kBlue);
-    prism(b, place({}, {1, 1, 0.28f}), {{-0.06f, 0.28f}, {0.06f, 0.28f}, {0.06f, -0.3f}, {-0.06f, -0.3f}}, c::kGold);
-    prism(b, place({}, {1, 1, 0.28f}), {{-0.28f, 0.1f}, {0.28f, 0.1f}, {0.28f, -0.02f}, {-0.28f, -0.02f}}, c::kGold);
+    prism(b, place({0, 0.02f, 0}, {1, 1, 0.28f}), star(0.28f, 0.12f, 5), c::kGold);
   });
 }
 
