@@ -6,6 +6,7 @@
 #include "content/models/models.h"
 #include "content/models/shapes.h"
 #include "content/models/skins.h"
+#include "content/sounds/sounds.h"
 #include "content/field_settings.h"
 #include "match/controll.h"
 #include "match/go_away_coordinate999.h"
@@ -142,7 +143,9 @@ Ref makeSkinCollector(eng::World& w, std::vector<Ref> skins) {
 }
 
 void makeSharedEffects(eng::World& w) {
+  // Both start parked: they only show once the crowd code moves them into place.
   const Ref kill = w.create("killEffect");
+  kill->setPosition(Vec3(999));
   const eng::MeshRef star = models::cachedMesh("kill star", [](models::MeshBuilder& b) {
     for (const Vec3 size : {Vec3(1.3f, 0.15f, 0.15f), Vec3(0.15f, 1.3f, 0.15f), Vec3(0.15f, 0.15f, 1.3f)})
       models::box(b, models::place(Vec3(0), size, Vec3(0, 45, 0)), Color(1));
@@ -152,6 +155,7 @@ void makeSharedEffects(eng::World& w) {
   kill->add<match::GoAwayCoordinate999>();
 
   const Ref fresh = w.create("newPetEffect");
+  fresh->setPosition(Vec3(999));
   const eng::MeshRef puff = models::cachedMesh("new pet puff", [](models::MeshBuilder& b) {
     models::frustum(b, models::place(Vec3(0, 0.05f, 0), Vec3(1.0f, 0.1f, 1.0f)), 12, 0.6f, Color(1));
   });
@@ -224,7 +228,7 @@ match::Controll& makeLeader(eng::World& w, const LeaderSpec& spec) {
   col->shape = eng::ColliderShape::Sphere;
   col->radius = field::kLeaderRadius;
   col->center = Vec3(0, field::kLeaderRadius, 0);
-  leader->add<eng::AudioSource>();
+  leader->add<eng::AudioSource>()->clip = sounds::win();
 
   auto* c = leader->add<match::Controll>();
   c->minionPrabaf = spec.petTemplate;

@@ -7,6 +7,7 @@
 #include "content/crowd_templates.h"
 #include "content/field_settings.h"
 #include "content/models/models.h"
+#include "content/sounds/sounds.h"
 #include "match/controll.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -55,10 +56,12 @@ void buildLightAndSounds(eng::World& w) {
   const Ref sun = w.create("Directional Light");
   sun->setEulerAngles(Vec3(50, -30, 0));
   sun->add<eng::Light>();
-  const char* sounds[] = {"wohoo", "ouch", "DefeatSound"};
-  for (const char* name : sounds) w.create(name)->add<eng::AudioSource>();
-  for (int i = 1; i <= 11; ++i) w.create("voice" + std::to_string(i))->add<eng::AudioSource>();
+  const std::pair<const char*, eng::ClipRef> sounds[] = {
+      {"wohoo", sounds::wohoo()}, {"ouch", sounds::ouch()}, {"DefeatSound", sounds::defeat()}};
+  for (const auto& [name, clip] : sounds) w.create(name)->add<eng::AudioSource>()->clip = clip;
+  for (int k = 1; k <= sounds::kVoiceCount; ++k) w.create("voice" + std::to_string(k))->add<eng::AudioSource>()->clip = sounds::voice(k);
   auto* music = w.create("Music")->add<eng::AudioSource>();
+  music->clip = sounds::music();
   music->loop = true;
   music->playOnCreate = true;
 }
@@ -116,7 +119,7 @@ void buildCamera(eng::World& w) {
   cam->setEulerAngles(Vec3(field::kCameraPitch, 0, 0));
   auto* camera = cam->add<eng::Camera>();
   camera->fieldOfView = field::kCameraFieldOfView;
-  cam->add<eng::AudioSource>();  // the eating sound
+  cam->add<eng::AudioSource>()->clip = sounds::eat();
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ void Controll::onCreate() {
   speedBonus = 1;
   killEffect = w.find("killEffect");
   newPetEffect = w.find("newPetEffect");
-  if (!bot) names = w.settings().getString(progress::kNickname);
-  if (bot) countRank = digitOfName();
+  if (bot)
+    countRank = digitOfName();
+  else
+    names = w.settings().getString(progress::kNickname);
   MainSystem = w.find("_MainSystem");
   takeSpawnPoint();
 }
@@ -67,10 +69,7 @@ void Controll::onStart() {
   for (int i = 1; i <= maxMinions - 1; ++i) CreateMinionMassive(i);
   if (GameObject* label = textName.get())
     if (auto* t = label->get<eng::TextLabel>()) t->text = names;
-  findBoxChildren();
-  if (GameObject* ico = boostIco.get())
-    if (auto* s = ico->get<eng::SpriteRenderer>()) s->sprite = nullptr;
-  if (GameObject* shield = shieldEffect.get()) shield->setActive(false);
+  setUpBoxChildren();
 }
 
 void Controll::wearSkin() {
@@ -101,13 +100,16 @@ void Controll::readSkills() {
   StartCreateMinion();
 }
 
-void Controll::findBoxChildren() {
+void Controll::setUpBoxChildren() {
   GameObject* box = countPetsBox.get();
   if (!box) return;
   for (const Ref& child : box->children()) {
     if (child->name() == "boostIco") boostIco = child;
     if (child->name() == "shieldEffect") shieldEffect = child;
   }
+  if (GameObject* ico = boostIco.get())
+    if (auto* s = ico->get<eng::SpriteRenderer>()) s->sprite = nullptr;
+  if (GameObject* shield = shieldEffect.get()) shield->setActive(false);
 }
 
 void Controll::onFrame() {

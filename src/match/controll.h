@@ -75,7 +75,7 @@ class Controll : public eng::Behaviour {
   void takeSpawnPoint();
   void wearSkin();
   void readSkills();
-  void findBoxChildren();
+  void setUpBoxChildren();
   void runTimers();
   void showBoost(float factor);
   eng::SpriteRef boostSprite() const;
