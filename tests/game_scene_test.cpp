@@ -41,6 +41,12 @@ TEST_F(GameScene, HoldsTheObjectsTheCrowdsLookFor) {
   EXPECT_EQ(w.find("Hero")->tag(), "MainMinion");
 }
 
+TEST_F(GameScene, CameraLooksDownAtThePlayersLeader) {
+  const eng::GameObject& cam = *w.find("Main Camera");
+  const eng::Vec3 toHero = glm::normalize(w.find("Hero")->position() - cam.position());
+  EXPECT_GT(glm::dot(cam.forward(), toHero), 0.999f);
+}
+
 TEST_F(GameScene, SkinsAreManyAndEachLooksDifferent) {
   const auto& skins = w.find("SkinCollector")->get<menu::SkinCollector>()->skins;
   ASSERT_GE(skins.size(), 45u);
