@@ -90,7 +90,9 @@ std::string countdownText(float secondsLeft) {
 AdScreenParts buildAdScreen(eng::World& w, eng::Ref root, AdScreenKind kind, float aspect) {
   const Panel p = panelFor(kind, aspect);
   AdScreenParts parts;
-  addQuad(w, root, "Panel", {p.center.x, p.center.y, 0}, p.size, p.color, kScreenOrder);
+  // The panel catches taps too: nothing behind a host screen can be pressed through it.
+  eng::Ref panel = addQuad(w, root, "Panel", {p.center.x, p.center.y, 0}, p.size, p.color, kScreenOrder);
+  panel->add<eng::Collider>()->size = {p.size.x, p.size.y, 0.01f};
   const float titleSize = std::min(0.05f, p.size.y * 0.3f);
   addText(w, root, "Title", {p.center.x, p.center.y + p.size.y * 0.2f, kControlDepth}, p.title, titleSize,
           kScreenOrder + 1, p.text);
