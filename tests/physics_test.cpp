@@ -386,4 +386,21 @@ TEST_F(SeparationTest, PetsStillReportContactsWithOtherBodies) {
   EXPECT_EQ(leader.position(), Vec3(0)) << "separation bodies push nobody";
 }
 
+TEST_F(SeparationTest, PetsAreHitByRaysAndEnterTriggers) {
+  GameObject& food = make("food", {0, 0, 5}, ColliderShape::Sphere, "static");
+  col(food)->isTrigger = true;
+  GameObject& p = pet({0, 0, 2});
+  p.add<Recorder>();
+  auto hit = physics.raycast({0, 0, 0}, {0, 0, 1}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, p.ref());
+  EXPECT_NEAR(hit->distance, 1.7f, 0.01f);
+  EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 1}, 10, ~(1u << kPetLayer))->object == p.ref());
+
+  p.setPosition({0, 0, 5});
+  frames(2);
+  EXPECT_EQ(rec(food).entered, std::vector<Collider*>{col(p)});
+  EXPECT_EQ(rec(p).stayed.size(), 2u);
+}
+
 }  // namespace

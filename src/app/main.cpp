@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/trace_writer.h"
 #include "content/scenes.h"
+#include "platform/desktop/host_loop.h"
 #include "platform/device.h"
 #include "platform/input_script.h"
 #include "platform/settings_store.h"
@@ -83,6 +84,16 @@ int main(int argc, char** argv) {
   world.loadScene(scene);
   world.frame(0);  // builds the first scene
 
-  if (!o.headless) std::puts("farmcrowd: the desktop window is not built yet; running headless.");
-  return runHeadless(o, world, script);
+  if (o.headless) {
+    if (!o.screenshotFile.empty()) std::fputs("farmcrowd: --screenshot needs a window; ignored with --headless\n", stderr);
+    return runHeadless(o, world, script);
+  }
+  desktop::WindowOptions w;
+  w.width = o.windowWidth;
+  w.height = o.windowHeight;
+  w.fullscreen = o.fullscreen;
+  w.frames = o.frames.value_or(0);
+  w.seconds = o.seconds.value_or(0);
+  w.screenshotFile = o.screenshotFile;
+  return desktop::runWindow(world, w, script ? &*script : nullptr);
 }

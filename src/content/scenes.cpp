@@ -1,11 +1,22 @@
 #include "content/scenes.h"
 
+#include "content/game_scene.h"
+#include "content/menu_scene.h"
+#include "content/opening_scenes.h"
+#include "content/showcase_scene.h"
 #include "sdk/samples/example_scenes.h"
 
 namespace content {
 
-void registerScenes(eng::World& world) { sdk::registerExampleScenes(world); }
+void registerScenes(eng::World& world) {
+  sdk::registerExampleScenes(world);
+  world.addScene("showcase", {content::buildShowcase, {}});
+  world.addScene("menu", {buildMenuScene, prepareSharedAssets});
+  world.addScene(kOpeningScene, {buildOpeningScene, prepareSharedAssets});
+  world.addScene(kStartupScene, {buildStartupScene, {}});
+  world.addScene("game", {buildGameScene, prepareSharedAssets});
+}
 
-const char* firstScene() { return "game"; }
+const char* firstScene() { return kStartupScene; }
 
 }  // namespace content

@@ -23,16 +23,58 @@ Vec3 splitDirection(uint32_t i, uint32_t j) {
 
 }  // namespace
 
-void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32_t (&layerMasks)[32], int iterations) {
-  if (spheres.size() < 2) return;
-  float maxRadius = 0;
-  for (const SeparationSphere& s : spheres) maxRadius = std::max(maxRadius, s.radius);
-  if (maxRadius <= 0) return;
+bool CrowdSeparation::setCellSize(const std::vector<SeparationSphere>& spheres) {
+  maxRadius_ = 0;
+  for (const SeparationSphere& s : spheres) maxRadius_ = std::max(maxRadius_, s.radius);
+  if (!(maxRadius_ > 0)) return false;
   // Two overlapping spheres are at most one cell apart on each axis.
-  cellSize_ = 2 * maxRadius;
+  cellSize_ = 2 * maxRadius_;
+  return true;
+}
+
+void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32_t (&layerMasks)[32], int iterations) {
+  if (spheres.size() < 2 || !setCellSize(spheres)) return;
   for (int pass = 0; pass < iterations; ++pass) {
     buildGrid(spheres);
     relax(spheres, layerMasks);
+  }
+}
+
+void CrowdSeparation::index(const std::vector<SeparationSphere>& spheres) {
+  indexed_ = spheres;
+  if (!setCellSize(spheres)) maxRadius_ = cellSize_ = 1;
+  buildGrid(spheres);
+}
+
+void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {
+  out.clear();
+  if (indexed_.empty()) return;
+  const glm::dvec3 first = glm::floor(glm::dvec3(lo - maxRadius_) / double(cellSize_));
+  const glm::dvec3 last = glm::floor(glm::dvec3(hi + maxRadius_) / double(cellSize_));
+  const glm::dvec3 span = last - first + 1.0;
+  // A box wider than the crowd (a ground, a long wall) is cheaper to test sphere by sphere.
+  if (!(span.x * span.y * span.z <= double(indexed_.size()))) {
+    for (uint32_t i = 0; i < indexed_.size(); ++i) {
+      const SeparationSphere& s = indexed_[i];
+      if (glm::all(glm::greaterThanEqual(s.center + s.radius, lo)) && glm::all(glm::lessThanEqual(s.center - s.radius, hi)))
+        out.push_back(i);
+    }
+    return;
+  }
+  for (int x = int(first.x); x <= int(last.x); ++x)
+    for (int y = int(first.y); y <= int(last.y); ++y)
+      for (int z = int(first.z); z <= int(last.z); ++z) queryCell({x, y, z}, lo, hi, out);
+}
+
+void CrowdSeparation::queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {
+  const size_t b = bucketOf(cell.x, cell.y, cell.z);
+  for (uint32_t k = start_[b]; k < start_[b + 1]; ++k) {
+    const uint32_t i = order_[k];
+    const Cell c = cells_[i];
+    const SeparationSphere& s = indexed_[i];
+    if (c.x == cell.x && c.y == cell.y && c.z == cell.z && glm::all(glm::greaterThanEqual(s.center + s.radius, lo)) &&
+        glm::all(glm::lessThanEqual(s.center - s.radius, hi)))
+      out.push_back(i);
   }
 }
 
@@ -50,8 +92,12 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   start_.assign(bucketCountFor(n) + 1, 0);
   cells_.resize(n);
   order_.resize(n);
+  minY_ = INT32_MAX;
+  maxY_ = INT32_MIN;
   for (size_t i = 0; i < n; ++i) {
     cells_[i] = cellOf(spheres[i].center);
+    minY_ = std::min(minY_, cells_[i].y);
+    maxY_ = std::max(maxY_, cells_[i].y);
     ++start_[bucketOf(cells_[i].x, cells_[i].y, cells_[i].z) + 1];
   }
   for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
@@ -61,35 +107,45 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
 }
 
 void CrowdSeparation::relax(std::vector<SeparationSphere>& spheres, const uint32_t (&layerMasks)[32]) {
+  // Half of the neighbouring cells: a pair in two cells is met from the lower one only.
+  static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1},  {1, -1, -1},
+                                          {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0},  {1, 0, 1},
+                                          {1, 1, -1}, {1, 1, 0},  {1, 1, 1}};
   const uint32_t n = uint32_t(spheres.size());
   for (uint32_t i = 0; i < n; ++i) {
     const Cell c = cells_[i];
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dz = -1; dz <= 1; ++dz) {
-          const size_t b = bucketOf(c.x + dx, c.y + dy, c.z + dz);
-          for (uint32_t k = start_[b]; k < start_[b + 1]; ++k) {
-            const uint32_t j = order_[k];
-            // Each pair once, from its lower index; the cell test drops hash collisions.
-            if (j <= i) continue;
-            const Cell cj = cells_[j];
-            if (cj.x != c.x + dx || cj.y != c.y + dy || cj.z != c.z + dz) continue;
-            pushApart(spheres, i, j, layerMasks);
-          }
-        }
+    visitCell(spheres, i, c, i + 1, layerMasks);
+    for (const auto& d : kForward) {
+      // A flat crowd fills one row of cells in y; the rows above and below are empty.
+      if (c.y + d[1] < minY_ || c.y + d[1] > maxY_) continue;
+      visitCell(spheres, i, {c.x + d[0], c.y + d[1], c.z + d[2]}, 0, layerMasks);
+    }
   }
 }
 
-void CrowdSeparation::pushApart(std::vector<SeparationSphere>& spheres, uint32_t i, uint32_t j,
+void CrowdSeparation::visitCell(std::vector<SeparationSphere>& spheres, uint32_t i, Cell cell, uint32_t from,
                                 const uint32_t (&layerMasks)[32]) {
+  const size_t bucket = bucketOf(cell.x, cell.y, cell.z);
+  const uint32_t end = start_[bucket + 1];
   SeparationSphere& a = spheres[i];
-  SeparationSphere& b = spheres[j];
-  if (!(layerMasks[a.layer] >> b.layer & 1u)) return;
-  const Vec3 d = b.center - a.center;
-  const float reach = a.radius + b.radius;
-  const float d2 = glm::dot(d, d);
-  if (d2 >= reach * reach) return;
-  const float dist = std::sqrt(d2);
+  for (uint32_t k = start_[bucket]; k < end; ++k) {
+    const uint32_t j = order_[k];
+    if (j < from) continue;
+    SeparationSphere& b = spheres[j];
+    const Vec3 d = b.center - a.center;
+    const float reach = a.radius + b.radius;
+    const float d2 = glm::dot(d, d);
+    if (d2 >= reach * reach) continue;
+    // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
+    const Cell cj = cells_[j];
+    if (cj.x != cell.x || cj.y != cell.y || cj.z != cell.z) continue;
+    if (!(layerMasks[a.layer] >> b.layer & 1u)) continue;
+    pushApart(a, b, d, std::sqrt(d2), reach, i, j);
+  }
+}
+
+void CrowdSeparation::pushApart(SeparationSphere& a, SeparationSphere& b, Vec3 d, float dist, float reach, uint32_t i,
+                                uint32_t j) {
   const Vec3 normal = dist > 1e-6f ? d / dist : splitDirection(i, j);
   const float massSum = a.inverseMass + b.inverseMass;
   const float shareA = massSum > 0 ? a.inverseMass / massSum : 0.5f;

@@ -7,6 +7,23 @@
 
 namespace eng {
 
+namespace {
+std::vector<Light*>& lightList() {
+  static std::vector<Light*> lights;
+  return lights;
+}
+}  // namespace
+
+Light::Light() { lightList().push_back(this); }
+
+Light::Light(const Light& o) : Component(o), color(o.color), intensity(o.intensity), ambient(o.ambient) {
+  lightList().push_back(this);
+}
+
+Light::~Light() { std::erase(lightList(), this); }
+
+const std::vector<Light*>& Light::all() { return lightList(); }
+
 Bounds MeshRenderer::localBounds() const { return mesh ? mesh->bounds : Bounds{Vec3(0), Vec3(0)}; }
 
 Bounds TextLabel::localBounds() const {

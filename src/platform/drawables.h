@@ -91,12 +91,29 @@ class Animation : public Component {
   float phase = 0;   // offset in cycles
 };
 
-// A light shining along its object's forward axis.
+// A light shining along its object's forward axis. Without one the renderer uses a default sun.
 class Light : public Component {
  public:
+  Light();
+  Light(const Light& o);
+  ~Light() override;
+
   Color color{1, 0.97f, 0.9f, 1};
   float intensity = 1;
   Color ambient{0.45f, 0.5f, 0.6f, 1};
+
+  // Every light in existence, templates and other worlds included: lights are components
+  // the world does not list, so the renderer finds them here and keeps the active ones.
+  static const std::vector<Light*>& all();
+};
+
+// A filled circle drawn over the scene at its object's x and y in screen pixels (origin bottom
+// left), e.g. the base and the stick of the on-screen joystick. Higher order draws on top.
+class ScreenCircle : public Renderer {
+ public:
+  float radius = 60;  // pixels
+  Color color{1, 1, 1, 0.35f};
+  Bounds localBounds() const override { return {Vec3(0), Vec3(0)}; }
 };
 
 }  // namespace eng

@@ -1,4 +1,6 @@
 // Turning dirty records into Bullet objects: standalone colliders and compound bodies.
+#include <algorithm>
+
 #include "platform/game_object.h"
 #include "platform/physics_internal.h"
 
@@ -76,6 +78,30 @@ BodyKind PhysicsWorld::Impl::kindOf(const Rigidbody& r, int layer) const {
   return BodyKind::Dynamic;
 }
 
+void PhysicsWorld::Impl::placeSeparationSphere(PhysicsBody& b) {
+  b.sphereRadius = 0;
+  b.boundRadius = 0;
+  for (int i = 0; i < b.compound->getNumChildShapes(); ++i) {
+    const btCollisionShape* shape = b.compound->getChildShape(i);
+    const btVector3& at = b.compound->getChildTransform(i).getOrigin();
+    btVector3 centre;
+    btScalar radius;
+    shape->getBoundingSphere(centre, radius);
+    b.boundRadius = std::max(b.boundRadius, float(at.length() + centre.length() + radius));
+    if (b.sphereRadius == 0 && shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      b.sphereCentre = at;
+      b.sphereRadius = static_cast<const btSphereShape*>(shape)->getRadius();
+    }
+  }
+  if (b.sphereRadius == 0 && b.compound->getNumChildShapes() > 0) {
+    btVector3 centre;
+    btScalar radius;
+    b.compound->getBoundingSphere(centre, radius);
+    b.sphereCentre = centre;
+    b.sphereRadius = radius;
+  }
+}
+
 void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   leave(b);
   Rigidbody& r = *b.rigidbody;
@@ -94,7 +120,6 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
     PhysicsShape& p = *b.parts[i];
     b.compound->addChildShape(toBody * colliderPose(*p.collider), p.shape.get());
     p.partOf = &b;
-    if (b.sphere < 0 && p.collider->shape == ColliderShape::Sphere) b.sphere = int(i);
   }
   if (b.parts.empty() && !b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.01f);
   btCollisionShape* shape = b.parts.empty() ? static_cast<btCollisionShape*>(b.placeholder.get()) : b.compound.get();
@@ -111,15 +136,16 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
   body.setUserPointer(&b.handle);
-  if (!dynamic) {
-    int flags = body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT;
-    // Separation bodies are felt by nobody: they only report what they touch.
-    if (b.handle.separation) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    body.setCollisionFlags(flags);
-    body.setActivationState(DISABLE_DEACTIVATION);
+  if (b.kind == BodyKind::Separation) {
+    placeSeparationSphere(b);
+  } else {
+    if (!dynamic) {
+      body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+      body.setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (r.freezeRotation) body.setAngularFactor(0);
+    dynamics.addRigidBody(&body);
   }
-  if (r.freezeRotation) body.setAngularFactor(0);
-  dynamics.addRigidBody(&body);
   b.gravity = r.useGravity ? front.gravity : Vec3(0);
   body.setGravity(toBt(b.gravity));
   if (dynamic) body.setLinearVelocity(toBt(r.velocity));

@@ -23,15 +23,43 @@ Ref bodyObject(const PhysicsShape& s) {
 
 }  // namespace
 
+bool mayTouch(const PhysicsHandle& a, const PhysicsHandle& b, const uint32_t* masks) {
+  if (!a.collides || !b.collides) return false;
+  if (!a.rigid && !b.rigid) return false;  // nothing moves: nothing to report
+  if (a.rigid == b.rigid) return false;    // a body and its own triggers
+  return masks[a.layer] >> b.layer & 1u;
+}
+
 bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
   const auto* a = static_cast<const PhysicsHandle*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
   const auto* b = static_cast<const PhysicsHandle*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
-  if (!a || !b || !a->collides || !b->collides) return false;
-  if (!a->rigid && !b->rigid) return false;        // nothing moves: nothing to report
-  if (a->rigid == b->rigid) return false;          // a body and its own triggers
-  if (a->separation && b->separation) return false;  // the separation pass handles these
-  return masks[a->layer] >> b->layer & 1u;
+  return a && b && mayTouch(*a, *b, masks);
 }
+
+namespace {
+
+// The deepest point of one pair, with the parts of both sides that meet there.
+struct DeepestPoint : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* first = nullptr;
+  bool found = false;
+  int part0 = -1, part1 = -1;
+  float depth = kTouchDistance;
+  btVector3 point{0, 0, 0};
+
+  btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper*, int, int index1) override {
+    if (p.getDistance() > depth) return 0;
+    depth = p.getDistance();
+    found = true;
+    const bool inOrder = w0->getCollisionObject() == first;
+    part0 = inOrder ? index0 : index1;
+    part1 = inOrder ? index1 : index0;
+    point = (p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f;
+    return 0;
+  }
+};
+
+}  // namespace
 
 void PhysicsWorld::Impl::collectTouches() {
   began.clear();
@@ -44,16 +72,43 @@ void PhysicsWorld::Impl::collectTouches() {
       if (p.getDistance() > kTouchDistance) continue;
       PhysicsShape* a = shapeOf(m->getBody0(), p.m_index0);
       PhysicsShape* b = shapeOf(m->getBody1(), p.m_index1);
-      if (!a || !b) continue;
-      const uint64_t key = pairKey(a->id, b->id);
-      if (now.count(key)) continue;
-      Touch t{a->id, b->id, toVec((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f),
-              a->collider->isTrigger || b->collider->isTrigger, !touching.count(key)};
-      now.emplace(key, t);
-      if (t.trigger || t.fresh) began.push_back(t);
+      addTouch(now, a, b, toVec((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f));
     }
   }
+  collectSeparationTouches(now);
   touching.swap(now);
+}
+
+void PhysicsWorld::Impl::collectSeparationTouches(std::unordered_map<uint64_t, Touch>& now) {
+  // Separation bodies are not in the Bullet world: every Bullet object looks up the ones
+  // near it in the separation grid, and Bullet's narrow phase tests each pair.
+  uint32_t present = 0;
+  for (const SeparationSphere& s : spheres) present |= 1u << s.layer;
+  const btCollisionObjectArray& objects = dynamics.getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    btCollisionObject* x = objects[i];
+    const auto* h = static_cast<const PhysicsHandle*>(x->getUserPointer());
+    if (!h || !h->collides || !(masks[h->layer] & present)) continue;
+    const btBroadphaseProxy* box = x->getBroadphaseHandle();
+    separation.query(toVec(box->m_aabbMin), toVec(box->m_aabbMax), nearby);
+    for (uint32_t k : nearby) {
+      PhysicsBody& b = *sphereBodies[k];
+      if (!mayTouch(b.handle, *h, masks)) continue;
+      DeepestPoint deepest;
+      deepest.first = b.body.get();
+      dynamics.contactPairTest(b.body.get(), x, deepest);
+      if (deepest.found) addTouch(now, shapeOf(b.body.get(), deepest.part0), shapeOf(x, deepest.part1), toVec(deepest.point));
+    }
+  }
+}
+
+void PhysicsWorld::Impl::addTouch(std::unordered_map<uint64_t, Touch>& now, PhysicsShape* a, PhysicsShape* b, Vec3 point) {
+  if (!a || !b) return;
+  const uint64_t key = pairKey(a->id, b->id);
+  if (now.count(key)) return;
+  const Touch t{a->id, b->id, point, a->collider->isTrigger || b->collider->isTrigger, !touching.count(key)};
+  now.emplace(key, t);
+  if (t.trigger || t.fresh) began.push_back(t);
 }
 
 void PhysicsWorld::Impl::deliver() {

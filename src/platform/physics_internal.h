@@ -25,7 +25,7 @@ class GameObject;
 struct PhysicsHandle {
   int layer = 0;
   bool collides = true;          // false for a body without solid colliders
-  bool separation = false;       // separated by the spatial-hash pass, not by Bullet
+  bool separation = false;       // out of the Bullet world, moved by the separation pass
   PhysicsBody* rigid = nullptr;  // the body it moves with; null when static
   PhysicsShape* shape = nullptr; // set on standalone objects: the one collider they are
 };
@@ -56,7 +56,11 @@ struct PhysicsBody {
   std::vector<PhysicsShape*> parts;    // compound child i is parts[i]
   std::vector<PhysicsShape*> members;  // every collider owned, in the world or not
   BodyKind kind = BodyKind::Dynamic;
-  int sphere = -1;  // part used by the separation pass, -1 when none
+  // A separation body is kept out of the Bullet world; these place it for the separation pass
+  // (the first sphere collider, else a sphere around all colliders) and for ray casts.
+  btVector3 sphereCentre{0, 0, 0};  // in the body's frame
+  float sphereRadius = 0;
+  float boundRadius = 0;            // around the body's origin, all colliders inside
   // Settings the Bullet body was given, to see when code changes them.
   float mass = 1;
   bool isKinematic = false;
@@ -77,8 +81,8 @@ struct Touch {
   bool fresh = false;  // not in touch after the step before
 };
 
-// Keeps pairs apart that must never meet: static with static, separation with separation,
-// layers cleared in the matrix, and a body with its own triggers.
+// Keeps pairs apart that must never meet: static with static, layers cleared in the matrix,
+// and a body with its own triggers.
 struct LayerPairFilter : btOverlapFilterCallback {
   const uint32_t* masks = nullptr;
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -112,6 +116,7 @@ struct PhysicsWorld::Impl {
   std::vector<SeparationSphere> spheres;
   std::vector<PhysicsBody*> sphereBodies;
   std::vector<Vec3> sphereStarts;
+  std::vector<uint32_t> nearby;  // scratch of the separation contact search
 
   // physics_records.cpp: records coming, going and leaving the world.
   void addShape(Collider& c);
@@ -129,6 +134,7 @@ struct PhysicsWorld::Impl {
   void processDirty();
   void resolve(PhysicsShape& s);
   void rebuild(PhysicsBody& b);
+  void placeSeparationSphere(PhysicsBody& b);
   BodyKind kindOf(const Rigidbody& r, int layer) const;
   static PhysicsBody* ownerOf(const GameObject& o);  // the nearest rigidbody at or above o
 
@@ -138,10 +144,14 @@ struct PhysicsWorld::Impl {
   void pull(PhysicsShape& s);
   void separate();
   void push();
+  void raySeparationBodies(Vec3 origin, Vec3 dir, float reach, uint32_t layerMask,
+                           btCollisionWorld::RayResultCallback& collector) const;
 
   // physics_contacts.cpp: what touched, and telling the behaviours.
   enum class Event { Contact, Enter, Stay };
   void collectTouches();
+  void collectSeparationTouches(std::unordered_map<uint64_t, Touch>& now);
+  void addTouch(std::unordered_map<uint64_t, Touch>& now, PhysicsShape* a, PhysicsShape* b, Vec3 point);
   void deliver();
   PhysicsShape* live(uint64_t shapeId) const;  // null once the collider left the world
   void notify(const Touch& t, uint64_t selfId, uint64_t otherId, Event event);
@@ -159,6 +169,8 @@ std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale);
 btTransform poseOf(const GameObject& o);       // position and rotation, no scale
 btTransform colliderPose(const Collider& c);   // the pose of the collider's centre
 PhysicsShape* shapeOf(const btCollisionObject* o, int part);
+// Whether two Bullet objects may ever touch, by the rules of LayerPairFilter.
+bool mayTouch(const PhysicsHandle& a, const PhysicsHandle& b, const uint32_t* masks);
 inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }
 inline Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }

@@ -35,6 +35,22 @@ struct RayHitCollector : btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
+void PhysicsWorld::Impl::raySeparationBodies(Vec3 origin, Vec3 dir, float reach, uint32_t layerMask,
+                                             btCollisionWorld::RayResultCallback& collector) const {
+  // Kept out of the Bullet world, they are tested one by one behind a bounding-sphere check.
+  const btTransform from(btQuaternion::getIdentity(), toBt(origin));
+  const btTransform to(btQuaternion::getIdentity(), toBt(origin + dir * reach));
+  for (const auto& record : bodies) {
+    const PhysicsBody& b = *record;
+    if (!b.body || b.kind != BodyKind::Separation || !b.handle.collides || !(layerMask >> b.handle.layer & 1u)) continue;
+    const Vec3 centre = toVec(b.body->getWorldTransform().getOrigin());
+    const float along = std::clamp(glm::dot(centre - origin, dir), 0.0f, reach);
+    if (glm::distance(origin + dir * along, centre) > b.boundRadius) continue;
+    btCollisionWorld::rayTestSingle(from, to, b.body.get(), b.body->getCollisionShape(), b.body->getWorldTransform(),
+                                    collector);
+  }
+}
+
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask) const {
   std::vector<RaycastHit> out;
   const float len = glm::length(direction);
@@ -45,6 +61,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
   RayHitCollector collector;
   collector.layerMask = layerMask;
   impl_->dynamics.rayTest(toBt(origin), toBt(origin + dir * reach), collector);
+  impl_->raySeparationBodies(origin, dir, reach, layerMask, collector);
   std::sort(collector.hits.begin(), collector.hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
   for (const auto& h : collector.hits) {
     const float distance = h.fraction * reach;

@@ -102,11 +102,10 @@ void PhysicsWorld::Impl::leave(PhysicsBody& b) {
     forgetTouches(p->id);
     p->partOf = nullptr;
   }
-  dynamics.removeRigidBody(b.body.get());
+  if (b.kind != BodyKind::Separation) dynamics.removeRigidBody(b.body.get());
   b.body.reset();
   b.compound.reset();
   b.parts.clear();
-  b.sphere = -1;
 }
 
 void PhysicsWorld::Impl::forgetTouches(uint64_t shapeId) {

@@ -80,7 +80,7 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery) {
     if (&b.parts[i]->collider->gameObject() != &o)
       b.compound->updateChildTransform(int(i), toBody * colliderPose(*b.parts[i]->collider), false);
   if (b.parts.size() > 1) b.compound->recalculateLocalAabb();
-  if (forQuery) dynamics.updateSingleAabb(&body);
+  if (forQuery && b.kind != BodyKind::Separation) dynamics.updateSingleAabb(&body);
 }
 
 void PhysicsWorld::Impl::pull(PhysicsShape& s) {
@@ -105,10 +105,9 @@ void PhysicsWorld::Impl::separate() {
   sphereBodies.clear();
   for (const auto& record : bodies) {
     PhysicsBody& b = *record;
-    if (!b.body || b.kind != BodyKind::Separation || b.sphere < 0) continue;
-    const btTransform centre = b.body->getWorldTransform() * b.compound->getChildTransform(b.sphere);
-    const auto* sphere = static_cast<const btSphereShape*>(b.parts[size_t(b.sphere)]->shape.get());
-    spheres.push_back({toVec(centre.getOrigin()), sphere->getRadius(), b.mass > 0 ? 1 / b.mass : 1, b.handle.layer});
+    if (!b.body || b.kind != BodyKind::Separation || !b.handle.collides) continue;
+    const btVector3 centre = b.body->getWorldTransform() * b.sphereCentre;
+    spheres.push_back({toVec(centre), b.sphereRadius, b.mass > 0 ? 1 / b.mass : 1, b.handle.layer});
     sphereBodies.push_back(&b);
   }
   sphereStarts.resize(spheres.size());
@@ -124,12 +123,14 @@ void PhysicsWorld::Impl::separate() {
     o.setPosition(toVec(t.getOrigin()));
     b.stamp = stampsOf(o).transform;
   }
+  // Where they ended up is where contacts and rays look for them.
+  separation.index(spheres);
 }
 
 void PhysicsWorld::Impl::push() {
   for (const auto& record : bodies) {
     PhysicsBody& b = *record;
-    if (!b.body) continue;
+    if (!b.body || b.kind == BodyKind::Separation) continue;
     btRigidBody& body = *b.body;
     Rigidbody& r = *b.rigidbody;
     r.velocity = b.lastVelocity = toVec(body.getLinearVelocity());

@@ -1,0 +1,52 @@
+// Fuzzes the bridge's entry point for host messages. Any text must dispatch one message or
+// nothing and never crash, and every message that does read must survive being written back
+// by the game's own JSON writer and read again unchanged.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "platform/world.h"
+#include "sdk/android/host_message.h"
+#include "sdk/android/pell_receive.h"
+#include "sdk/json_object.h"
+#include "sdk/samples/example_ad.h"
+#include "sdk/samples/example_login.h"
+#include "sdk/samples/example_query_game_date.h"
+#include "sdk/samples/game_archive.h"
+
+namespace {
+
+// A bridge with every kind of listener registered, as in the sample scene.
+struct Harness {
+  eng::World world;
+  eng::Ref bridge;
+  Harness() {
+    world.logSink = [](const std::string&) {};
+    bridge = world.create("PellReceive");
+    bridge->add<PellReceive>();
+    eng::Ref listeners = world.create("Listeners");
+    listeners->add<ExampleAd>();
+    listeners->add<ExampleLogin>();
+    listeners->add<ExamplequeryGameDate>();
+    listeners->add<GameArchive>();
+    world.frame(0);
+  }
+};
+
+void checkRoundTrip(const sdk::HostMessage& m) {
+  Umbrix::JsonObject again;
+  again.Set("type", m.type);
+  again.Set("msg", m.msg);
+  const auto read = sdk::parseHostMessage(again.ToJson());
+  if (!read || read->type != m.type || read->msg != m.msg) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Harness h;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  if (const auto m = sdk::parseHostMessage(text)) checkRoundTrip(*m);
+  h.bridge->send("recieveMessageFromAndroid", text);
+  return 0;
+}

@@ -1,0 +1,121 @@
+#include "platform/desktop/host_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/desktop/audio_mixer.h"
+#include "platform/desktop/gl_renderer.h"
+#include "platform/desktop/screenshot.h"
+#include "platform/desktop/window.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr float kFixedFrame = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;  // a stall (dragging the window) is not replayed as game time
+
+struct FrameClock {
+  Uint64 last = SDL_GetPerformanceCounter();
+  float fps = 0;
+
+  float tick() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
+    last = now;
+    if (dt > 0) fps = fps == 0 ? 1 / dt : fps * 0.95f + 0.05f / dt;
+    return dt;
+  }
+};
+
+void waitForCap(int cap, Uint64 frameStart) {
+  if (cap <= 0) return;
+  const double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
+  const double budget = 1.0 / cap;
+  if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
+}
+
+std::string counterText(const RenderStats& s, float fps) {
+  char line[160];
+  std::snprintf(line, sizeof line, "draw calls %d  instances %d\nlabels %d  fps %.0f", s.drawCalls, s.instances, s.labels,
+                fps);
+  return line;
+}
+
+bool saveScreenshot(const std::string& file, const ViewRect& view, const RenderStats& stats) {
+  std::string error;
+  const RgbImage image = readView(view);
+  if (!writePng(file, image, error)) {
+    std::fprintf(stderr, "farmcrowd: %s\n", error.c_str());
+    return false;
+  }
+  std::printf("render stats: %s\n", stats.describe().c_str());
+  std::printf("screenshot: %s (%dx%d)\n", file.c_str(), image.width, image.height);
+  return true;
+}
+
+}  // namespace
+
+int runWindow(eng::World& world, const WindowOptions& o, eng::InputScript* script) {
+  Window window;
+  std::string error;
+  if (!window.open("Farm Crowd", o.width, o.height, o.fullscreen, error)) {
+    std::fprintf(stderr, "farmcrowd: can't open a window (%s); run with --headless to play without a display\n",
+                 error.c_str());
+    return 1;
+  }
+  GlRenderer renderer;
+  if (!renderer.init(error)) {
+    std::fprintf(stderr, "farmcrowd: can't start the renderer: %s\n", error.c_str());
+    return 1;
+  }
+  AudioMixer mixer;
+  mixer.open(world);  // without a sound device the game plays silent
+  const eng::Vec2 game(float(o.width), float(o.height));
+  world.screenSize = game;
+  const bool shot = !o.screenshotFile.empty();
+  const long frames = shot && o.frames <= 0 ? kScreenshotFrames : o.frames;
+  RenderStats stats;
+  bool counter = false;
+  FrameClock clock;
+  ViewRect view;
+  world.onDraw = [&] {
+    view = window.drawView(game);
+    renderer.clearAll(window.framebufferSize());
+    stats = renderer.draw(world, view);
+    renderer.drawScreen(world, view, counter ? counterText(stats, clock.fps) : "");
+  };
+
+  InputPump pump;
+  int exitCode = 0;
+  for (long frame = 0; frames <= 0 || frame < frames; ++frame) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    bool quit = false;
+    const PointerMapping mapping = window.pointerMapping(game);
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+      const HostAction a = pump.handle(e, world.input, mapping);
+      quit |= a == HostAction::Quit;
+      if (a == HostAction::ToggleFullscreen) window.toggleFullscreen();
+      if (a == HostAction::ToggleCounter) counter = !counter;
+    }
+    if (quit) break;
+    const float real = clock.tick();
+    const float dt = shot ? kFixedFrame : std::clamp(real, 0.0f, kLongestFrame);
+    if (script) script->apply(world, world.time.unscaledTime + dt);
+    world.frame(dt);
+    mixer.update();
+    if (shot && frame + 1 == frames) {
+      if (!saveScreenshot(o.screenshotFile, view, stats)) exitCode = 1;
+      break;
+    }
+    window.swap();
+    if (o.seconds > 0 && world.time.unscaledTime >= o.seconds) break;
+    if (!shot) waitForCap(o.frameCap, frameStart);
+  }
+  world.onDraw = nullptr;
+  return exitCode;
+}
+
+}  // namespace desktop

@@ -1,0 +1,28 @@
+#pragma once
+// The windowed host: opens the window, feeds its events into the world's input, steps the
+// world with real frame time and draws it, until the window closes or a frame budget is spent.
+#include <string>
+
+#include "platform/input_script.h"
+#include "platform/world.h"
+
+namespace desktop {
+
+struct WindowOptions {
+  int width = 540;              // the game view in pixels; also the window's first size
+  int height = 960;
+  bool fullscreen = false;
+  long frames = 0;              // stop after this many frames; 0 runs until the window closes
+  float seconds = 0;            // stop after this much real time; 0 never
+  std::string screenshotFile;   // write the last frame here as PNG and print the render stats
+  int frameCap = 60;            // frames a second at most (on top of vsync); 0 uncapped
+};
+
+// Frames made for a screenshot when no frame count is given.
+inline constexpr long kScreenshotFrames = 60;
+
+// The process exit code: 0 after a normal end, 1 when there is no window or no renderer.
+// With a screenshot the world steps a fixed 1/60 s a frame, so the picture repeats exactly.
+int runWindow(eng::World& world, const WindowOptions& options, eng::InputScript* script);
+
+}  // namespace desktop

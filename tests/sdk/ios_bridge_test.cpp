@@ -1,0 +1,70 @@
+// The iOS bridge: the host pausing and resuming the game, its callbacks, and the simulator's
+// order of callbacks around a video.
+#include "sdk/ios/ios_sdk_instance.h"
+#include "sdk/ios/ios_simulator.h"
+#include "sdk_fixture.h"
+
+namespace {
+
+using sdktest::SdkWorld;
+using Umbrix::UmbrixSdk;
+
+class IOSTest : public SdkWorld {
+ protected:
+  IOSTest() {
+    pauseId = UmbrixSdk::OnIOSPauseGameEvent.Subscribe([this](bool paused) { pauses.push_back(paused); });
+  }
+  ~IOSTest() override { UmbrixSdk::OnIOSPauseGameEvent.Unsubscribe(pauseId); }
+  void hostCalls(const char* operation) { world.find("UMBRIX_SDK_IOS_CALLBACK")->send(operation); }
+
+  std::vector<bool> pauses;
+  sdk::AtomicEvent<bool>::Id pauseId = 0;
+};
+
+TEST_F(IOSTest, PauseKeepsTheFirstSavedScaleAndRaisesEachChangeOnce) {
+  Umbrix::IOSSdkInstance instance(true);
+  world.time.timeScale = 0.5f;
+  hostCalls("ResumeGame");  // no pause yet: nothing
+  EXPECT_TRUE(pauses.empty());
+  hostCalls("StopGame");
+  EXPECT_EQ(world.time.timeScale, 0);
+  hostCalls("StopGame");
+  hostCalls("ResumeGame");
+  EXPECT_EQ(world.time.timeScale, 0.5f);
+  hostCalls("ResumeGame");
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(logged("##Umbrix IOS端暂停游戏"), 1u);
+  EXPECT_EQ(logged("##Umbrix IOS端恢复游戏"), 1u);
+}
+
+TEST_F(IOSTest, VideoCompletionReachesTheStoredCallbackOnly) {
+  Umbrix::IOSSdkInstance instance(true);
+  EXPECT_TRUE(world.find("UMBRIX_SDK_IOS_CALLBACK")->dontDestroyOnLoad);
+  hostCalls("VideoPlaybackComplete");  // nothing stored yet
+  std::vector<bool> results;
+  instance.Initialize([&](bool ok) { results.push_back(ok); });
+  hostCalls("IntersPlaybackComplete");
+  hostCalls("VideoPlaybackComplete");
+  EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+TEST_F(IOSTest, SimulatedVideoPausesTheGameAndCompletesBeforeResuming) {
+  sdk::IOSSimulator host(world);
+  sdk::setCurrentIOSHost(&host);
+  Umbrix::IOSSdkInstance instance(true);
+  std::vector<std::string> order;
+  instance.Initialize([&](bool) { order.push_back(world.time.timeScale == 0 ? "reward while paused" : "reward"); });
+  host.videoSeconds = 1;
+  instance.CallShowVideo("FreeGold");
+  EXPECT_EQ(world.time.timeScale, 0);
+  run(1.2f);
+  EXPECT_EQ(order, std::vector<std::string>{"reward while paused"});
+  EXPECT_EQ(world.time.timeScale, 1);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"showVideo FreeGold"});
+
+  instance.ShuShuDotEvent("FreeGold", "count", 2);
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0], std::make_pair(std::string("FreeGold"), std::string(R"({"count":2})")));
+}
+
+}  // namespace
