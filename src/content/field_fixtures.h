@@ -15,8 +15,7 @@ struct FieldFixtures {
 };
 
 // Builds the fixtures into the match scene. Call it after "Hero" exists: farmers find the
-// player's leader when they are created. When "_MainSystem" has its match controller, the
-// controller's boost pickup list is filled.
+// player's leader when they are created. The boost pickups are for the match controller's list.
 FieldFixtures buildFieldFixtures(eng::World& world);
 
 }  // namespace content
