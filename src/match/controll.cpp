@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "match/bot_steering.h"
 #include "menu/skin_collector.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
@@ -146,6 +147,7 @@ void Controll::showBoost(float factor) {
 
 void Controll::steer() {
   if (bot) {
+    botDecisionStep(*this);
     LookAtXZ(target, 22);
     return;
   }
