@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "app/trace_writer.h"
+#include "content/run_report.h"
 #include "content/scenes.h"
 #include "platform/desktop/host_loop.h"
 #include "platform/device.h"
@@ -34,6 +35,7 @@ int runHeadless(const app::Options& o, eng::World& world, std::optional<eng::Inp
     world.frame(kFrameSeconds);
   }
   std::printf("headless run: scene %s, %ld frames, %.2f s\n", world.sceneName().c_str(), frames, world.time.unscaledTime);
+  content::reportRun(world);
   return 0;
 }
 
