@@ -97,11 +97,16 @@ TEST_F(PhysicsTest, ContactReachesTheRigidbodyObjectOfAChildCollider) {
   EXPECT_EQ(rec(wall).contacts[0].collider, col(part));
 }
 
-TEST_F(PhysicsTest, StaticCollidersNeverReportToEachOther) {
+TEST_F(PhysicsTest, StaticSolidsNeverTouchButAStaticTriggerSeesThem) {
   GameObject& a = make("a", {0, 0, 0}, ColliderShape::Box, "static");
-  make("b", {0.5f, 0, 0}, ColliderShape::Box, "static");
+  GameObject& b = make("b", {0.5f, 0, 0}, ColliderShape::Box, "static");
+  GameObject& zone = make("zone", {0, 0, 0.5f}, ColliderShape::Box, "static");
+  col(zone)->isTrigger = true;
   frames(2);
   EXPECT_TRUE(rec(a).contacts.empty());
+  EXPECT_EQ(rec(zone).entered.size(), 2u);
+  EXPECT_EQ(rec(zone).stayed.size(), 4u);
+  EXPECT_EQ(rec(b).stayed, (std::vector<Collider*>{col(zone), col(zone)}));
 }
 
 TEST_F(PhysicsTest, TriggerEntersOnceThenStaysEveryStepOnBothSides) {

@@ -12,8 +12,8 @@
 // After every step, contacts that began are delivered as onContact to the enabled behaviours of
 // both sides, and trigger overlaps as onTriggerEnter (first step) then onTriggerStay (every
 // step, the first included). A side is the collider's object plus, when different, the object
-// of the rigidbody that owns the collider. Pairs where neither side has a rigidbody never
-// report. An event whose collider left the world or whose object is gone by the time it is
+// of the rigidbody that owns the collider. Two static solid colliders never report; a static
+// trigger does report the static colliders inside it. An event whose collider left the world or whose object is gone by the time it is
 // delivered (an earlier callback deactivated or destroyed it) is skipped.
 //
 // Separation layers, for crowds of many small spheres moved by code every frame. A

@@ -50,6 +50,7 @@ void PhysicsWorld::Impl::resolve(PhysicsShape& s) {
   s.shape = makeShape(c, s.scale);
   s.handle.layer = layerOf(o);
   s.handle.rigid = owner;
+  s.handle.trigger = c.isTrigger;
   if (!c.isActiveAndEnabled() || (owner && !owner->rigidbody->isActiveAndEnabled())) return;
   if (owner && !c.isTrigger) {
     markDirty(*owner);  // the body takes the shape in when it is rebuilt
@@ -65,7 +66,9 @@ void PhysicsWorld::Impl::resolve(PhysicsShape& s) {
     obj->setActivationState(DISABLE_DEACTIVATION);
   } else {
     obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
-    obj->setActivationState(ISLAND_SLEEPING);
+    // Bullet tests a pair only when one side is awake; a static trigger stays awake so that
+    // it sees static colliders inside it.
+    if (!c.isTrigger) obj->setActivationState(ISLAND_SLEEPING);
   }
   if (c.isTrigger) obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   s.standalone = std::move(obj);

@@ -26,6 +26,7 @@ struct PhysicsHandle {
   int layer = 0;
   bool collides = true;          // false for a body without solid colliders
   bool separation = false;       // out of the Bullet world, moved by the separation pass
+  bool trigger = false;          // a trigger volume (standalone objects only)
   PhysicsBody* rigid = nullptr;  // the body it moves with; null when static
   PhysicsShape* shape = nullptr; // set on standalone objects: the one collider they are
 };
@@ -81,8 +82,8 @@ struct Touch {
   bool fresh = false;  // not in touch after the step before
 };
 
-// Keeps pairs apart that must never meet: static with static, layers cleared in the matrix,
-// and a body with its own triggers.
+// Keeps pairs apart that must never meet: static with static (unless one is a trigger),
+// layers cleared in the matrix, and a body with its own triggers.
 struct LayerPairFilter : btOverlapFilterCallback {
   const uint32_t* masks = nullptr;
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
