@@ -1,5 +1,7 @@
 #include "content/scenes.h"
 
+#include "content/menu_scene.h"
+#include "content/opening_scenes.h"
 #include "content/showcase_scene.h"
 #include "sdk/samples/example_scenes.h"
 
@@ -8,8 +10,11 @@ namespace content {
 void registerScenes(eng::World& world) {
   sdk::registerExampleScenes(world);
   world.addScene("showcase", {content::buildShowcase, {}});
+  world.addScene("menu", {buildMenuScene, prepareSharedAssets});
+  world.addScene(kOpeningScene, {buildOpeningScene, prepareSharedAssets});
+  world.addScene(kStartupScene, {buildStartupScene, {}});
 }
 
-const char* firstScene() { return "game"; }
+const char* firstScene() { return kStartupScene; }
 
 }  // namespace content

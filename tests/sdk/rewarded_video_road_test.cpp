@@ -2,6 +2,7 @@
 // the host's flag, request 5, the host's screen over the paused game, and the answer 7 in a
 // later frame.
 #include "platform/camera.h"
+#include "platform/drawables.h"
 #include "platform/input_script.h"
 #include "platform/settings_store.h"
 #include "sdk/android/send_android.h"
@@ -57,7 +58,9 @@ TEST_F(VideoRoad, WatchedToTheEndRewardsOnceInALaterFrame) {
   EXPECT_EQ(world.time.timeScale, 0);  // the host covers and pauses the game
   EXPECT_EQ(rewards, 0);
 
-  run(2.5f);
+  run(1.1f);
+  EXPECT_EQ(video()->countdownLabel->get<eng::TextLabel>()->text, "奖励倒计时 1 秒");
+  run(1.4f);
   EXPECT_EQ(rewards, 1);
   EXPECT_GT(rewardedAt, shownAt);
   EXPECT_EQ(world.settings().getInt("crowdBonus"), 20);

@@ -62,6 +62,8 @@ TEST_F(Samples, RewardWithoutAHostVideoOnlyLogs) {
 
   android().settings.videoReady = true;
   tap("b_reward");
+  tap("b_inter");  // covered by the video: the tap reaches no button
+  EXPECT_TRUE(requests(SendAndroid::ShowInterVideo).empty());
   android().closeVideoEarly();
   run(0.3f);
   EXPECT_EQ(logged("激励视频播放失败"), 1u);

@@ -21,6 +21,7 @@ struct Panel {
   eng::Vec2 size;
   eng::Color color;
   std::string title;
+  eng::Color text{1};
 };
 
 eng::Ref addQuad(eng::World& w, eng::Ref parent, const std::string& name, eng::Vec3 at, eng::Vec2 size,
@@ -37,11 +38,12 @@ eng::Ref addQuad(eng::World& w, eng::Ref parent, const std::string& name, eng::V
 }
 
 eng::Ref addText(eng::World& w, eng::Ref parent, const std::string& name, eng::Vec3 at, const std::string& text,
-                 float size, int order) {
+                 float size, int order, eng::Color color = eng::Color(1)) {
   eng::Ref o = w.create(name, parent);
   o->setLocalPosition(at);
   auto* label = o->add<eng::TextLabel>();
   label->text = text;
+  label->color = color;
   label->size = size;
   label->order = order;
   label->castShadows = false;
@@ -68,11 +70,11 @@ Panel panelFor(AdScreenKind kind, float aspect) {
     case AdScreenKind::Splash:
       return {{0, 0}, {aspect, 1}, {0.15f, 0.1f, 0.05f, 1}, "开屏广告 (模拟)"};
     case AdScreenKind::BannerTop:
-      return {{0, 0.5f - kBannerHeight / 2}, {aspect, kBannerHeight}, {0.9f, 0.9f, 0.9f, 0.95f}, "横幅广告 (模拟)"};
+      return {{0, 0.5f - kBannerHeight / 2}, {aspect, kBannerHeight}, {0.9f, 0.9f, 0.9f, 0.95f}, "横幅广告 (模拟)", {0.1f, 0.1f, 0.1f, 1}};
     case AdScreenKind::BannerBottom:
-      return {{0, -0.5f + kBannerHeight / 2}, {aspect, kBannerHeight}, {0.9f, 0.9f, 0.9f, 0.95f}, "横幅广告 (模拟)"};
+      return {{0, -0.5f + kBannerHeight / 2}, {aspect, kBannerHeight}, {0.9f, 0.9f, 0.9f, 0.95f}, "横幅广告 (模拟)", {0.1f, 0.1f, 0.1f, 1}};
     case AdScreenKind::BigNative:
-      return {{0, -0.2f}, {aspect * 0.9f, 0.4f}, {0.95f, 0.95f, 0.85f, 0.97f}, "原生大图广告 (模拟)"};
+      return {{0, -0.2f}, {aspect * 0.9f, 0.4f}, {0.95f, 0.95f, 0.85f, 0.97f}, "原生大图广告 (模拟)", {0.1f, 0.1f, 0.1f, 1}};
     case AdScreenKind::ExitDialog:
       return {{0, 0}, {aspect * 0.8f, 0.3f}, {0.2f, 0.2f, 0.25f, 0.97f}, "确定退出游戏?"};
   }
@@ -88,12 +90,14 @@ std::string countdownText(float secondsLeft) {
 AdScreenParts buildAdScreen(eng::World& w, eng::Ref root, AdScreenKind kind, float aspect) {
   const Panel p = panelFor(kind, aspect);
   AdScreenParts parts;
-  addQuad(w, root, "Panel", {p.center.x, p.center.y, 0}, p.size, p.color, kScreenOrder);
+  // The panel catches taps too: nothing behind a host screen can be pressed through it.
+  eng::Ref panel = addQuad(w, root, "Panel", {p.center.x, p.center.y, 0}, p.size, p.color, kScreenOrder);
+  panel->add<eng::Collider>()->size = {p.size.x, p.size.y, 0.01f};
   const float titleSize = std::min(0.05f, p.size.y * 0.3f);
   addText(w, root, "Title", {p.center.x, p.center.y + p.size.y * 0.2f, kControlDepth}, p.title, titleSize,
-          kScreenOrder + 1);
-  const eng::Vec2 corner{p.center.x + p.size.x / 2 - kCloseSize, p.center.y + p.size.y / 2 - kCloseSize};
-  const float closeSize = std::min(kCloseSize, p.size.y * 0.8f);
+          kScreenOrder + 1, p.text);
+  const float closeSize = std::min(kCloseSize, p.size.y * 0.7f);
+  const eng::Vec2 corner{p.center.x + p.size.x / 2 - closeSize, p.center.y + p.size.y / 2 - closeSize * 0.75f};
   if (kind == AdScreenKind::ExitDialog) {
     const float y = p.center.y - p.size.y * 0.2f;
     parts.confirm = addControl(w, root, "Confirm", {p.center.x - p.size.x * 0.22f, y}, {p.size.x * 0.35f, 0.07f},

@@ -1,0 +1,186 @@
+// The seven pages of the menu, each a root object at its page x. Buttons are named as the
+// controller's dispatch expects them.
+#include <string>
+
+#include "content/menu_scene.h"
+#include "content/ui_kit.h"
+#include "menu/achive_item.h"
+#include "menu/back.h"
+#include "menu/button_active_timer.h"
+#include "menu/button_z.h"
+#include "menu/check_internet.h"
+#include "menu/daily_reward_destroy.h"
+#include "menu/del_button_buy_skin.h"
+#include "menu/exit_button_show.h"
+#include "menu/interface_button.h"
+#include "menu/menu_util.h"
+#include "menu/menu_values.h"
+#include "menu/upgrade_price.h"
+#include "menu/week_reward.h"
+
+namespace content {
+
+using eng::Color;
+using eng::Ref;
+using eng::Vec2;
+using eng::Vec3;
+using namespace menu_colours;
+
+namespace {
+
+constexpr Vec3 kHidden{0, menu::kHideDistance, 0};
+constexpr float kFacingCamera = 180;  // models face +z; the camera looks along +z at their front
+
+Ref page(eng::World& w, const char* name, float x, const char* title) {
+  const Ref root = ui::anchor(w, name, {}, {x, 0, 0});
+  ui::panel(w, "background", root, {0, menu::kCameraY, 1}, {7.2f, 12.5f}, kPage);
+  if (title) ui::text(w, "title", root, {0, 8.6f, 0}, title, 0.6f, kDark);
+  return root;
+}
+
+// A pulsing button: scale is the peak factor, speed in scale units per second.
+void pulse(Ref button, float scale, float speed) {
+  auto* z = button->add<menu::ButtonZ>();
+  z->scale = scale;
+  z->speed = speed;
+}
+
+void buildCrowdOffer(eng::World& w, Ref root) {
+  const Ref place = ui::anchor(w, "crowdOfferPlace", root, {0, menu::kCameraY, -1.5f});
+  const Ref offer = ui::anchor(w, "rewardCrowdUp", place, kHidden);
+  const Ref bg = ui::panel(w, "crowdOfferBg", offer, {0, 0, 0}, {5.8f, 6.4f}, kPage, true);
+  ui::text(w, "t_crowdOffer", bg, {0, 2.2f, ui::kFront}, "多带20只宠物开局?", 0.45f, kDark);
+  ui::text(w, "t_crowdCount", bg, {0, 1.2f, ui::kFront}, "+20", 0.9f, kGreen);
+  pulse(ui::button(w, "b_crowd", bg, {0, -0.4f, ui::kFront}, {3.8f, 1.1f}, kGreen, "看视频领取"), 1.1f, 0.3f);
+  const Ref no = ui::button(w, "b_nocrowd", bg, {0, -1.9f, ui::kFront}, {2.6f, 0.8f}, kGrey, "不用了");
+  // Shown once the 1.5 s in which the controller ignores it have passed.
+  no->add<menu::ExitButtonShow>()->timer = menu::kNoCrowdLock;
+}
+
+}  // namespace
+
+void buildPlayPage(eng::World& w) {
+  const Ref root = page(w, "page_play", menu::kPagePlay, nullptr);
+  ui::text(w, "PlayerName", root, {0, 8.5f, 0}, "", 0.55f, kDark);
+  ui::text(w, "t_best", root, {-0.8f, 7.7f, 0}, "最高纪录", 0.38f, kDark);
+  ui::text(w, "t_score", root, {0.9f, 7.7f, 0}, "0", 0.45f, kOrange);
+  const Ref preview = ui::anchor(w, "startSkin", root, {0, 2.6f, -0.5f});
+  preview->setEulerAngles({0, kFacingCamera, 0});
+  ui::button(w, "b_skinchose", root, {2.2f, 3.2f, 0}, {1.5f, 0.7f}, kBlue, "换装");
+
+  const Ref play = ui::button(w, "b_play", root, {0, 0.9f, 0}, {3.4f, 1.2f}, kGreen, "开始游戏");
+  pulse(play, 1.08f, 0.25f);
+  // A tap that closed the match must not start the next one as the menu appears.
+  play->add<menu::ButtonActiveTimer>();
+
+  ui::button(w, "b_video", root, {-2.0f, 6.5f, 0}, {2.0f, 0.8f}, kPurple, "免费金币");
+  ui::button(w, "b_shopmode1", root, {2.0f, 6.5f, 0}, {2.0f, 0.8f}, kOrange, "商店");
+  ui::button(w, "b_daily", root, {-2.0f, 5.4f, 0}, {2.0f, 0.8f}, kPurple, "每日礼物")->add<menu::DailyRewardDestroy>();
+  const Ref achiv = ui::button(w, "b_achiv", root, {2.0f, 5.4f, 0}, {2.0f, 0.8f}, kBlue, "成就");
+  const Ref badge = ui::panel(w, "i_ach", ui::anchor(w, "badgePlace", achiv, {0.9f, 0.35f, ui::kFront}), kHidden,
+                              {0.3f, 0.3f}, kBadge);
+  badge->get<eng::SpriteRenderer>()->order = 3;
+  ui::button(w, "b_sound", root, {-2.5f, 9.3f, 0}, {1.0f, 0.7f}, kGreen, "声音");
+  ui::button(w, "b_info", root, {2.5f, 9.3f, 0}, {1.0f, 0.7f}, kGreen, "关于");
+  buildCrowdOffer(w, root);
+}
+
+void buildShopPage(eng::World& w) {
+  const Ref root = page(w, "page_shop", menu::kPageShop, "商店");
+  struct Offer {
+    const char* name;
+    const char* caption;
+    float y;
+  };
+  for (const Offer& o : {Offer{"b_buy1", "看视频 +10000", 7.2f}, Offer{"b_buy2", "限时 +20000", 5.9f},
+                         Offer{"b_buy3", "限时 +25000", 4.6f}, Offer{"b_buy4", "限时 +30000", 3.3f}})
+    ui::button(w, o.name, root, {0, o.y, 0}, {4.6f, 1.0f}, kPurple, o.caption);
+  ui::button(w, "b_buyskin", root, {0, 1.6f, 0}, {4.6f, 1.0f}, kBlue, "看视频 随机皮肤");
+}
+
+void buildUpgradesPage(eng::World& w) {
+  const Ref root = page(w, "page_upgrades", menu::kPageUpgrades, "升级");
+  struct Skill {
+    const char* button;
+    const char* caption;
+  };
+  const Skill skills[] = {{"b_speed", "速度"}, {"b_pets", "初始宠物"}, {"b_chance2pets", "双倍几率"}, {"b_bonusPets", "击败奖励"}};
+  for (int i = 0; i < 4; ++i) {
+    const int n = i + 1;
+    const Ref row = ui::panel(w, "skillRow", root, {0, 7.3f - 1.6f * float(i), 0}, {6.2f, 1.35f}, Color(1, 1, 1, 0.6f));
+    ui::text(w, "t_skill", row, {-2.0f, 0.25f, ui::kFront}, skills[i].caption, 0.36f, kDark);
+    ui::text(w, "t_lvl" + std::to_string(n), row, {-2.0f, -0.3f, ui::kFront}, "", 0.4f, kOrange);
+    const Ref buy = ui::button(w, skills[i].button, row, {1.6f, 0, ui::kFront}, {2.2f, 0.95f}, kOrange, "");
+    const Ref price = ui::text(w, "T_COST", buy, {0, 0, ui::kFront}, "", 0.4f);
+    price->add<menu::UpgradePrice>()->prefsName = "skill" + std::to_string(n);
+  }
+}
+
+void buildSkinsPage(eng::World& w) {
+  const Ref root = page(w, "page_skins", menu::kPageSkins, nullptr);
+  ui::text(w, "t_numSkin", root, {0, 8.4f, 0}, "", 0.5f, kDark);
+  const Ref goldPlace = ui::anchor(w, "skinGoldBgPlace", root, {0, 4.9f, 0.3f});
+  ui::panel(w, "skinGoldBg", goldPlace, kHidden, {3.4f, 3.4f}, Color(1, 0.85f, 0.35f, 1));
+  const Ref place = ui::anchor(w, "skinPlace", root, {0, 3.9f, -0.5f});
+  place->setEulerAngles({0, kFacingCamera, 0});
+  ui::button(w, "b_left", root, {-2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, "<");
+  ui::button(w, "b_right", root, {2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, ">");
+  ui::button(w, "b_select", root, {0, 1.5f, 0}, {3.2f, 1.0f}, kGreen, "穿上");
+
+  // In front of "b_select": an unowned skin can be bought but not worn.
+  const Ref buyPlace = ui::anchor(w, "buyPlace", root, {0, 1.5f, -0.3f});
+  const Ref buyPlane = ui::panel(w, "buyPlane", buyPlace, kHidden, {4.4f, 1.4f}, kDark, true);
+  const Ref here = ui::anchor(w, "battonBuyHere", buyPlane, kHidden);
+  // More than half of the skins bought with coins: the rest come from videos and gifts.
+  here->add<menu::DelButtonBuySkin>();
+  const Ref buy = ui::button(w, "b_buy", here, {0, 0, ui::kFront}, {3.6f, 1.0f}, kOrange, "");
+  ui::text(w, "t_buyCaption", buy, {-0.9f, 0, ui::kFront}, "购买", 0.38f);
+  ui::text(w, "t_costPet", buy, {0.6f, 0, ui::kFront}, "", 0.38f, Color(1, 0.95f, 0.5f, 1));
+}
+
+void buildWeeklyPage(eng::World& w) {
+  const Ref root = page(w, "page_weekly", menu::kPageWeekly, "七日签到");
+  for (int d = 1; d <= menu::kWeekLength; ++d) {
+    const menu::WeekDayReward& reward = menu::kWeekRewards[d - 1];
+    const bool last = d == menu::kWeekLength;
+    const Vec3 at = last ? Vec3(0, 2.6f, 0) : Vec3(-2.1f + 2.1f * float((d - 1) % 3), 7.0f - 2.1f * float((d - 1) / 3), 0);
+    const Ref day = ui::button(w, "b_day" + std::to_string(d), root, at, {last ? 6.0f : 1.9f, 1.8f}, kOrange, "");
+    ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, "第" + std::to_string(d) + "天", 0.36f);
+    ui::text(w, "t_reward", day, {0, -0.3f, ui::kFront}, reward.coins > 0 ? std::to_string(reward.coins) : "皮肤", 0.4f);
+    day->add<menu::WeekReward>();
+  }
+}
+
+void buildAchievementsPage(eng::World& w) {
+  const Ref root = page(w, "page_achievements", menu::kPageAchievements, "成就");
+  for (int n = 1; n <= 9; ++n) {
+    const menu::Achievement a = menu::achievement(n);
+    const Vec3 at(-2.15f + 2.15f * float((n - 1) % 3), 6.8f - 2.4f * float((n - 1) / 3), 0);
+    const Ref tile = ui::panel(w, "tile" + std::to_string(n), root, at, {2.0f, 2.2f}, Color(1, 1, 1, 0.8f));
+    ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark);
+    ui::text(w, "t_pay", tile, {0, 0.1f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrange);
+    // The lock lies in front of the button and stops its presses until the record is reached.
+    const Ref lock = ui::panel(w, "b_a" + std::to_string(n), tile, {0, 0, 2 * ui::kFront}, {2.0f, 2.2f}, kShade, true);
+    ui::text(w, "t_locked", lock, {0, -0.6f, ui::kFront}, "未解锁", 0.32f);
+    const Ref collect = ui::button(w, "b_ach" + std::to_string(n), tile, {0, -0.6f, ui::kFront}, {1.6f, 0.6f}, kGreen, "领取");
+    collect->add<menu::AchiveItem>();
+  }
+}
+
+void buildInfoPage(eng::World& w) {
+  const Ref root = page(w, "page_info", menu::kPageInfo, "关于");
+  ui::text(w, "t_about", root, {0, 7.4f, 0}, "带领你的宠物大军!", 0.4f, kDark);
+  ui::button(w, "b_policy", root, {0, 6.0f, 0}, {4.0f, 0.9f}, kBlue, "隐私政策");
+  ui::button(w, "b_inst", root, {0, 4.8f, 0}, {4.0f, 0.9f}, kBlue, "社区");
+  ui::button(w, "b_vk", root, {0, 3.6f, 0}, {4.0f, 0.9f}, kBlue, "视频");
+  const Ref rate = ui::button(w, "b_rateus", root, {0, 2.4f, 0}, {4.0f, 0.9f}, kGreen, "给我们评分", "Untagged");
+  rate->add<menu::InterfaceButton>()->onClick.push_back([] {
+    if (auto* prompt = menu::named("8.RateGame")) prompt->send("ShowRateWindow");
+  });
+  const Ref back = ui::button(w, "b_back", root, {0, 1.2f, 0}, {4.0f, 0.9f}, kGrey, "回到开场", "Untagged");
+  back->add<menu::InterfaceButton>();
+  back->add<menu::Back>();
+  root->add<menu::CheckInternet>();
+}
+
+}  // namespace content

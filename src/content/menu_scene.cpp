@@ -1,0 +1,169 @@
+// The scene "menu": camera, controller, the bars that travel with the camera, the panels that
+// pop up over any page, and the seven pages.
+#include "content/menu_scene.h"
+
+#include "content/models/models.h"
+#include "content/models/skins.h"
+#include "content/sounds/sounds.h"
+#include "content/ui_kit.h"
+#include "menu/interface_button.h"
+#include "menu/main_menu.h"
+#include "menu/menu_util.h"
+#include "menu/menu_values.h"
+#include "menu/rate_us.h"
+#include "menu/skin_collector.h"
+#include "menu/tip_panel.h"
+#include "platform/audio.h"
+#include "platform/drawables.h"
+
+namespace content {
+
+using eng::Color;
+using eng::Ref;
+using eng::Vec2;
+using eng::Vec3;
+using namespace menu_colours;
+
+namespace {
+
+// Camera-local placements: the page plane lies 10 units ahead, pop-ups a little nearer.
+constexpr float kPlane = 10;
+constexpr float kPopUp = 8.6f;
+constexpr Vec3 kHidden{0, menu::kHideDistance, 0};
+constexpr int kSkinCount = 45;  // as in the match scene; the weekly gifts draw up to index 44
+
+// "SkinCollector" with the skin templates: the leader's mesh in each skin's three materials.
+void makeSkinList(eng::World& w) {
+  auto* collector = w.create("SkinCollector")->add<menu::SkinCollector>();
+  for (int i = 0; i < kSkinCount; ++i) {
+    const Ref skin = w.createTemplate("skin" + std::to_string(i));
+    auto* look = w.create("Cube", skin)->add<eng::SkinnedMeshRenderer>();
+    look->mesh = models::leaderBody();
+    const auto materials = models::skinMaterials(i);
+    look->materials.assign(materials.begin(), materials.end());
+    collector->skins.push_back(skin);
+  }
+}
+
+Ref effectTemplate(eng::World& w, const char* name, Color from, Color to, int count) {
+  const Ref t = w.createTemplate(name);
+  auto* burst = t->add<eng::ParticleBurst>();
+  burst->count = count;
+  burst->color = from;
+  burst->colorEnd = to;
+  burst->speed = 4;
+  burst->size = 0.22f;
+  return t;
+}
+
+void sendToGui(const char* message) {
+  if (auto* gui = menu::named("GUI")) gui->send(message);
+}
+
+void buildTabBar(eng::World& w, Ref camera) {
+  const Ref bar = ui::panel(w, "downPanel", camera, {0, -4.75f, kPlane}, {6.6f, 1.3f}, kDark);
+  struct Tab {
+    const char* name;
+    const char* caption;
+    float x;
+  };
+  for (const Tab& t : {Tab{"b_playmode", "开始", -2.4f}, Tab{"b_shopmode", "商店", -0.8f},
+                       Tab{"b_upgrademode", "升级", 0.8f}, Tab{"b_skinmode", "皮肤", 2.4f}}) {
+    const Ref tab = ui::button(w, t.name, bar, {t.x, 0, ui::kFront}, {1.45f, 1.0f}, kOrange, t.caption);
+    menu::tint(tab.get(), std::string(t.name) == "b_playmode" ? menu::kFull : menu::kTabDimmed);
+  }
+  // Badges: a red dot over the tab while something waits there.
+  for (const char* tab : {"b_upgrademode", "b_skinmode"}) {
+    const Ref place = ui::anchor(w, "badgePlace", w.find(tab), {0.6f, 0.42f, ui::kFront});
+    const Ref badge = ui::panel(w, tab == std::string("b_skinmode") ? "i_skinmode" : "i_upgrade", place, kHidden,
+                                {0.3f, 0.3f}, kBadge);
+    badge->get<eng::SpriteRenderer>()->order = 3;
+  }
+}
+
+void buildCoinBar(eng::World& w, Ref camera) {
+  const Ref bar = ui::panel(w, "coinBar", camera, {1.75f, 5.15f, kPlane}, {2.6f, 0.7f}, kShade);
+  ui::panel(w, "coinIcon", bar, {-0.95f, 0, ui::kFront}, {0.5f, 0.5f}, Color(1, 0.8f, 0.1f, 1));
+  ui::text(w, "t_coins", bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));
+}
+
+Ref buildTip(eng::World& w, Ref camera) {
+  const Ref place = ui::anchor(w, "tipPlace", camera, {0, 1.2f, kPopUp});
+  const Ref tip = ui::anchor(w, "Tip", place, kHidden);
+  tip->add<menu::TipPanel>();
+  const Ref bg = ui::panel(w, "TipBg", tip, {0, 0, 0}, {5.2f, 1.0f}, kShade);
+  ui::text(w, "TipText", bg, {0, 0, ui::kFront}, "", 0.38f);
+  return tip;
+}
+
+void onClick(Ref control, std::function<void()> action) {
+  control->setTag("Untagged");
+  control->add<menu::InterfaceButton>()->onClick.push_back(std::move(action));
+}
+
+// Shown by activating it; its two controls work while the menu ignores every other press.
+Ref buildNoEnoughTip(eng::World& w, Ref camera) {
+  const Ref panel = ui::panel(w, "NoEnoughTip", camera, {0, 1.0f, kPopUp}, {5.4f, 4.2f}, kPage, true);
+  ui::text(w, "t_noEnough", panel, {0, 1.2f, ui::kFront}, "金币不足!", 0.5f, kDark);
+  onClick(ui::button(w, "b_coinvideo", panel, {0, 0, ui::kFront}, {3.6f, 0.9f}, kPurple, "看视频 +6000"),
+          [] { sendToGui("RewardCoin"); });
+  onClick(ui::button(w, "b_coinclose", panel, {0, -1.2f, ui::kFront}, {2.4f, 0.8f}, kGrey, "关闭"),
+          [] { sendToGui("CloseCoinEnough"); });
+  return panel;
+}
+
+void buildRatePrompt(eng::World& w, Ref camera) {
+  const Ref place = ui::anchor(w, "ratePlace", camera, {0, 1.0f, kPopUp - 0.1f});
+  const Ref prompt = ui::panel(w, "8.RateGame", place, {700, 0, 0}, {5.4f, 3.8f}, kPage, true);
+  prompt->add<menu::RateUs>();
+  ui::text(w, "t_rate", prompt, {0, 1.0f, ui::kFront}, "喜欢这个游戏吗?", 0.45f, kDark);
+  ui::button(w, "b_rate", prompt, {-1.3f, -0.8f, ui::kFront}, {2.2f, 0.9f}, kGreen, "好评");
+  ui::button(w, "b_norate", prompt, {1.3f, -0.8f, ui::kFront}, {2.2f, 0.9f}, kGrey, "以后再说");
+}
+
+}  // namespace
+
+void buildMenuScene(eng::World& w) {
+  const Ref camera = ui::camera(w, {menu::kPagePlay, menu::kCameraY, menu::kCameraZ}, kSky);
+  auto* music = w.create("music")->add<eng::AudioSource>();
+  music->clip = sounds::music();
+  music->loop = true;
+  music->volume = 0.5f;
+  music->playOnCreate = true;
+  auto* light = w.create("Light")->add<eng::Light>();
+  light->gameObject().setEulerAngles({50, 30, 0});
+  light->intensity = 1;
+
+  // The controller is made first so that its frame step runs before the panels' controls, and
+  // left inactive until the scene is complete: the menu start reads the whole scene.
+  const Ref gui = w.create("GUI", camera);
+  gui->setLocalPosition({0, 1.5f, kPopUp});
+  gui->setActive(false);
+  auto* m = gui->add<menu::MainMenu>();
+  gui->add<eng::AudioSource>()->clip = sounds::click();
+  m->goldEffect = effectTemplate(w, "goldEffect", Color(1, 0.85f, 0.2f, 1), Color(1, 1, 0.6f, 0), 30);
+  m->skinEffect = effectTemplate(w, "skinEffect", Color(0.6f, 0.9f, 1, 1), Color(1, 0.6f, 1, 0), 40);
+
+  makeSkinList(w);
+  buildTabBar(w, camera);
+  buildCoinBar(w, camera);
+  m->Tip = buildTip(w, camera);
+  m->NoEnoughTip = buildNoEnoughTip(w, camera);
+  buildRatePrompt(w, camera);
+
+  buildPlayPage(w);
+  buildShopPage(w);
+  buildUpgradesPage(w);
+  buildSkinsPage(w);
+  buildWeeklyPage(w);
+  buildAchievementsPage(w);
+  buildInfoPage(w);
+
+  m->Shop1 = w.find("b_buy2");
+  m->Shop2 = w.find("b_buy3");
+  m->Shop3 = w.find("b_buy4");
+  m->NoEnoughTip->setActive(false);
+  gui->setActive(true);
+}
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+// The scene "menu": seven pages side by side along x, the camera in front of one of them, and
+// the controller "GUI" with `MainMenu`.
+#include "platform/world.h"
+
+namespace content {
+
+void buildMenuScene(eng::World& w);
+
+// Page builders (menu_pages.cpp); each page is a root object at its page x.
+void buildPlayPage(eng::World& w);
+void buildShopPage(eng::World& w);
+void buildUpgradesPage(eng::World& w);
+void buildSkinsPage(eng::World& w);
+void buildWeeklyPage(eng::World& w);
+void buildAchievementsPage(eng::World& w);
+void buildInfoPage(eng::World& w);
+
+// Shared colours of the menu.
+namespace menu_colours {
+inline constexpr eng::Color kSky{0.56f, 0.80f, 0.93f, 1};
+inline constexpr eng::Color kPage{0.98f, 0.93f, 0.78f, 1};
+inline constexpr eng::Color kGreen{0.36f, 0.75f, 0.32f, 1};
+inline constexpr eng::Color kOrange{0.96f, 0.62f, 0.20f, 1};
+inline constexpr eng::Color kBlue{0.30f, 0.55f, 0.90f, 1};
+inline constexpr eng::Color kPurple{0.62f, 0.42f, 0.85f, 1};
+inline constexpr eng::Color kGrey{0.55f, 0.55f, 0.58f, 1};
+inline constexpr eng::Color kDark{0.20f, 0.17f, 0.15f, 1};
+inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
+inline constexpr eng::Color kBadge{0.95f, 0.15f, 0.15f, 1};
+}  // namespace menu_colours
+
+}  // namespace content

@@ -1,0 +1,30 @@
+#pragma once
+// Building blocks of the interface scenes (menu, opening screen, start-up): flat panels,
+// pressable buttons and text labels in the x-y plane, facing a camera that looks along +z.
+#include <string>
+
+#include "platform/drawables.h"
+#include "platform/world.h"
+
+namespace content::ui {
+
+inline constexpr float kFront = -0.05f;  // a label sits this far in front of its panel
+
+// A white rounded tile; sprites are tinted by their colour.
+eng::SpriteRef tileSprite();
+
+// A flat tinted panel; with a collider it also stops presses meant for what lies behind it.
+eng::Ref panel(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, eng::Vec2 size,
+               eng::Color color, bool blocksPresses = false);
+// A pressable panel: tagged "Button" (or the given tag) with a box collider for the pointer ray,
+// and a child "label" with its caption.
+eng::Ref button(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, eng::Vec2 size,
+                eng::Color color, const std::string& caption, const std::string& tag = "Button");
+eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, const std::string& content,
+              float size, eng::Color color = eng::Color(1));
+// An empty object that only places its children.
+eng::Ref anchor(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local);
+// The main camera looking along +z from position.
+eng::Ref camera(eng::World& w, eng::Vec3 position, eng::Color background);
+
+}  // namespace content::ui

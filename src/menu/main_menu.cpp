@@ -1,0 +1,148 @@
+#include "menu/main_menu.h"
+
+#include "menu/button_click_effect.h"
+#include "menu/button_table.h"
+#include "menu/menu_util.h"
+#include "menu/menu_values.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/device.h"
+#include "platform/message.h"
+#include "platform/physics.h"
+#include "platform/settings_store.h"
+#include "platform/world.h"
+#include "progress/progress_keys.h"
+
+namespace menu {
+
+ENG_MESSAGE(MainMenu, SetGold);
+ENG_MESSAGE(MainMenu, GoldEffect);
+ENG_MESSAGE(MainMenu, RandomSkin);
+ENG_MESSAGE(MainMenu, RewardCoin);
+ENG_MESSAGE(MainMenu, CloseCoinEnough);
+ENG_MESSAGE(MainMenu, SkillSet);
+
+namespace {
+constexpr const char* kTabs[] = {"b_playmode", "b_shopmode", "b_upgrademode", "b_skinmode"};
+}
+
+void MainMenu::onCreate() {
+  auto& store = world().settings();
+  if (auto* ads = named("ADS")) ads->send("HideBanner");
+  showSkin = store.getInt(progress::kShowSkin);
+  timer = kTimerAtStart;
+
+  // Only the day of the month counts, so the same day of a later month is the same day.
+  const bool newDay = world().device().dayOfMonth() != store.getInt(progress::kNewDay);
+  if (newDay)
+    for (int n = 1; n <= 3; ++n) store.setInt(progress::shopKey(n), 0);
+  const eng::Ref offers[] = {Shop1, Shop2, Shop3};
+  for (int n = 1; n <= 3; ++n)
+    tint(offers[n - 1].get(), store.getInt(progress::shopKey(n), 0) != 0 ? kOfferTaken : kOfferOpen);
+  if (newDay && store.getInt(progress::kWeeklyStart) == 1) ShowPage(kPageWeekly);
+  if (store.getInt(progress::kFirstStart) == 0) FirstStartSetup();
+
+  informerUpdate();
+  RefreshSkillLabels();
+  setText(named("PlayerName"), store.getString(progress::kNickname));
+  setText(named("t_score"), std::to_string(store.getInt(progress::kMaxPet)));
+  SetGold(0);
+  StartSkin();
+}
+
+void MainMenu::FirstStartSetup() {
+  auto& store = world().settings();
+  store.setInt(progress::kGiftDay, progress::kNeverDay);
+  if (auto* video = named("b_video")) world().destroy(video->ref());
+  // The layout changes below belong to this visit only: the scene is rebuilt on every load.
+  moveUp(named("b_shopmode"), -kHideDistance);
+  moveUp(named("b_shopmode1"), -kHideDistance);
+  moveUp(named("b_daily"), 0.72f);
+  if (auto* panel = named("downPanel")) panel->translate({-0.22f, 0, 0}, eng::Space::Self);
+  store.setString(progress::kNickname, progress::kFirstStartNickname);
+  store.setInt(progress::kNewDay, progress::kNeverDay);
+  store.setInt(progress::kWeekDay, 1);
+  store.setInt(progress::kFirstStart, 1);
+  store.setInt(progress::kGold, progress::kFirstStartGold);
+  for (int n = 1; n <= 4; ++n) store.setInt(progress::skillKey(n), 1);
+  store.setInt(progress::skinKey(0), 1);
+  store.setInt(progress::kInstBtn, 0);
+}
+
+void MainMenu::onStart() { CheckUnlocked(); }
+
+void MainMenu::onFrame() {
+  auto& w = world();
+  timers += w.time.deltaTime;
+  if (w.input.pointerDown) {
+    if (auto* tip = NoEnoughTip.get(); tip && tip->activeSelf()) return;
+    if (auto* camera = w.mainCamera()) {
+      const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
+      if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength))
+        if (auto* o = hit->object.get()) Press(*o);
+    }
+  }
+  timer -= w.time.deltaTime;
+  if (timer < 0 && timer > -100) {
+    timer = kTimerIdle;
+    ButtonClicked();
+  }
+}
+
+void MainMenu::Press(eng::GameObject& hit) {
+  const bool animated = hit.compareTag("Button");
+  if (!animated && !hit.compareTag("ButtonNoEffect")) return;
+  if (auto* sound = gameObject().get<eng::AudioSource>()) sound->play();
+  btnName = hit.ref();
+  if (!animated) {
+    timer = kNoEffectDelay;
+    return;
+  }
+  timer = kPressDelay;
+  restartClickEffect(hit);
+}
+
+void MainMenu::ButtonClicked() {
+  if (auto* pressed = btnName.get()) runButton(*this, *pressed);
+  informerUpdate();
+}
+
+void MainMenu::DownPanelReset() {
+  for (const char* tab : kTabs) tint(named(tab), kTabDimmed);
+}
+
+void MainMenu::ShowTip(std::string str) {
+  auto* tip = Tip.get();
+  if (!tip) return;
+  if (auto* bg = tip->findChild("TipBg").get()) setText(bg->findChild("TipText").get(), str);
+  tip->send("Play");
+}
+
+void MainMenu::ShowPage(float x) {
+  if (auto* camera = world().mainCamera()) camera->gameObject().setPosition({x, kCameraY, kCameraZ});
+}
+
+void MainMenu::SwitchTab(eng::GameObject& tab, float page) {
+  DownPanelReset();
+  tint(&tab, kFull);
+  ShowPage(page);
+  // Leaving the skins page puts the browser back on the worn skin.
+  if (ShowedSkn == 1) {
+    auto& store = world().settings();
+    store.setInt(progress::kShowSkin, store.getInt(progress::kCurSkin));
+    showSkin = store.getInt(progress::kShowSkin);
+  }
+}
+
+void MainMenu::OpenSkinPage() {
+  ShowedSkn = 1;
+  DownPanelReset();
+  tint(named("b_skinmode"), kFull);
+  ShowPage(kPageSkins);
+  auto& store = world().settings();
+  store.setInt(progress::kShowSkin, store.getInt(progress::kCurSkin));
+  moveUp(named("i_skinmode"), kHideDistance);
+  SkinShow(0);
+}
+
+}  // namespace menu

@@ -1,0 +1,23 @@
+#pragma once
+// Small helpers the menu behaviours share: lookups by name, labels, tints and hiding.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/game_object.h"
+#include "platform/math.h"
+
+namespace menu {
+
+// The active object of that name in the current world, or nullptr.
+eng::GameObject* named(const std::string& name);
+void setText(eng::GameObject* o, const std::string& text);
+std::string textOf(const eng::GameObject* o);
+void tint(eng::GameObject* o, eng::Color c);
+eng::Color tintOf(const eng::GameObject* o);
+// Moves the object along its own up axis (999 takes it out of view).
+void moveUp(eng::GameObject* o, float distance);
+// Price labels are read back as plain integers; anything else is no number.
+std::optional<int64_t> parseInteger(const std::string& text);
+
+}  // namespace menu

@@ -1,0 +1,1 @@
+#include "menu/www_block.h"

@@ -1,0 +1,115 @@
+// MenuCoins, coin offers and upgrades.
+#include <limits>
+
+#include "menu_fixture.h"
+#include "menu/menu_values.h"
+
+namespace menu_test {
+namespace {
+
+using MenuUpgrades = MenuFixture;
+
+TEST_F(MenuUpgrades, ExactPriceBuysTheLevelAndLeavesNoCoins) {
+  returningPlayer();
+  setStore("gold", 1200);
+  openMenu();
+  press("b_chance2pets");
+  EXPECT_EQ(store("gold"), 0);
+  EXPECT_EQ(text("t_coins"), "0");
+  EXPECT_EQ(store("skill3"), 2);
+  EXPECT_EQ(text("t_lvl3"), "6%");
+  EXPECT_EQ(textOfChild("b_chance2pets", "T_COST"), "2400");
+  EXPECT_FALSE(menu().NoEnoughTip->activeSelf());
+}
+
+TEST_F(MenuUpgrades, TooFewCoinsShowsThePanelAndPressesWaitUntilItCloses) {
+  returningPlayer();
+  setStore("gold", 1199);
+  openMenu();
+  menu().ShowPage(menu::kPageUpgrades);
+  run(0.1f);
+  tap("b_speed");
+  EXPECT_TRUE(menu().NoEnoughTip->activeSelf());
+  EXPECT_EQ(store("gold"), 1199);
+  EXPECT_EQ(store("skill1"), 1);
+  tap("b_pets");  // behind the panel: ignored while it shows
+  EXPECT_EQ(store("skill2"), 1);
+  tap("b_coinvideo");
+  EXPECT_EQ(store("gold"), 1199 + 6000);
+  EXPECT_FALSE(menu().NoEnoughTip->activeSelf());
+  tap("b_pets");
+  EXPECT_EQ(store("skill2"), 2);
+}
+
+TEST_F(MenuUpgrades, ButtonWithoutAPriceLabelAsks999999) {
+  returningPlayer();
+  openMenu();
+  w.destroy(must("b_bonusPets").findChild("T_COST"));
+  run(0.1f);
+  setStore("gold", 999998);
+  press("b_bonusPets");
+  EXPECT_EQ(store("skill4"), 1);
+  EXPECT_TRUE(menu().NoEnoughTip->activeSelf());
+  menu().CloseCoinEnough();
+  setStore("gold", 999999);
+  press("b_bonusPets");
+  EXPECT_EQ(store("skill4"), 2);
+  EXPECT_EQ(store("gold"), 0);
+  EXPECT_EQ(text("t_lvl4"), "+10");
+}
+
+using MenuCoins = MenuFixture;
+
+TEST_F(MenuCoins, OffersPayAfterTheVideoAndLimitedOnesOnlyOncePerNewDay) {
+  returningPlayer();
+  setStore("gold", 0);
+  press("b_buy1");
+  press("b_buy1");
+  EXPECT_EQ(store("gold"), 20000) << "the unlimited offer pays every time";
+  press("b_buy2");
+  press("b_buy2");
+  EXPECT_EQ(store("gold"), 40000);
+  EXPECT_EQ(store("Shop1"), 1);
+  EXPECT_EQ(tintOf("b_buy2"), menu::kOfferTaken);
+  press("b_video");
+  EXPECT_EQ(store("gold"), 52000);
+  EXPECT_EQ(must("b_video").position(), eng::Vec3(0, 9999, 9999));
+}
+
+TEST_F(MenuCoins, UnclaimedWeeklyRewardKeepsResettingTheOffers) {
+  returningPlayer();
+  setStore("weeklyStart", 1);
+  setStore("newDay", 4);
+  openMenu();
+  press("b_buy3");
+  EXPECT_EQ(store("Shop2"), 1);
+  openMenu();  // later the same day, the calendar reward still waits
+  EXPECT_EQ(store("Shop2"), 0);
+  EXPECT_EQ(tintOf("b_buy3"), menu::kOfferOpen);
+  press("b_day1");
+  press("b_buy3");
+  const int gold = store("gold");
+  openMenu();
+  EXPECT_EQ(store("Shop2"), 1);
+  EXPECT_EQ(tintOf("b_buy3"), menu::kOfferTaken);
+  press("b_buy3");
+  EXPECT_EQ(store("gold"), gold) << "a taken offer refuses presses until the next new day";
+}
+
+TEST_F(MenuCoins, NoVideoShowsTheTipAndPaysNothing) {
+  returningPlayer();
+  videosReady(false);
+  press("b_buy1");
+  EXPECT_EQ(store("gold"), 3950);
+  EXPECT_EQ(text("TipText"), "暂无广告,请稍后!");
+}
+
+TEST_F(MenuCoins, CoinCountStopsAtTheLargest32BitValue) {
+  returningPlayer();
+  setStore("gold", std::numeric_limits<int32_t>::max() - 10);
+  menu().SetGold(100);
+  EXPECT_EQ(store("gold"), std::numeric_limits<int32_t>::max());
+}
+
+}  // namespace
+}  // namespace menu_test
