@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "content/showcase_scene.h"
+#include "platform/desktop/draw_list.h"
 #include "platform/desktop/png_writer.h"
 
 namespace {
@@ -33,24 +35,50 @@ int stat(const std::string& out, const std::string& name) {
   return std::stoi(m[1]);
 }
 
+constexpr int kFrames = 30;
+
+// What the renderer should draw at the showcase's last frame, worked out without GL from the
+// same scene stepped the same way (the screenshot run steps 1/60 s a frame).
+struct Expected {
+  int drawCalls = 0, instances = 0, labels = 0;
+};
+Expected expectedShowcase() {
+  eng::World world;
+  world.addScene("showcase", {content::buildShowcase, {}});
+  world.loadScene("showcase");
+  world.frame(0);
+  desktop::GlyphAtlas atlas;
+  std::string error;
+  EXPECT_TRUE(atlas.open(desktop::kDefaultFont, error)) << error;
+  desktop::TextLayoutCache text(atlas);
+  desktop::DrawListBuilder builder(text);
+  desktop::DrawList list;
+  for (int f = 0; f < kFrames; ++f) world.frame(1.0f / 60);
+  builder.build(world, *world.mainCamera(), list);
+  return {int(list.shadowCasters.size() + list.opaque.size() + list.sorted.size()), list.instances, list.labels};
+}
+
 TEST(RenderScreenshot, ShowcaseDrawsTheWholeSceneInAFewInstancedCalls) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const auto dir = std::filesystem::temp_directory_path() / ("farmcrowd-shot-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const auto png = dir / "showcase.png";
   const std::string command = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1024x1024x24' '" FARMCROWD_BINARY
-                              "' --scene showcase --frames 30 --screenshot '" + png.string() + "' --data-dir '" +
+                              "' --scene showcase --frames " + std::to_string(kFrames) + " --screenshot '" + png.string() + "' --data-dir '" +
                               dir.string() + "' 2>&1";
   int status = 0;
   const std::string out = run(command, status);
   ASSERT_EQ(status, 0) << out;
 
-  // What the showcase holds in view at frame 30 (see showcase_scene.cpp): 13 mesh material
-  // slots and 5 shadow casters batched, 8 runs of sprites, texts and particles.
-  EXPECT_EQ(stat(out, "draw_calls"), 26) << out;
-  // 364 meshes, slots and sprites in view (of 500 pets and the farm) and 40 particles.
-  EXPECT_EQ(stat(out, "instances"), 404) << out;
+  // One draw per batch, as listed, and batches hold hundreds: the crowd of 500 pets with its
+  // farm, texts, sprites and particles costs a few dozen calls.
+  const Expected e = expectedShowcase();
+  EXPECT_EQ(stat(out, "draw_calls"), e.drawCalls) << out;
+  EXPECT_EQ(stat(out, "instances"), e.instances) << out;
   EXPECT_EQ(stat(out, "labels"), 6) << out;
+  EXPECT_EQ(e.labels, 6);
+  EXPECT_LT(e.drawCalls, 100);
+  EXPECT_GT(e.instances, 500);
 
   std::ifstream f(png, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "content/models/colours.h"
+#include "content/models/models.h"
+#include "content/models/skins.h"
 #include "content/showcase_shapes.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -68,42 +71,66 @@ Ref sprite(eng::World& w, const std::string& name, eng::SpriteRef image, Vec3 at
 }
 
 void buildField(eng::World& w) {
+  namespace m = models;
   meshObject(w, "ground", showcase::groundMesh(80, 3),
-             {material("grass", Color(0.42f, 0.75f, 0.32f, 1)), material("path", Color(0.82f, 0.68f, 0.45f, 1))}, Vec3(0));
-  Ref barn = meshObject(w, "barn", showcase::barnMesh(),
-                        {material("barn walls", Color(0.82f, 0.2f, 0.16f, 1)), material("barn roof", Color(0.95f, 0.93f, 0.88f, 1)),
-                         material("barn door", Color(0.45f, 0.25f, 0.12f, 1))},
-                        Vec3(-4.5f, 0, 9));
-  barn->setLocalEulerAngles(Vec3(0, 20, 0));
-  auto tree = showcase::treeMesh();
-  auto trunk = material("trunk", Color(0.5f, 0.33f, 0.18f, 1)), leaves = material("leaves", Color(0.2f, 0.55f, 0.22f, 1));
-  const Vec3 trees[] = {{5, 0, 10}, {7, 0, 6}, {-7, 0, 4}, {6.5f, 0, 14}, {-8, 0, 12}, {3, 0, 16}};
-  for (Vec3 at : trees) meshObject(w, "tree", tree, {trunk, leaves}, at);
-  auto crate = showcase::boxMesh(Vec3(0.8f));
-  auto wood = material("crate", Color(0.78f, 0.55f, 0.3f, 1));
-  for (Vec3 at : {Vec3(2.5f, 0, 3), Vec3(3.4f, 0, 3.3f), Vec3(2.9f, 0.8f, 3.1f)}) meshObject(w, "crate", crate, {wood}, at);
+             {material("grass", m::colours::kGrass), material("path", Color(0.82f, 0.68f, 0.45f, 1))}, Vec3(0));
+  const auto plain = m::plainMaterial();
+  const Vec3 trees[] = {{5, 0, 10}, {7, 0, 6}, {-7, 0, 4}, {6.5f, 0, 14}, {-8, 0, 12}, {3, 0, 17}, {-4, 0, 15}};
+  for (int i = 0; i < 7; ++i) meshObject(w, "tree", m::tree(i), {plain}, trees[i]);
+  for (int i = 0; i < 6; ++i) {
+    meshObject(w, "fence", m::fence(), {plain}, Vec3(-7 + 2.0f * float(i), 0, 19));
+    meshObject(w, "bush", m::bush(i), {plain}, Vec3(-6.5f + 2.6f * float(i), 0, 1.5f + float(i % 2)));
+  }
+  for (Vec3 at : {Vec3(2.5f, 0, 3), Vec3(3.5f, 0, 3.3f)}) meshObject(w, "crate", m::crate(), {plain}, at);
+  meshObject(w, "hay", m::hayBale(), {plain}, Vec3(-3, 0, 2.5f));
+  meshObject(w, "farmer", m::farmer(), {plain}, Vec3(3.2f, 0, 1))->setLocalEulerAngles(Vec3(0, 200, 0));
+  // A garden bed with produce, and the three boosts hovering and spinning above the path.
+  meshObject(w, "bed", m::gardenBed(), {plain}, Vec3(-3.5f, 0, 6));
+  for (int i = 0; i < 3; ++i)
+    meshObject(w, "produce", m::produce(m::Produce(i)), {plain}, Vec3(-4.1f + 0.6f * float(i), 0.25f, 6));
+  const char* boosts[] = {"speedUp", "shield", "crowd"};
+  for (int i = 0; i < 3; ++i) {
+    Ref b = meshObject(w, boosts[i], m::boost(boosts[i]), {plain}, Vec3(-1 + float(i), 0.9f, 2.5f));
+    b->add<eng::Animation>()->motion = eng::Motion::Spin;
+    auto* bob = b->add<eng::Animation>();
+    bob->speed = 0.8f;
+    bob->phase = 0.3f * float(i);
+  }
+  meshObject(w, "windmill", m::windmillTower(), {plain}, Vec3(-6, 0, 9));
+  // The blades spin about their own z: the pivot's y is turned onto z, the blades turned back.
+  Ref pivot = w.create("blade pivot");
+  pivot->setLocalPosition(Vec3(-6, 4.2f, 8.4f));
+  pivot->setLocalEulerAngles(Vec3(90, 0, 0));
+  auto* spin = pivot->add<eng::Animation>();
+  spin->motion = eng::Motion::Spin;
+  spin->speed = 0.25f;
+  meshObject(w, "blades", m::windmillBlades(), {plain}, Vec3(0), pivot)->setLocalEulerAngles(Vec3(-90, 0, 0));
+}
+
+// A pet: the body wears skin materials 0 and 2, the backpack on a child wears material 1.
+Ref pet(eng::World& w, int skin, Vec3 at, Ref parent = {}) {
+  const auto look = models::skinMaterials(skin);
+  Ref o = meshObject(w, "pet", models::petBody(), {look[0], look[2]}, at, parent);
+  meshObject(w, "backpack", models::petBackpack(), {look[1]}, Vec3(0), o);
+  return o;
 }
 
 void buildCrowd(eng::World& w) {
-  auto pet = showcase::petMesh();
-  const eng::MaterialRef coats[] = {material("coat white", Color(0.97f, 0.96f, 0.92f, 1)),
-                                    material("coat pink", Color(0.98f, 0.7f, 0.75f, 1)),
-                                    material("coat brown", Color(0.62f, 0.42f, 0.28f, 1))};
-  auto face = material("face", Color(0.1f, 0.08f, 0.08f, 1));
   Ref crowd = w.create("crowd");
   crowd->setLocalPosition(Vec3(0, 0, 6));
   for (int i = 0; i < kCrowd; ++i) {
     // A sunflower spiral packs the crowd evenly around its leader.
     const float r = kCrowdSpacing * std::sqrt(float(i) + 4), a = float(i) * 2.39996f;
-    Ref o = meshObject(w, "pet", pet, {coats[i % 3], face}, Vec3(r * std::cos(a), 0, r * std::sin(a)), crowd);
+    Ref o = pet(w, i % 3, Vec3(r * std::cos(a), 0, r * std::sin(a)), crowd);
     o->setLocalEulerAngles(Vec3(0, float(i * 37 % 360), 0));
     auto* anim = o->add<eng::Animation>();
     anim->motion = i % 2 ? eng::Motion::Waddle : eng::Motion::Bob;
     anim->speed = 1.5f;
     anim->phase = float(i % 7) / 7;
   }
-  Ref hero = meshObject(w, "Hero", pet, {material("hero coat", Color(1, 0.8f, 0.2f, 1)), face}, Vec3(0, 0, 6));
-  hero->setLocalScale(Vec3(2));
+  const auto look = models::skinMaterials(5);
+  Ref hero = meshObject(w, "Hero", models::leaderBody(), {look[0], look[1], look[2]}, Vec3(0, 0, 6));
+  hero->setLocalEulerAngles(Vec3(0, 180, 0));
   hero->add<eng::Animation>()->motion = eng::Motion::Squash;
   Ref name = label(w, "Hero 42", Vec3(0, 2.2f, 6), 0.6f, Color(1));
   name->get<eng::TextLabel>()->billboard = true;

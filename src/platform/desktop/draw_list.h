@@ -85,7 +85,7 @@ struct ScreenList {
 class DrawListBuilder {
  public:
   static constexpr float kShadowDistance = 45;  // units of view that get shadows
-  static constexpr int kShadowResolution = 2048;
+  static constexpr int kShadowResolution = 1024;  // texels a side: soft enough, and half the cost of 2048 in software GL
 
   explicit DrawListBuilder(TextLayoutCache& text) : text_(text) {}
   void build(const eng::World& world, const eng::Camera& camera, DrawList& out);

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -26,6 +27,44 @@ void chunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint
   put32(out, uint32_t(crc32(0, &out[start], uInt(out.size() - start))));
 }
 
+uint8_t paeth(int a, int b, int c) {
+  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// The PNG predictor of a byte from its left (a), upper (b) and upper-left (c) neighbours.
+int predict(int filter, int a, int b, int c) {
+  switch (filter) {
+    case 1: return a;
+    case 2: return b;
+    case 3: return (a + b) / 2;
+    case 4: return paeth(a, b, c);
+    default: return 0;
+  }
+}
+
+// Writes the filter byte and the filtered row, choosing the filter whose output is smallest
+// in absolute sum (the usual rule of thumb for what deflate packs best).
+void filterRow(const RgbImage& img, int y, uint8_t* out) {
+  const size_t n = size_t(img.width) * 3;
+  const uint8_t* row = &img.rgb[size_t(y) * n];
+  const uint8_t* up = y > 0 ? row - n : nullptr;
+  std::vector<uint8_t> trial(n);
+  long best = -1;
+  for (int f = 0; f <= 4; ++f) {
+    long cost = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const int a = i >= 3 ? row[i - 3] : 0, b = up ? up[i] : 0, c = up && i >= 3 ? up[i - 3] : 0;
+      trial[i] = uint8_t(row[i] - predict(f, a, b, c));
+      cost += std::abs(int(int8_t(trial[i])));
+    }
+    if (best >= 0 && cost >= best) continue;
+    best = cost;
+    out[0] = uint8_t(f);
+    std::copy(trial.begin(), trial.end(), out + 1);
+  }
+}
+
 }  // namespace
 
 std::vector<uint8_t> encodePng(const RgbImage& image) {
@@ -34,15 +73,9 @@ std::vector<uint8_t> encodePng(const RgbImage& image) {
   put32(header, uint32_t(image.height));
   header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter set, no interlace
 
-  // Each row starts with its filter byte; "up" (2) suits renders with large even areas.
   const size_t rowBytes = size_t(image.width) * 3;
   std::vector<uint8_t> raw((rowBytes + 1) * size_t(image.height));
-  for (int y = 0; y < image.height; ++y) {
-    uint8_t* dst = &raw[size_t(y) * (rowBytes + 1)];
-    const uint8_t* row = &image.rgb[size_t(y) * rowBytes];
-    dst[0] = 2;
-    for (size_t i = 0; i < rowBytes; ++i) dst[1 + i] = uint8_t(row[i] - (y > 0 ? row[i - rowBytes] : 0));
-  }
+  for (int y = 0; y < image.height; ++y) filterRow(image, y, &raw[size_t(y) * (rowBytes + 1)]);
   uLongf packedSize = compressBound(uLong(raw.size()));
   std::vector<uint8_t> packed(packedSize);
   compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_BEST_COMPRESSION);
@@ -68,23 +101,17 @@ bool writePng(const std::string& path, const RgbImage& image, std::string& error
 
 namespace {
 
-uint8_t paeth(int a, int b, int c) {
-  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-  return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
-}
-
 bool unfilter(std::vector<uint8_t>& raw, RgbImage& img) {
   const size_t rowBytes = size_t(img.width) * 3;
   img.rgb.resize(rowBytes * size_t(img.height));
   for (int y = 0; y < img.height; ++y) {
     const uint8_t filter = raw[size_t(y) * (rowBytes + 1)];
+    if (filter > 4) return false;
     const uint8_t* src = &raw[size_t(y) * (rowBytes + 1) + 1];
     uint8_t* row = &img.rgb[size_t(y) * rowBytes];
     for (size_t i = 0; i < rowBytes; ++i) {
       const int a = i >= 3 ? row[i - 3] : 0, b = y > 0 ? row[i - rowBytes] : 0, c = i >= 3 && y > 0 ? row[i - 3 - rowBytes] : 0;
-      const int predict = filter == 0 ? 0 : filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2 : paeth(a, b, c);
-      if (filter > 4) return false;
-      row[i] = uint8_t(src[i] + predict);
+      row[i] = uint8_t(src[i] + predict(filter, a, b, c));
     }
   }
   return true;
