@@ -123,6 +123,7 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
     PhysicsShape& p = *b.parts[i];
     b.compound->addChildShape(toBody * colliderPose(*p.collider), p.shape.get());
     p.partOf = &b;
+    p.stamp = stampsOf(p.collider->gameObject()).transform;
   }
   if (b.parts.empty() && !b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.01f);
   btCollisionShape* shape = b.parts.empty() ? static_cast<btCollisionShape*>(b.placeholder.get()) : b.compound.get();

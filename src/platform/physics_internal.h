@@ -74,6 +74,29 @@ struct PhysicsBody {
   size_t index = 0;  // place in Impl::bodies
 };
 
+// World placements of objects, remembering the last parent: the loops over bodies visit many
+// siblings in a row (a crowd under its container). Valid while no ancestor moves.
+class PlacementCache {
+ public:
+  struct Placement {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+  };
+  Placement of(const GameObject& o);
+  // The change of local position that moves o by worldDelta.
+  Vec3 localDelta(const GameObject& o, Vec3 worldDelta);
+  void forget() { parent_ = nullptr; }
+
+ private:
+  void load(const GameObject& parent);
+  const GameObject* parent_ = nullptr;
+  Mat4 matrix_{1};
+  glm::mat3 inverseLinear_{1};
+  Quat rotation_{1, 0, 0, 0};
+  Vec3 scale_{1};
+};
+
 // One pair of colliders in touch after a step.
 struct Touch {
   uint64_t a = 0, b = 0;  // shape ids
@@ -141,7 +164,7 @@ struct PhysicsWorld::Impl {
 
   // physics_sync.cpp: transforms and settings in and out around a step.
   void sync(bool forQuery);
-  void pull(PhysicsBody& b, bool forQuery);
+  void pull(PhysicsBody& b, bool forQuery, PlacementCache& placements);
   void pull(PhysicsShape& s);
   void separate();
   void push();
