@@ -122,7 +122,8 @@ void PhysicsWorld::Impl::separate() {
     PhysicsBody& b = *record;
     if (!b.body || b.kind != BodyKind::Separation || !b.handle.collides) continue;
     const btVector3 centre = b.body->getWorldTransform() * b.sphereCentre;
-    spheres.push_back({toVec(centre), b.sphereRadius, b.mass > 0 ? 1 / b.mass : 1, b.handle.layer});
+    const float mass = b.rigidbody->mass;
+    spheres.push_back({toVec(centre), b.sphereRadius, mass > 0 ? 1 / mass : 1, b.handle.layer});
     sphereBodies.push_back(&b);
   }
   sphereStarts.resize(spheres.size());
