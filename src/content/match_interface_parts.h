@@ -31,6 +31,6 @@ Panels buildPanels(eng::World& world);
 
 // The leaderboard under the interface root, the crown, and the arrow template given to the bots.
 void buildLeaderboard(eng::World& world, eng::Ref gui, const std::vector<eng::Ref>& leaders);
-void giveBotsArrows(eng::World& world);
+void giveBotsArrows(eng::World& world, const std::vector<eng::Ref>& bots);
 
 }  // namespace content::match_ui

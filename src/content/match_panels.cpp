@@ -1,5 +1,6 @@
 #include "content/match_interface_parts.h"
 #include "content/match_sprites.h"
+#include "content/sounds/sounds.h"
 #include "match_flow/button_z_fix.h"
 #include "match_flow/end_level.h"
 #include "match_flow/scale_z_from_zero.h"
@@ -79,7 +80,9 @@ eng::Ref extraTimeOffer(eng::World& world) {
 eng::Ref endPanel(eng::World& world) {
   eng::Ref t = world.createTemplate("EndLevel");
   t->add<match_flow::EndLevel>();
-  t->add<eng::AudioSource>()->playOnCreate = true;  // the win jingle; a defeat silences it
+  auto* payout = t->add<eng::AudioSource>();  // the payout jingle; a defeat silences it
+  payout->clip = sounds::coins();
+  payout->playOnCreate = true;
   eng::Ref body = popIn(world, t, {0, 0, -0.3f});
   backing(world, body, {0, 0, 0.1f}, {5.6f, 7.8f}, kPanelColour);
   label(world, "title", body, {0, 3.2f, 0}, "比赛结束", 0.55f, kGold);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menu_scene.h"
+#include "content/models/menu_icons.h"
 #include "content/ui_kit.h"
 #include "menu/achive_item.h"
 #include "menu/back.h"
@@ -33,8 +34,8 @@ constexpr float kFacingCamera = 180;  // models face +z; the camera looks along 
 
 Ref page(eng::World& w, const char* name, float x, const char* title) {
   const Ref root = ui::anchor(w, name, {}, {x, 0, 0});
-  ui::panel(w, "background", root, {0, menu::kCameraY, 1}, {7.2f, 12.5f}, kPage);
-  if (title) ui::text(w, "title", root, {0, 8.6f, 0}, title, 0.6f, kDark);
+  ui::panel(w, "background", root, {0, menu::kCameraY, 1}, {8.4f, 13.5f}, kPage);
+  if (title) ui::text(w, "title", root, {0, 8.15f, 0}, title, 0.6f, kDark);
   return root;
 }
 
@@ -51,7 +52,9 @@ void buildCrowdOffer(eng::World& w, Ref root) {
   const Ref bg = ui::panel(w, "crowdOfferBg", offer, {0, 0, 0}, {5.8f, 6.4f}, kPage, true);
   ui::text(w, "t_crowdOffer", bg, {0, 2.2f, ui::kFront}, "多带20只宠物开局?", 0.45f, kDark);
   ui::text(w, "t_crowdCount", bg, {0, 1.2f, ui::kFront}, "+20", 0.9f, kGreen);
-  pulse(ui::button(w, "b_crowd", bg, {0, -0.4f, ui::kFront}, {3.8f, 1.1f}, kGreen, "看视频领取"), 1.1f, 0.3f);
+  const Ref crowd = ui::button(w, "b_crowd", bg, {0, -0.4f, ui::kFront}, {3.8f, 1.1f}, kGreen, "  看视频领取");
+  ui::icon(w, "i_video", crowd, {-1.3f, 0, ui::kFront}, 0.55f, models::videoIcon());
+  pulse(crowd, 1.1f, 0.3f);
   const Ref no = ui::button(w, "b_nocrowd", bg, {0, -1.9f, ui::kFront}, {2.6f, 0.8f}, kGrey, "不用了");
   // Shown once the 1.5 s in which the controller ignores it have passed.
   no->add<menu::ExitButtonShow>()->timer = menu::kNoCrowdLock;
@@ -61,27 +64,33 @@ void buildCrowdOffer(eng::World& w, Ref root) {
 
 void buildPlayPage(eng::World& w) {
   const Ref root = page(w, "page_play", menu::kPagePlay, nullptr);
-  ui::text(w, "PlayerName", root, {0, 8.5f, 0}, "", 0.55f, kDark);
-  ui::text(w, "t_best", root, {-0.8f, 7.7f, 0}, "最高纪录", 0.38f, kDark);
-  ui::text(w, "t_score", root, {0.9f, 7.7f, 0}, "0", 0.45f, kOrange);
-  const Ref preview = ui::anchor(w, "startSkin", root, {0, 2.6f, -0.5f});
-  preview->setEulerAngles({0, kFacingCamera, 0});
-  ui::button(w, "b_skinchose", root, {2.2f, 3.2f, 0}, {1.5f, 0.7f}, kBlue, "换装");
+  const Ref sound = ui::button(w, "b_sound", root, {-2.4f, 9.0f, 0}, {1.1f, 0.7f}, kGreen, "");
+  ui::icon(w, "i_sound", sound, {0, 0, ui::kFront}, 0.55f, models::soundIcon());
+  ui::button(w, "b_info", root, {-1.1f, 9.0f, 0}, {1.1f, 0.7f}, kGreen, "关于");
+  ui::text(w, "PlayerName", root, {0, 7.5f, 0}, "", 0.55f, kDark);
+  ui::text(w, "t_best", root, {-0.6f, 6.85f, 0}, "最高纪录", 0.36f, kDark);
+  ui::text(w, "t_score", root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrange);
 
-  const Ref play = ui::button(w, "b_play", root, {0, 0.9f, 0}, {3.4f, 1.2f}, kGreen, "开始游戏");
+  ui::icon(w, "i_video", ui::button(w, "b_video", root, {-1.6f, 5.9f, 0}, {2.4f, 0.8f}, kPurple, "  免费金币"),
+           {-0.85f, 0, ui::kFront}, 0.5f, models::videoIcon());
+  ui::button(w, "b_shopmode1", root, {1.6f, 5.9f, 0}, {2.4f, 0.8f}, kOrange, "商店");
+  const Ref daily = ui::button(w, "b_daily", root, {-1.6f, 4.9f, 0}, {2.4f, 0.8f}, kPurple, "  每日礼物");
+  ui::icon(w, "i_gift", daily, {-0.85f, 0, ui::kFront}, 0.55f, models::giftIcon());
+  daily->add<menu::DailyRewardDestroy>();
+  const Ref achiv = ui::button(w, "b_achiv", root, {1.6f, 4.9f, 0}, {2.4f, 0.8f}, kBlue, "成就");
+  const Ref badge = ui::panel(w, "i_ach", ui::anchor(w, "badgePlace", achiv, {1.1f, 0.35f, ui::kFront}), kHidden,
+                              {0.3f, 0.3f}, kBadge);
+  badge->get<eng::SpriteRenderer>()->order = 3;
+
+  const Ref preview = ui::anchor(w, "startSkin", root, {0, 2.0f, -0.5f});
+  preview->setEulerAngles({0, kFacingCamera, 0});
+  ui::button(w, "b_skinchose", root, {2.2f, 2.9f, 0}, {1.5f, 0.7f}, kBlue, "换装");
+
+  const Ref play = ui::button(w, "b_play", root, {0, 0.75f, 0}, {3.4f, 1.0f}, kGreen, "   开始游戏");
+  ui::icon(w, "i_play", play, {-1.05f, 0, ui::kFront}, 0.55f, models::playIcon());
   pulse(play, 1.08f, 0.25f);
   // A tap that closed the match must not start the next one as the menu appears.
   play->add<menu::ButtonActiveTimer>();
-
-  ui::button(w, "b_video", root, {-2.0f, 6.5f, 0}, {2.0f, 0.8f}, kPurple, "免费金币");
-  ui::button(w, "b_shopmode1", root, {2.0f, 6.5f, 0}, {2.0f, 0.8f}, kOrange, "商店");
-  ui::button(w, "b_daily", root, {-2.0f, 5.4f, 0}, {2.0f, 0.8f}, kPurple, "每日礼物")->add<menu::DailyRewardDestroy>();
-  const Ref achiv = ui::button(w, "b_achiv", root, {2.0f, 5.4f, 0}, {2.0f, 0.8f}, kBlue, "成就");
-  const Ref badge = ui::panel(w, "i_ach", ui::anchor(w, "badgePlace", achiv, {0.9f, 0.35f, ui::kFront}), kHidden,
-                              {0.3f, 0.3f}, kBadge);
-  badge->get<eng::SpriteRenderer>()->order = 3;
-  ui::button(w, "b_sound", root, {-2.5f, 9.3f, 0}, {1.0f, 0.7f}, kGreen, "声音");
-  ui::button(w, "b_info", root, {2.5f, 9.3f, 0}, {1.0f, 0.7f}, kGreen, "关于");
   buildCrowdOffer(w, root);
 }
 
@@ -121,10 +130,12 @@ void buildSkinsPage(eng::World& w) {
   ui::text(w, "t_numSkin", root, {0, 8.4f, 0}, "", 0.5f, kDark);
   const Ref goldPlace = ui::anchor(w, "skinGoldBgPlace", root, {0, 4.9f, 0.3f});
   ui::panel(w, "skinGoldBg", goldPlace, kHidden, {3.4f, 3.4f}, Color(1, 0.85f, 0.35f, 1));
-  const Ref place = ui::anchor(w, "skinPlace", root, {0, 3.9f, -0.5f});
+  // Nearer the camera than the page, so the browsed skin shows large in front of its tile.
+  const Ref place = ui::anchor(w, "skinPlace", root, {0, 4.0f, -4.0f});
   place->setEulerAngles({0, kFacingCamera, 0});
-  ui::button(w, "b_left", root, {-2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, "<");
-  ui::button(w, "b_right", root, {2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, ">");
+  // Browsing answers in the frame of the touch, without the press animation.
+  ui::button(w, "b_left", root, {-2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, "<", "ButtonNoEffect");
+  ui::button(w, "b_right", root, {2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, ">", "ButtonNoEffect");
   ui::button(w, "b_select", root, {0, 1.5f, 0}, {3.2f, 1.0f}, kGreen, "穿上");
 
   // In front of "b_select": an unowned skin can be bought but not worn.
@@ -160,8 +171,12 @@ void buildAchievementsPage(eng::World& w) {
     ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark);
     ui::text(w, "t_pay", tile, {0, 0.1f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrange);
     // The lock lies in front of the button and stops its presses until the record is reached.
-    const Ref lock = ui::panel(w, "b_a" + std::to_string(n), tile, {0, 0, 2 * ui::kFront}, {2.0f, 2.2f}, kShade, true);
-    ui::text(w, "t_locked", lock, {0, -0.6f, ui::kFront}, "未解锁", 0.32f);
+    const Ref lock = ui::panel(w, "b_a" + std::to_string(n), tile, {0, 0, 2 * ui::kFront}, {2.0f, 2.2f},
+                               Color(0.25f, 0.22f, 0.2f, 0.92f), true);
+    // Drawn over the labels of the tile and of the button it covers.
+    lock->get<eng::SpriteRenderer>()->order = 11;
+    ui::icon(w, "i_lock", lock, {0, 0.25f, ui::kFront}, 0.6f, models::lockIcon(), 12);
+    ui::text(w, "t_locked", lock, {0, -0.5f, ui::kFront}, "未解锁", 0.3f)->get<eng::TextLabel>()->order = 12;
     const Ref collect = ui::button(w, "b_ach" + std::to_string(n), tile, {0, -0.6f, ui::kFront}, {1.6f, 0.6f}, kGreen, "领取");
     collect->add<menu::AchiveItem>();
   }
@@ -173,7 +188,8 @@ void buildInfoPage(eng::World& w) {
   ui::button(w, "b_policy", root, {0, 6.0f, 0}, {4.0f, 0.9f}, kBlue, "隐私政策");
   ui::button(w, "b_inst", root, {0, 4.8f, 0}, {4.0f, 0.9f}, kBlue, "社区");
   ui::button(w, "b_vk", root, {0, 3.6f, 0}, {4.0f, 0.9f}, kBlue, "视频");
-  const Ref rate = ui::button(w, "b_rateus", root, {0, 2.4f, 0}, {4.0f, 0.9f}, kGreen, "给我们评分", "Untagged");
+  const Ref rate = ui::button(w, "b_rateus", root, {0, 2.4f, 0}, {4.0f, 0.9f}, kGreen, "  给我们评分", "Untagged");
+  ui::icon(w, "i_star", rate, {-1.4f, 0, ui::kFront}, 0.6f, models::starIcon());
   rate->add<menu::InterfaceButton>()->onClick.push_back([] {
     if (auto* prompt = menu::named("8.RateGame")) prompt->send("ShowRateWindow");
   });

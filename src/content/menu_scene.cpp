@@ -4,6 +4,7 @@
 
 #include "content/models/models.h"
 #include "content/models/skins.h"
+#include "content/models/sprites.h"
 #include "content/sounds/sounds.h"
 #include "content/ui_kit.h"
 #include "menu/interface_button.h"
@@ -82,8 +83,8 @@ void buildTabBar(eng::World& w, Ref camera) {
 }
 
 void buildCoinBar(eng::World& w, Ref camera) {
-  const Ref bar = ui::panel(w, "coinBar", camera, {1.75f, 5.15f, kPlane}, {2.6f, 0.7f}, kShade);
-  ui::panel(w, "coinIcon", bar, {-0.95f, 0, ui::kFront}, {0.5f, 0.5f}, Color(1, 0.8f, 0.1f, 1));
+  const Ref bar = ui::panel(w, "coinBar", camera, {1.8f, 5.14f, kPlane}, {2.4f, 0.7f}, kShade);
+  ui::icon(w, "coinIcon", bar, {-0.85f, 0, ui::kFront}, 0.55f, models::coinIcon());
   ui::text(w, "t_coins", bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));
 }
 

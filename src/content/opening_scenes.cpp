@@ -28,6 +28,20 @@ void titleCard(eng::World& w) {
 
 void buildOpeningScene(eng::World& w) {
   titleCard(w);
+  auto* light = w.create("Light")->add<eng::Light>();
+  light->gameObject().setEulerAngles({50, 30, 0});
+  // The first skin waddles under the title while the menu is on its way.
+  const Ref leader = w.create("openingLeader");
+  leader->setPosition({0, 1.2f, 0});
+  leader->setEulerAngles({0, 180, 0});
+  leader->setLocalScale(eng::Vec3(1.6f));
+  auto* look = leader->add<eng::MeshRenderer>();
+  look->mesh = models::leaderBody();
+  const auto materials = models::skinMaterials(0);
+  look->materials.assign(materials.begin(), materials.end());
+  auto* waddle = leader->add<eng::Animation>();
+  waddle->motion = eng::Motion::Waddle;
+  waddle->speed = 1.5f;
   w.create("FirstScene")->add<menu::FirstScene>();
 }
 
@@ -48,7 +62,6 @@ void prepareSharedAssets(const std::function<void(float)>& progress) {
   // Each step makes one family of shared meshes, materials or sprites; later users get the
   // cached pointers instead of building them in a frame.
   const std::function<void()> steps[] = {
-      [] { ui::tileSprite(); },
       [] { m::plainMaterial(); m::leaderBody(); m::petBody(); m::petBackpack(); m::farmer(); },
       [] {
         for (int i = 0; i < m::kSkinCount; ++i) m::skinMaterials(i);

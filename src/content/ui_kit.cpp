@@ -2,31 +2,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "content/cache.h"
 
 #include "platform/camera.h"
 #include "platform/physics.h"
 
 namespace content::ui {
 
-eng::SpriteRef tileSprite() {
-  static const eng::SpriteRef sprite = [] {
-    constexpr int kSide = 32;
-    constexpr float kCorner = 8;
+eng::SpriteRef tileSprite(eng::Color color, eng::Vec2 size) {
+  constexpr float kPixelsPerUnit = 40;
+  constexpr float kCorner = 10;  // pixels
+  const int width = std::max(4, int(size.x * kPixelsPerUnit + 0.5f));
+  const int height = std::max(4, int(size.y * kPixelsPerUnit + 0.5f));
+  const glm::u8vec4 rgba = glm::u8vec4(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
+  char key[64];
+  std::snprintf(key, sizeof key, "tile %dx%d %02x%02x%02x%02x", width, height, rgba.r, rgba.g, rgba.b, rgba.a);
+  return cached<eng::SpriteRef>(key, [&] {
     auto img = std::make_shared<eng::Image>();
-    img->name = "tile";
-    img->width = img->height = kSide;
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x) {
+    img->name = key;
+    img->width = width;
+    img->height = height;
+    const float corner = std::min({kCorner, width / 2.0f, height / 2.0f});
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
         // Distance outside the rounded corner, with one pixel of soft edge.
-        const float dx = std::max(0.0f, std::abs(x + 0.5f - kSide / 2.0f) - (kSide / 2.0f - kCorner));
-        const float dy = std::max(0.0f, std::abs(y + 0.5f - kSide / 2.0f) - (kSide / 2.0f - kCorner));
-        const float edge = std::sqrt(dx * dx + dy * dy) - kCorner;
-        const auto alpha = uint8_t(255 * std::clamp(0.5f - edge, 0.0f, 1.0f));
-        img->rgba.insert(img->rgba.end(), {255, 255, 255, alpha});
+        const float dx = std::max(0.0f, std::abs(x + 0.5f - width / 2.0f) - (width / 2.0f - corner));
+        const float dy = std::max(0.0f, std::abs(y + 0.5f - height / 2.0f) - (height / 2.0f - corner));
+        const float edge = std::sqrt(dx * dx + dy * dy) - corner;
+        const auto alpha = uint8_t(rgba.a * std::clamp(0.5f - edge, 0.0f, 1.0f));
+        img->rgba.insert(img->rgba.end(), {rgba.r, rgba.g, rgba.b, alpha});
       }
-    return img;
-  }();
-  return sprite;
+    return eng::SpriteRef(img);
+  });
 }
 
 eng::Ref anchor(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local) {
@@ -39,9 +48,8 @@ eng::Ref panel(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec
                eng::Color color, bool blocksPresses) {
   const eng::Ref o = anchor(w, name, parent, local);
   auto* sprite = o->add<eng::SpriteRenderer>();
-  sprite->sprite = tileSprite();
+  sprite->sprite = tileSprite(color, size);
   sprite->size = size;
-  sprite->color = color;
   if (blocksPresses) o->add<eng::Collider>()->size = eng::Vec3(size.x, size.y, 0.1f);
   return o;
 }
@@ -62,6 +70,16 @@ eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3
   label->size = size;
   label->color = color;
   label->order = 10;
+  return o;
+}
+
+eng::Ref icon(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, float size,
+              eng::SpriteRef sprite, int order) {
+  const eng::Ref o = anchor(w, name, parent, local);
+  auto* r = o->add<eng::SpriteRenderer>();
+  r->sprite = std::move(sprite);
+  r->size = {size, size};
+  r->order = order;
   return o;
 }
 

@@ -10,8 +10,9 @@ namespace content::ui {
 
 inline constexpr float kFront = -0.05f;  // a label sits this far in front of its panel
 
-// A white rounded tile; sprites are tinted by their colour.
-eng::SpriteRef tileSprite();
+// A rounded tile of the given colour and size (world units), corners of the same radius at
+// every size. The sprite colour stays white, so tints set by code filter the tile's colour.
+eng::SpriteRef tileSprite(eng::Color color, eng::Vec2 size);
 
 // A flat tinted panel; with a collider it also stops presses meant for what lies behind it.
 eng::Ref panel(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, eng::Vec2 size,
@@ -22,6 +23,10 @@ eng::Ref button(eng::World& w, const std::string& name, eng::Ref parent, eng::Ve
                 eng::Color color, const std::string& caption, const std::string& tag = "Button");
 eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, const std::string& content,
               float size, eng::Color color = eng::Color(1));
+// A picture on a panel or button, drawn over its labels' panel; no collider of its own, so
+// presses go to what it sits on.
+eng::Ref icon(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, float size,
+              eng::SpriteRef sprite, int order = 5);
 // An empty object that only places its children.
 eng::Ref anchor(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local);
 // The main camera looking along +z from position.

@@ -62,8 +62,6 @@ DesktopHost::~DesktopHost() {
   setHostPlatform(HostPlatform::Other);
 }
 
-DesktopHost* currentDesktopHost() { return g_host; }
-
 std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff) {
   (void)kCommandsRegistered;
   Umbrix::AppConfig::SDK_ON = !sdkOff;

@@ -37,9 +37,6 @@ class DesktopHost {
 // Keep the result alive while the world runs; with sdkOff every rewarded video counts as
 // watched at once and no host is installed.
 std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff);
-// The installed host, or nullptr.
-DesktopHost* currentDesktopHost();
-
 // Applies one "hostset" line; false for an unknown name or value.
 bool applySimulatorSetting(AndroidSimulatorSettings& settings, const std::string& line);
 

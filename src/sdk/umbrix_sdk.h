@@ -101,7 +101,6 @@ class UmbrixSdk : public eng::Behaviour {
   template <class T>
   static std::unique_ptr<T> CreateSdkInstance(const std::string& className, const char* capabilityName);
 
-  IPellSdk* pellSdk() const { return _pellSdk.get(); }
   ShuShu* shuShu() const { return _shuShu.get(); }
 
  private:

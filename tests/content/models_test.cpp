@@ -30,7 +30,10 @@ std::vector<Named> catalogue() {
                          {"shieldBoost", shieldBoost(), 1}, {"crowdBoost", crowdBoost(), 1},
                          {"coin", coin(), 1},             {"crown", crown(), 1},
                          {"arrow", arrow(), 1},           {"button", button(), 1},
-                         {"panel", panel(), 1},           {"roundedQuad", roundedQuad(3, 1, 0.4f), 1}};
+                         {"panel", panel(), 1},           {"roundedQuad", roundedQuad(3, 1, 0.4f), 1},
+                         {"barn", barn(), 1},             {"tractor", tractor(), 1},
+                         {"scarecrow", scarecrow(), 1},   {"dirtPatch", dirtPatch(), 1},
+                         {"grassPatch", grassPatch(), 1}, {"shieldBubble", shieldBubble(), 1}};
   for (int i = 0; i < kAnimalCount; ++i) all.push_back({"animal" + std::to_string(i), animal(Animal(i)), 1});
   for (int i = 0; i < kTreeVariants; ++i) all.push_back({"tree" + std::to_string(i), tree(i), 1});
   for (int i = 0; i < kBushVariants; ++i) all.push_back({"bush" + std::to_string(i), bush(i), 1});
@@ -99,7 +102,7 @@ TEST(Models, BoostByKindName) {
 }
 
 TEST(Models, StandingModelsRestOnTheGround) {
-  for (const eng::MeshRef& m : {petBody(), leaderBody(), farmer(), tree(0), crate(), gardenBed(), fence()})
+  for (const eng::MeshRef& m : {petBody(), leaderBody(), farmer(), tree(0), crate(), gardenBed(), fence(), barn(), tractor(), scarecrow()})
     EXPECT_NEAR(m->bounds.min().y, 0, 0.03f) << m->name;
 }
 

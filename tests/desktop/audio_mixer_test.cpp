@@ -78,6 +78,16 @@ TEST(AudioVoices, ClipsEndOrLoop) {
   EXPECT_TRUE(fast.empty()) << "twice the pitch ends in half the frames";
 }
 
+TEST(AudioVoices, AStoppedVoiceFadesOutInsteadOfClicking) {
+  std::vector<Voice> voices{{.source = &voices, .clip = clipOf(std::vector<float>(100, 0.5f)), .loop = true}};
+  desktop::fadeOut(voices[0], 1000);  // 5 ms at 1000 Hz: five frames
+  EXPECT_EQ(voices[0].source, nullptr) << "a fading voice belongs to no source";
+  const std::vector<float> out = mix(voices, 7, 1, 1000);
+  const std::vector<float> expected{0.4f, 0.3f, 0.2f, 0.1f, 0, 0, 0};
+  for (size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], expected[i], 1e-6f) << i;
+  EXPECT_TRUE(voices.empty());
+}
+
 TEST(AudioVoices, LimitKeepsTheMixWithinFullScale) {
   std::vector<float> s{1.7f, -2, 0.3f};
   desktop::limit(s.data(), 3);
@@ -107,9 +117,10 @@ TEST_F(AudioMixerWorld, PlayAndStopReachTheMixThroughTheWorldHooks) {
   source->play();
   EXPECT_FLOAT_EQ(next(), 0.5f);
   source->play();
-  EXPECT_EQ(mixer.voiceCount(), 1u) << "playing again restarts, it doesn't stack";
+  EXPECT_FLOAT_EQ(next(), 0.5f) << "playing again restarts, it doesn't stack";
   source->stop();
   EXPECT_EQ(next(), 0);
+  EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
 TEST_F(AudioMixerWorld, UpdateFollowsChangesMadeAfterPlay) {
@@ -131,18 +142,25 @@ TEST_F(AudioMixerWorld, ASourceDestroyedWhilePlayingFallsSilent) {
   world.destroy(object);
   world.frame(0.016f);
   mixer.update();
-  EXPECT_EQ(mixer.voiceCount(), 0u);
   EXPECT_EQ(next(), 0);
+  EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
 TEST_F(AudioMixerWorld, ASourceSwitchedOffStopsItsSound) {
   source->loop = true;
   source->play();
   world.resolve(object)->setActive(false);
+  EXPECT_EQ(next(), 0);
   EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
-TEST(AudioMixerDevice, OpensTheDummyDeviceAndPlaysToTheEnd) {
+// Picks the sound driver for one test, and leaves the environment as it was for the rest.
+class AudioMixerDevice : public ::testing::Test {
+ protected:
+  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+};
+
+TEST_F(AudioMixerDevice, OpensTheDummyDeviceAndPlaysToTheEnd) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   eng::World world;
   auto* source = world.resolve(world.create("click"))->add<eng::AudioSource>();
@@ -159,7 +177,7 @@ TEST(AudioMixerDevice, OpensTheDummyDeviceAndPlaysToTheEnd) {
   EXPECT_FALSE(world.audio.onPlay) << "closing unhooks the world";
 }
 
-TEST(AudioMixerDevice, WithoutADeviceTheGameGoesOnSilent) {
+TEST_F(AudioMixerDevice, WithoutADeviceTheGameGoesOnSilent) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   eng::World world;
   AudioMixer mixer;

@@ -98,6 +98,16 @@ TEST_F(MenuPresses, SecondPressWithinTheDelayReplacesTheFirst) {
   EXPECT_EQ(cameraX(), menu::kPageAchievements) << "the first press never acts";
 }
 
+TEST_F(MenuPresses, NoEffectButtonsActInTheFrameOfTheTouchWithoutTheAnimation) {
+  returningPlayer();
+  press("b_skinmode");
+  const eng::Vec3 scale = must("b_right").localScale();
+  menu().Press(must("b_right"));
+  w.frame(kFrame);
+  EXPECT_EQ(text("t_numSkin"), "2 / 45");
+  EXPECT_EQ(must("b_right").localScale(), scale);
+}
+
 TEST_F(MenuPresses, RealTouchesReachButtonsButNotLockedOrUntaggedOnes) {
   returningPlayer();
   tap("b_info");

@@ -12,7 +12,11 @@
 #include "platform/drawables.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
+#include "sdk/android/pell_receive.h"
 #include "sdk/app_config.h"
+#include "sdk/desktop_host.h"
+#include "sdk/host_platform.h"
+#include "sdk/umbrix_sdk.h"
 
 namespace menu_test {
 
@@ -24,6 +28,7 @@ class MenuFixture : public ::testing::Test {
   eng::FakeDevice device;
 
   MenuFixture() {
+    resetSdk();
     device.day = 5;
     w.setDevice(&device);
     content::registerScenes(w);
@@ -31,7 +36,27 @@ class MenuFixture : public ::testing::Test {
     w.addScene("game", {[](eng::World&) {}, {}});
     videosReady(true);
   }
-  ~MenuFixture() override { Umbrix::AppConfig::SDK_ON = true; }
+  ~MenuFixture() override {
+    host.reset();
+    resetSdk();
+  }
+
+  // The SDK layer keeps process-wide state (facade, bridge, host); each test starts clean.
+  static void resetSdk() {
+    Umbrix::AppConfig::SDK_ON = true;
+    Umbrix::UmbrixSdk::SetInstanceNull();
+    PellReceive::ResetInstance();
+    sdk::setCurrentAndroidActivity(nullptr);
+    sdk::setCurrentIOSHost(nullptr);
+    sdk::setHostPlatform(sdk::HostPlatform::Other);
+  }
+  // The desktop Android host: videos play for a while and their answers come frames later.
+  sdk::AndroidSimulator& installAndroidHost() {
+    Umbrix::AppConfig::SDK_ON = true;
+    host = sdk::installDesktopHost(w, false);
+    return host->android;
+  }
+  std::unique_ptr<sdk::DesktopHost> host;
 
   // With the SDK layer off every video counts as watched at once; on, this desktop build has
   // no platform instance and so no video.

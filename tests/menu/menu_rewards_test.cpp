@@ -29,6 +29,22 @@ TEST_F(MenuDaily, NoVideoKeepsTheGift) {
   EXPECT_EQ(store("giftDay"), 999);
 }
 
+TEST_F(MenuDaily, GiftArrivingLateRemovesTheGiftButtonNotTheLastPressedOne) {
+  returningPlayer();
+  sdk::AndroidSimulator& android = installAndroidHost();
+  android.settings.videoSeconds = 0.5f;
+  android.settings.answerDelay = 0.3f;
+  press("b_daily");
+  ASSERT_TRUE(android.videoPlaying());
+  for (int i = 0; i < 600 && android.videoPlaying(); ++i) w.frame(kFrame);
+  ASSERT_FALSE(android.videoPlaying());
+  menu().Press(must("b_achiv"));  // pressed while the host's answer is on its way
+  run(0.5f);
+  EXPECT_EQ(store("giftDay"), 5);
+  EXPECT_EQ(obj("b_daily"), nullptr);
+  EXPECT_NE(obj("b_achiv"), nullptr);
+}
+
 using MenuWeekly = MenuFixture;
 
 TEST_F(MenuWeekly, OnlyTodaysRewardIsPressableAndClaimedDaysAreDarker) {

@@ -93,7 +93,12 @@ TEST_F(InstanceTest, BackKeyOpensTheChannelExitOnlyWhenSupported) {
   android().settings.exitSupported = true;
   pressKey(eng::Key::Back);
   EXPECT_EQ(requests(SendAndroid::Exit).size(), 1u);
-  EXPECT_NE(android().screen(sdk::AdScreenKind::ExitDialog), nullptr);
+  sdk::HostAdScreen* dialog = android().screen(sdk::AdScreenKind::ExitDialog);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(world.time.timeScale, 0);
+  dialog->close(/*completed=*/true);  // the player confirms
+  EXPECT_TRUE(android().exitConfirmed);
+  EXPECT_EQ(world.time.timeScale, 1);
 }
 
 }  // namespace

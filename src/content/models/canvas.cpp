@@ -11,16 +11,34 @@ using eng::Vec2;
 
 Canvas::Canvas(int width, int height) : width_(width), height_(height), pixels_(size_t(width * height), Color(0)) {}
 
+namespace {
+
+constexpr int kBlock = 8;
+// A block whose centre lies further than this from the edge is wholly outside or inside. Union
+// and intersection distances never overstate how far a point is, so the test stays safe.
+const float kBlockReach = float(kBlock) * 0.7072f + 0.5f;
+
+void blend(Color& dst, Color color, float cover) {
+  const float a = color.a * cover;
+  const float outA = a + dst.a * (1 - a);
+  const eng::Vec3 rgb = (eng::Vec3(color) * a + eng::Vec3(dst) * dst.a * (1 - a)) / std::max(outA, 1e-6f);
+  dst = Color(rgb, outA);
+}
+
+}  // namespace
+
 void Canvas::fill(const Shape& shape, Color color) {
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      const float cover = std::clamp(0.5f - shape(Vec2(float(x) + 0.5f, float(y) + 0.5f)), 0.0f, 1.0f);
-      if (cover <= 0) continue;
-      Color& dst = pixels_[size_t(y * width_ + x)];
-      const float a = color.a * cover;
-      const float outA = a + dst.a * (1 - a);
-      const eng::Vec3 rgb = (eng::Vec3(color) * a + eng::Vec3(dst) * dst.a * (1 - a)) / std::max(outA, 1e-6f);
-      dst = Color(rgb, outA);
+  for (int by = 0; by < height_; by += kBlock) {
+    for (int bx = 0; bx < width_; bx += kBlock) {
+      const float centre = shape(Vec2(float(bx), float(by)) + float(kBlock) * 0.5f);
+      if (centre > kBlockReach) continue;
+      const bool inside = centre < -kBlockReach;
+      for (int y = by; y < std::min(by + kBlock, height_); ++y) {
+        for (int x = bx; x < std::min(bx + kBlock, width_); ++x) {
+          const float cover = inside ? 1 : std::clamp(0.5f - shape(Vec2(float(x) + 0.5f, float(y) + 0.5f)), 0.0f, 1.0f);
+          if (cover > 0) blend(pixels_[size_t(y * width_ + x)], color, cover);
+        }
+      }
     }
   }
 }

@@ -13,7 +13,7 @@ class MeshBuilder {
   // Following triangles go to a new material slot. The first slot is open from the start.
   void nextSlot();
   // Each triangle gets its own three vertices; its normal is normalize(cross(b - a, c - a)).
-  // Degenerate triangles are dropped.
+  // The uv is the x-z position, a projection from above. Degenerate triangles are dropped.
   void triangle(eng::Vec3 a, eng::Vec3 b, eng::Vec3 c, eng::Color color);
   // A planar quad a b c d in order around its edge, as two triangles.
   void quad(eng::Vec3 a, eng::Vec3 b, eng::Vec3 c, eng::Vec3 d, eng::Color color);

@@ -98,6 +98,10 @@ eng::MeshRef arrow() {
   });
 }
 
+eng::MeshRef shieldBubble() {
+  return cachedMesh("shieldBubble", [](MeshBuilder& b) { ball(b, place({}, Vec3(1)), 2, c::kSky); });
+}
+
 eng::MeshRef roundedQuad(float width, float height, float radius) {
   const std::string name = "roundedQuad" + std::to_string(width) + "x" + std::to_string(height) + "r" + std::to_string(radius);
   return cachedMesh(name, [=](MeshBuilder& b) { prism(b, place({}, {1, 1, 0.1f}), roundedRect(width, height, radius), c::kWhite); });

@@ -119,25 +119,38 @@ eng::ClipRef defeat() {
   });
 }
 
+namespace {
+
+eng::ClipRef pickupSpeed() {
+  return made("pickupSpeed", 0.5f, [](Buffer& b) {
+    addNoise(b, {.length = 0.45f, .amp = 0.8f, .centreHz = 600, .centreEndHz = 5000, .resonance = 0.7f, .attack = 0.05f,
+                 .release = 0.25f, .seed = 7});
+    addTone(b, {.length = 0.4f, .freq = note(3), .freqEnd = note(27), .amp = 0.3f, .release = 0.1f, .wave = Wave::Triangle});
+  });
+}
+
+eng::ClipRef pickupShield() {
+  return made("pickupShield", 1.0f, [](Buffer& b) {
+    bell(b, 0, note(10), 0.4f);
+    bell(b, 0.1f, note(17), 0.3f);
+    bell(b, 0.2f, note(22), 0.3f);
+  });
+}
+
+eng::ClipRef pickupCrowd() {
+  return made("pickupCrowd", 1.0f, [](Buffer& b) {
+    bell(b, 0, note(7), 0.5f);
+    for (int i = 0; i < 5; ++i)
+      addTone(b, {.start = 0.05f + 0.06f * float(i), .length = 0.1f, .freq = note(10 + 4 * i), .amp = 0.25f,
+                  .release = 0.04f, .wave = Wave::Triangle});
+  });
+}
+
+}  // namespace
+
 eng::ClipRef pickup(const std::string& kind) {
-  static const std::map<std::string, std::function<eng::ClipRef()>> kKinds{
-      {"speedUp", [] { return made("pickupSpeed", 0.5f, [](Buffer& b) {
-         addNoise(b, {.length = 0.45f, .amp = 0.8f, .centreHz = 600, .centreEndHz = 5000, .resonance = 0.7f, .attack = 0.05f,
-                      .release = 0.25f, .seed = 7});
-         addTone(b, {.length = 0.4f, .freq = note(3), .freqEnd = note(27), .amp = 0.3f, .release = 0.1f, .wave = Wave::Triangle});
-       }); }},
-      {"shield", [] { return made("pickupShield", 1.0f, [](Buffer& b) {
-         bell(b, 0, note(10), 0.4f);
-         bell(b, 0.1f, note(17), 0.3f);
-         bell(b, 0.2f, note(22), 0.3f);
-       }); }},
-      {"crowd", [] { return made("pickupCrowd", 1.0f, [](Buffer& b) {
-         bell(b, 0, note(7), 0.5f);
-         for (int i = 0; i < 5; ++i)
-           addTone(b, {.start = 0.05f + 0.06f * float(i), .length = 0.1f, .freq = note(10 + 4 * i), .amp = 0.25f,
-                       .release = 0.04f, .wave = Wave::Triangle});
-       }); }},
-  };
+  static const std::map<std::string, eng::ClipRef (*)()> kKinds{
+      {"speedUp", pickupSpeed}, {"shield", pickupShield}, {"crowd", pickupCrowd}};
   auto it = kKinds.find(kind);
   return it == kKinds.end() ? nullptr : it->second();
 }

@@ -83,7 +83,7 @@ const std::array<Line, kVoiceCount>& taunts() {
 }  // namespace
 
 eng::ClipRef voice(int k) {
-  const int i = (((k - 1) % kVoiceCount) + kVoiceCount) % kVoiceCount;
+  const int i = int(((static_cast<long long>(k) - 1) % kVoiceCount + kVoiceCount) % kVoiceCount);
   return spoken("voice" + std::to_string(i + 1), taunts()[size_t(i)]);
 }
 

@@ -19,6 +19,7 @@ void deviceCallback(void* user, Uint8* stream, int bytes) {
 AudioMixer::~AudioMixer() { close(); }
 
 bool AudioMixer::open(eng::World& world) {
+  close();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "farmcrowd: no sound (%s); playing silent\n", SDL_GetError());
     return false;
@@ -75,14 +76,19 @@ void AudioMixer::detach() {
 void AudioMixer::play(const eng::AudioSource& source) {
   std::lock_guard lock(mutex_);
   // One voice per source: playing again starts the sound over.
-  std::erase_if(voices_, [&](const Voice& v) { return v.source == &source; });
+  fadeVoicesOf(&source);
   if (source.clip && !source.clip->samples.empty())
     voices_.push_back({&source, source.clip, 0, source.volume, source.pitch, source.loop});
 }
 
 void AudioMixer::stop(const eng::AudioSource& source) {
   std::lock_guard lock(mutex_);
-  std::erase_if(voices_, [&](const Voice& v) { return v.source == &source; });
+  fadeVoicesOf(&source);
+}
+
+void AudioMixer::fadeVoicesOf(const void* source) {
+  for (Voice& v : voices_)
+    if (v.source == source) fadeOut(v, rate_);
 }
 
 void AudioMixer::update() {
@@ -90,14 +96,17 @@ void AudioMixer::update() {
   const std::vector<eng::AudioSource*>& sources = world_->audio.sources;
   std::lock_guard lock(mutex_);
   volume_ = world_->audio.volume;
-  std::erase_if(voices_, [&](Voice& v) {
+  for (Voice& v : voices_) {
+    if (!v.source) continue;  // fading out
     auto it = std::find(sources.begin(), sources.end(), v.source);
-    if (it == sources.end()) return true;  // destroyed: its sound ends with it
+    if (it == sources.end()) {
+      fadeOut(v, rate_);  // destroyed: its sound ends with it
+      continue;
+    }
     v.volume = (*it)->volume;
     v.pitch = (*it)->pitch;
     v.loop = (*it)->loop;
-    return false;
-  });
+  }
 }
 
 void AudioMixer::render(float* out, int frames) {

@@ -31,12 +31,13 @@ class AudioMixer {
   void update();
   // Mixes the next frames into out (frames x channels interleaved); what the device callback runs.
   void render(float* out, int frames);
-  size_t voiceCount();
+  size_t voiceCount();  // voices still sounding, fading ones included
   int channels() const { return channels_; }  // interleaved output channels
 
  private:
   void play(const eng::AudioSource& source);
   void stop(const eng::AudioSource& source);
+  void fadeVoicesOf(const void* source);  // with the lock held
   void detach();
 
   eng::World* world_ = nullptr;

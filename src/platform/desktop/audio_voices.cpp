@@ -25,15 +25,17 @@ bool mixOne(Voice& v, float* out, int frames, int channels, int outRate, float g
   const double step = double(v.clip->sampleRate) / double(outRate) * double(std::max(v.pitch, kLowestPitch));
   const float gain = std::clamp(v.volume, 0.0f, 1.0f) * globalVolume;
   for (int f = 0; f < frames; ++f) {
+    if (v.fadeLeft == 0) return false;
     if (v.position >= length) {
       if (!v.loop) return false;
       v.position = std::fmod(v.position, length);
     }
-    const float value = gain * sampleAt(s, v.position, v.loop);
+    float value = gain * sampleAt(s, v.position, v.loop);
+    if (v.fadeLeft > 0) value *= float(--v.fadeLeft) / float(v.fadeLength);
     for (int c = 0; c < channels; ++c) out[f * channels + c] += value;
     v.position += step;
   }
-  return v.loop || v.position < length;
+  return v.fadeLeft != 0 && (v.loop || v.position < length);
 }
 
 }  // namespace
@@ -44,6 +46,13 @@ void mixVoices(std::vector<Voice>& voices, float* out, int frames, int channels,
     if (!v.clip || v.clip->samples.empty() || v.clip->sampleRate <= 0) return true;
     return !mixOne(v, out, frames, channels, outRate, global);
   });
+}
+
+void fadeOut(Voice& v, int outRate) {
+  v.source = nullptr;
+  if (v.fadeLeft >= 0) return;
+  v.fadeLength = std::max(1, int(std::lround(kFadeSeconds * float(outRate))));
+  v.fadeLeft = v.fadeLength;
 }
 
 void limit(float* out, int count) {

@@ -101,8 +101,17 @@ void GlRenderer::clearAll(eng::Vec2 framebuffer) {
 
 RenderStats GlRenderer::draw(const eng::World& world, const ViewRect& view) {
   RenderStats stats;
+  // The main camera first; a later camera over the whole view draws on top of it (clearing
+  // only depth), one with a smaller viewport clears its own rect.
+  std::vector<const eng::Camera*> order;
+  if (const eng::Camera* main = world.mainCamera()) order.push_back(main);
   for (const eng::Camera* c : world.cameras())
-    if (c->isActiveAndEnabled()) drawCamera(world, *c, view, stats);
+    if (c->isActiveAndEnabled() && c != world.mainCamera()) order.push_back(c);
+  for (size_t i = 0; i < order.size(); ++i) {
+    const eng::Vec4 vp = order[i]->viewport;
+    const bool whole = vp.x <= 0 && vp.y <= 0 && vp.z >= 1 && vp.w >= 1;
+    drawCamera(world, *order[i], view, i == 0 || !whole, stats);
+  }
   glDisable(GL_SCISSOR_TEST);
   text.endFrame();
   meshes_.collect();
@@ -111,7 +120,7 @@ RenderStats GlRenderer::draw(const eng::World& world, const ViewRect& view) {
 }
 
 void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, const ViewRect& view,
-                            RenderStats& stats) {
+                            bool clearColour, RenderStats& stats) {
   builder_.build(world, camera, list_);
   stats.labels += list_.labels;
   uploadAtlas();
@@ -124,7 +133,7 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
   setViewport(rect);
   glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(clearColour ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   drawOpaque(stats);

@@ -43,7 +43,8 @@ class GlRenderer {
     GLint viewProjection = -1, texture = -1, mode = -1;
   };
 
-  void drawCamera(const eng::World& world, const eng::Camera& camera, const ViewRect& view, RenderStats& stats);
+  void drawCamera(const eng::World& world, const eng::Camera& camera, const ViewRect& view, bool clearColour,
+                  RenderStats& stats);
   void drawShadows(RenderStats& stats);
   void drawOpaque(RenderStats& stats);
   void drawSorted(RenderStats& stats);

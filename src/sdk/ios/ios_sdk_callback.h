@@ -18,8 +18,6 @@ class IOSSdkCallBack : public eng::Behaviour {
   void StopGame();
   void ResumeGame();
 
-  bool isPausedByHost() const { return _isPauseByIOS; }
-
  private:
   Action _videoSuccessCallBack;
   Action _interSuccessCallBack;

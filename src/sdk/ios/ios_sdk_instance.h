@@ -34,8 +34,6 @@ class IOSSdkInstance : public IShuShuDotEventCaller {
   void ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName, int32_t value) override;
   void ShuShuDotEvent(const std::string& eventName, const std::vector<DotValue>& keyValues) override;
 
-  IOSSdkCallBack* callBack() const { return _callBack.get(); }
-
  private:
   sdk::BehaviourHandle<IOSSdkCallBack> _callBack;
   FlagAction _videoCallBack;
