@@ -105,6 +105,22 @@ void PhysicsWorld::Impl::placeSeparationSphere(PhysicsBody& b) {
   }
 }
 
+btCollisionShape* PhysicsWorld::Impl::buildCompound(PhysicsBody& b, const btTransform& pose) {
+  for (PhysicsShape* m : b.members)
+    if (!m->collider->isTrigger && m->collider->isActiveAndEnabled() && m->shape) b.parts.push_back(m);
+  const btTransform toBody = pose.inverse();
+  // Few children are cheaper to test one by one than through a tree.
+  b.compound = std::make_unique<btCompoundShape>(b.parts.size() > 8);
+  for (PhysicsShape* p : b.parts) {
+    b.compound->addChildShape(toBody * colliderPose(*p->collider), p->shape.get());
+    p->partOf = &b;
+    p->stamp = stampsOf(p->collider->gameObject()).transform;
+  }
+  if (!b.parts.empty()) return b.compound.get();
+  if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.01f);
+  return b.placeholder.get();
+}
+
 void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   leave(b);
   Rigidbody& r = *b.rigidbody;
@@ -112,25 +128,10 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   const GameObject& o = r.gameObject();
   const int layer = layerOf(o);
   b.kind = kindOf(r, layer);
-  for (PhysicsShape* m : b.members)
-    if (!m->collider->isTrigger && m->collider->isActiveAndEnabled() && m->shape) b.parts.push_back(m);
-
   const btTransform pose = poseOf(o);
-  const btTransform toBody = pose.inverse();
-  // Few children are cheaper to test one by one than through a tree.
-  b.compound = std::make_unique<btCompoundShape>(b.parts.size() > 8);
-  for (size_t i = 0; i < b.parts.size(); ++i) {
-    PhysicsShape& p = *b.parts[i];
-    b.compound->addChildShape(toBody * colliderPose(*p.collider), p.shape.get());
-    p.partOf = &b;
-    p.stamp = stampsOf(p.collider->gameObject()).transform;
-  }
-  if (b.parts.empty() && !b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.01f);
-  btCollisionShape* shape = b.parts.empty() ? static_cast<btCollisionShape*>(b.placeholder.get()) : b.compound.get();
-
+  btCollisionShape* shape = buildCompound(b, pose);
   b.handle.layer = layer;
   b.handle.collides = !b.parts.empty();
-  b.handle.separation = b.kind == BodyKind::Separation;
   const bool dynamic = b.kind == BodyKind::Dynamic;
   const float mass = dynamic ? r.mass : 0;
   btVector3 inertia(0, 0, 0);
@@ -154,8 +155,6 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   body.setGravity(toBt(b.gravity));
   if (dynamic) body.setLinearVelocity(toBt(r.velocity));
   b.mass = r.mass;
-  b.isKinematic = r.isKinematic;
-  b.useGravity = r.useGravity;
   b.freezeRotation = r.freezeRotation;
   b.lastVelocity = r.velocity;
   b.stamp = stampsOf(o).transform;

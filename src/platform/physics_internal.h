@@ -3,9 +3,12 @@
 //
 // Every Collider has a PhysicsShape record and every Rigidbody a PhysicsBody record. A body is
 // one Bullet rigid body whose compound shape holds the solid colliders it owns; static colliders
-// and triggers are Bullet collision objects of their own. Records change lazily: components
-// mark them dirty and the next sync rebuilds them, except that leaving the world happens at
-// once, so nothing inactive is ever hit or touched.
+// and triggers are Bullet collision objects of their own. Separation bodies are built the same
+// way but kept out of the Bullet world: a crowd of thousands would swamp its broad phase. The
+// separation grid finds what they touch and Bullet's narrow phase tests those pairs.
+//
+// Records change lazily: components mark them dirty and the next sync rebuilds them, except
+// that leaving the world happens at once, so nothing inactive is ever hit or touched.
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -25,7 +28,6 @@ class GameObject;
 struct PhysicsHandle {
   int layer = 0;
   bool collides = true;          // false for a body without solid colliders
-  bool separation = false;       // out of the Bullet world, moved by the separation pass
   bool trigger = false;          // a trigger volume (standalone objects only)
   PhysicsBody* rigid = nullptr;  // the body it moves with; null when static
   PhysicsShape* shape = nullptr; // set on standalone objects: the one collider they are
@@ -64,8 +66,6 @@ struct PhysicsBody {
   float boundRadius = 0;            // around the body's origin, all colliders inside
   // Settings the Bullet body was given, to see when code changes them.
   float mass = 1;
-  bool isKinematic = false;
-  bool useGravity = true;
   bool freezeRotation = false;
   Vec3 gravity{0};
   Vec3 lastVelocity{0};
@@ -158,6 +158,7 @@ struct PhysicsWorld::Impl {
   void processDirty();
   void resolve(PhysicsShape& s);
   void rebuild(PhysicsBody& b);
+  btCollisionShape* buildCompound(PhysicsBody& b, const btTransform& pose);  // the shape to use
   void placeSeparationSphere(PhysicsBody& b);
   BodyKind kindOf(const Rigidbody& r, int layer) const;
   static PhysicsBody* ownerOf(const GameObject& o);  // the nearest rigidbody at or above o
