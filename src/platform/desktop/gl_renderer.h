@@ -31,6 +31,7 @@ class GlRenderer {
 
   GlyphAtlas atlas;
   TextLayoutCache text{atlas};
+  float& shadowDistance() { return builder_.shadowDistance; }
 
  private:
   struct MeshProgram {
