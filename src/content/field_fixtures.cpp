@@ -14,6 +14,7 @@
 #include "match/on_boost.h"
 #include "match/on_food.h"
 #include "match/rotate.h"
+#include "match_flow/main_system.h"
 #include "platform/audio.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
@@ -242,6 +243,11 @@ void makeDecorations(World& w) {
     }
 }
 
+void handPickupsToController(World& w, const std::vector<Ref>& pickups) {
+  if (eng::GameObject* main = w.find("_MainSystem").get())
+    if (auto* system = main->get<match_flow::MainSystem>()) system->BootsPrefabs = pickups;
+}
+
 }  // namespace
 
 FieldFixtures buildFieldFixtures(World& world) {
@@ -253,6 +259,7 @@ FieldFixtures buildFieldFixtures(World& world) {
   makeObstacles(world);
   makeGenerators(world);
   makeDecorations(world);
+  handPickupsToController(world, out.boostPickups);
   return out;
 }
 

@@ -15,7 +15,8 @@ struct FieldFixtures {
 };
 
 // Builds the fixtures into the match scene. Call it after "Hero" exists: farmers find the
-// player's leader when they are created. The boost pickups are for the match controller's list.
+// player's leader when they are created. When "_MainSystem" has its match controller, its
+// boost pickup list is filled.
 FieldFixtures buildFieldFixtures(eng::World& world);
 
 }  // namespace content

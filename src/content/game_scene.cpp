@@ -7,6 +7,7 @@
 #include "content/crowd_templates.h"
 #include "content/field_fixtures.h"
 #include "content/field_settings.h"
+#include "content/match_interface.h"
 #include "content/models/models.h"
 #include "content/sounds/sounds.h"
 #include "match/bot.h"
@@ -144,6 +145,7 @@ void buildGameScene(eng::World& w) {
   const Ref pet = makePetTemplate(w);
   buildLeaders(w, pet, buildJoystick(w));
   buildCamera(w);
+  buildMatchInterface(w);
   buildFieldFixtures(w);
 }
 
