@@ -3,6 +3,7 @@
 
 #include "crowd_fixture.h"
 #include "match/go_away_coordinate999.h"
+#include "match_flow/main_system.h"
 #include "platform/drawables.h"
 #include "progress/progress_keys.h"
 
@@ -451,6 +452,25 @@ TEST(CrowdPets, EatingFoodIsOneAwardWithAPlusOneLabelAtThePet) {
       EXPECT_EQ(label(r), "+1");
     }
   EXPECT_EQ(labels, 1u);
+}
+
+TEST(CrowdPets, ReturnAndDeathEffectsComeFromTheMatchAssetLists) {
+  CrowdWorld f;
+  eng::Ref death = f.w.createTemplate("death");
+  eng::Ref back = f.w.createTemplate("back");
+  eng::Ref system = f.w.create("_MainSystem");
+  auto* ms = system->add<match_flow::MainSystem>();
+  ms->setEnabled(false);  // only its lists are wanted here
+  ms->Effects = {death, back};
+  Controll& bot = f.leader("1Bot", 4, Vec3(3, 0, 3));
+  f.w.frame(kFrame);
+  bot.CreateMinion();
+  eng::GameObject& pet = *bot.allMinions[0];
+  ASSERT_TRUE(pet.findChild("back"));
+  EXPECT_EQ(pet.findChild("back")->localPosition(), Vec3(0));
+  const Vec3 where = pet.position();
+  pet.get<Minion>()->DestroyMinion();
+  EXPECT_EQ(f.w.find("death")->position(), where);
 }
 
 // ---- effect parking ---------------------------------------------------------------------------
