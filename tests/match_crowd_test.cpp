@@ -135,6 +135,21 @@ TEST(CrowdLeader, SpeedBoostCountsFromExactlyZeroAndSpeedsTheAdvance) {
   EXPECT_EQ(hero.speedBonus, 1);
 }
 
+TEST(CrowdLeader, BoostIconIsTheFirstBoostSpriteWhileTheBoostRuns) {
+  CrowdWorld f;
+  auto* ms = f.w.create("_MainSystem")->add<match_flow::MainSystem>();
+  ms->setEnabled(false);  // only its lists are wanted here
+  ms->Boots = {std::make_shared<eng::Image>(), std::make_shared<eng::Image>()};
+  Controll& hero = f.leader("Hero");
+  f.w.frame(kFrame);
+  const auto* icon = hero.boostIco->get<eng::SpriteRenderer>();
+  hero.iSpeed = 10;
+  f.w.frame(kFrame);
+  EXPECT_EQ(icon->sprite, ms->Boots[0]);
+  f.run(10);
+  EXPECT_EQ(icon->sprite, nullptr);
+}
+
 TEST(CrowdLeader, PlayerTurnsOnTheSpotBeforeStartAndKeepsHeadingWhenReleased) {
   CrowdWorld f;
   eng::Ref base = f.w.create("JoystickBase");
