@@ -27,6 +27,9 @@ inline constexpr float kFenceHeight = 1.2f;      // fence around the field: keep
 inline constexpr float kSpawnRingRadius = 30;    // spawn points on a ring: leaders start well apart
 inline constexpr int kSpawnPoints = 12;          // more than the ten leaders, so the draw has a choice
 
+// Match.
+inline constexpr float kMatchSeconds = 120;     // two one-minute halves: a whole match fits a short phone session
+
 // Camera: above and behind the player's leader, looking down at the crowd.
 inline constexpr eng::Vec3 kCameraOffset{0, 18, -15.5f};  // matches the follow offset of the camera
 inline constexpr float kCameraPitch = 49;        // degrees down: atan(18 / 15.5), the leader stays centred

@@ -6,6 +6,7 @@
 
 #include "content/crowd_templates.h"
 #include "content/field_settings.h"
+#include "content/match_interface.h"
 #include "content/models/models.h"
 #include "content/sounds/sounds.h"
 #include "match/controll.h"
@@ -138,6 +139,7 @@ void buildGameScene(eng::World& w) {
   const Ref pet = makePetTemplate(w);
   buildLeaders(w, pet, buildJoystick(w));
   buildCamera(w);
+  buildMatchInterface(w);
 }
 
 }  // namespace content
