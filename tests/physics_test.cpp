@@ -390,13 +390,18 @@ TEST_F(SeparationTest, OnlyOverlappingPetsOnCollidingLayersMove) {
 }
 
 TEST_F(SeparationTest, PetsStillReportContactsWithOtherBodies) {
-  GameObject& leader = make("leader", {0, 0, 0}, ColliderShape::Box, "kinematic");
+  GameObject& leader = make("leader", {0, 0.5f, 0}, ColliderShape::Box, "kinematic");
   GameObject& near = pet({0.6f, 0, 0});
   pet({3, 0, 0});
+  // Wider than the crowd: found by testing every pet rather than through the grid.
+  GameObject& ground = make("ground", {0, -0.6f, 0}, ColliderShape::Box, "static");
+  col(ground)->size = {1000, 1, 1000};
   frames(1);
   ASSERT_EQ(rec(leader).contacts.size(), 1u);
   EXPECT_EQ(rec(leader).contacts[0].other, near.ref());
-  EXPECT_EQ(leader.position(), Vec3(0)) << "separation bodies push nobody";
+  EXPECT_EQ(rec(ground).contacts.size(), 2u);
+  EXPECT_EQ(leader.position(), Vec3(0, 0.5f, 0)) << "separation bodies push nobody";
+  EXPECT_EQ(near.position(), Vec3(0.6f, 0, 0)) << "and nobody pushes them";
 }
 
 TEST_F(SeparationTest, PetsAreHitByRaysAndEnterTriggers) {

@@ -56,7 +56,6 @@ Sun DrawListBuilder::findSun(const eng::World& world) const {
 }
 
 void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, DrawList& out) {
-  out.camera = &camera;
   out.opaque.clear();
   out.shadowCasters.clear();
   out.sorted.clear();

@@ -64,7 +64,6 @@ struct Sun {
 };
 
 struct DrawList {
-  const eng::Camera* camera = nullptr;
   eng::Mat4 viewProjection{1};
   Sun sun;
   ShadowView shadow;
