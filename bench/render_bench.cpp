@@ -1,7 +1,7 @@
 // Renderer cost per frame for 3000 instanced objects and 200 text labels.
 //   DrawList: the CPU side (gathering, batching, sorting, text layout), no GL needed.
 //   GlFrame: whole frames into a 540 x 960 window, finished on the GPU; needs a display, e.g.
-//     LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24" build-rel/render_bench
+//     LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24" build/bench/render_bench
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@ namespace {
 constexpr int kObjects = 3000;
 constexpr int kLabels = 200;
 constexpr int kChangingLabels = 20;  // counters whose text changes every frame
+constexpr float kShadowDistance = 90;  // the high camera needs a longer shadowed view
 
 std::shared_ptr<eng::Mesh> cube() {
   auto m = std::make_shared<eng::Mesh>();
@@ -34,7 +35,7 @@ struct Scene {
 
   Scene() {
     eng::Ref cam = world.create("camera");
-    cam->setPosition(eng::Vec3(0, 85, -26));  // high enough to see the whole crowd
+    cam->setPosition(eng::Vec3(0, 55, -20));  // high enough to see the whole crowd
     cam->setEulerAngles(eng::Vec3(70, 0, 0));
     cam->add<eng::Camera>();
     eng::Ref sun = world.create("sun");
@@ -46,7 +47,7 @@ struct Scene {
       coats.push_back(std::make_shared<eng::Material>(eng::Material{"coat", eng::Color(0.2f * float(i), 0.5f, 0.8f, 1)}));
     auto eyes = std::make_shared<eng::Material>(eng::Material{"eyes", eng::Color(0, 0, 0, 1)});
     for (int i = 0; i < kObjects; ++i) {
-      const float r = 0.55f * std::sqrt(float(i)), a = float(i) * 2.4f;
+      const float r = 0.3f * std::sqrt(float(i)), a = float(i) * 2.4f;
       eng::Ref o = world.create("pet");
       o->setPosition(eng::Vec3(r * std::cos(a), 0, r * std::sin(a) + 5));
       auto* m = o->add<eng::MeshRenderer>();
@@ -56,7 +57,7 @@ struct Scene {
     }
     for (int i = 0; i < kLabels; ++i) {
       eng::Ref o = world.create("label");
-      o->setPosition(eng::Vec3(float(i % 20 - 10) * 2, 2, float(i / 20) * 2));
+      o->setPosition(eng::Vec3(float(i % 20 - 10) * 1.2f, 2, float(i / 20) * 1.5f - 2));
       auto* t = o->add<eng::TextLabel>();
       t->text = i % 3 ? "玩家 " + std::to_string(i) : "Bot " + std::to_string(i);
       t->billboard = true;
@@ -81,6 +82,7 @@ void DrawList(benchmark::State& state) {
   }
   desktop::TextLayoutCache text(atlas);
   desktop::DrawListBuilder builder(text);
+  builder.shadowDistance = kShadowDistance;
   desktop::DrawList list;
   long frame = 0;
   for (auto _ : state) {
@@ -107,6 +109,7 @@ void GlFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  renderer.shadowDistance() = kShadowDistance;
   Scene scene;
   desktop::RenderStats stats;
   long frame = 0;

@@ -11,7 +11,7 @@ PACKAGES=(
 )
 # Only the tests need a virtual display with software OpenGL.
 if [[ "${1:-}" == "--test" ]]; then
-  PACKAGES+=(xvfb xauth libgl1-mesa-dri)
+  PACKAGES+=(xvfb xauth libgl1-mesa-dri libegl-mesa0)
 fi
 
 missing=()

@@ -97,11 +97,16 @@ TEST_F(PhysicsTest, ContactReachesTheRigidbodyObjectOfAChildCollider) {
   EXPECT_EQ(rec(wall).contacts[0].collider, col(part));
 }
 
-TEST_F(PhysicsTest, StaticCollidersNeverReportToEachOther) {
+TEST_F(PhysicsTest, StaticSolidsNeverTouchButAStaticTriggerSeesThem) {
   GameObject& a = make("a", {0, 0, 0}, ColliderShape::Box, "static");
-  make("b", {0.5f, 0, 0}, ColliderShape::Box, "static");
+  GameObject& b = make("b", {0.5f, 0, 0}, ColliderShape::Box, "static");
+  GameObject& zone = make("zone", {0, 0, 0.5f}, ColliderShape::Box, "static");
+  col(zone)->isTrigger = true;
   frames(2);
   EXPECT_TRUE(rec(a).contacts.empty());
+  EXPECT_EQ(rec(zone).entered.size(), 2u);
+  EXPECT_EQ(rec(zone).stayed.size(), 4u);
+  EXPECT_EQ(rec(b).stayed, (std::vector<Collider*>{col(zone), col(zone)}));
 }
 
 TEST_F(PhysicsTest, TriggerEntersOnceThenStaysEveryStepOnBothSides) {
@@ -369,21 +374,34 @@ TEST_F(SeparationTest, OnlyOverlappingPetsOnCollidingLayersMove) {
   GameObject& b = pet({0.4f, 0, 0});
   GameObject& far = pet({5, 0, 0});
   GameObject& other = pet({5.2f, 0, 0}, 9);  // overlaps far, on a layer that doesn't meet it
+  GameObject& heavy = pet({0, 0, 10});
+  GameObject& light = pet({0.4f, 0, 10});
   frames(1);
+  heavy.get<Rigidbody>()->mass = 0.3f;  // set by code after the body was made
+  heavy.setPosition({0, 0, 10});
+  light.setPosition({0.4f, 0, 10});
   EXPECT_NEAR(glm::distance(a.position(), b.position()), 0.6f, 1e-3f);
   EXPECT_NEAR(a.position().x, -0.1f, 1e-3f) << "equal masses share the push";
   EXPECT_EQ(far.position(), Vec3(5, 0, 0));
   EXPECT_EQ(other.position(), Vec3(5.2f, 0, 0));
+  frames(1);
+  EXPECT_NEAR(heavy.position().x, -0.05f, 1e-3f) << "the lighter one moves more";
+  EXPECT_NEAR(light.position().x, 0.55f, 1e-3f);
 }
 
 TEST_F(SeparationTest, PetsStillReportContactsWithOtherBodies) {
-  GameObject& leader = make("leader", {0, 0, 0}, ColliderShape::Box, "kinematic");
+  GameObject& leader = make("leader", {0, 0.5f, 0}, ColliderShape::Box, "kinematic");
   GameObject& near = pet({0.6f, 0, 0});
   pet({3, 0, 0});
+  // Wider than the crowd: found by testing every pet rather than through the grid.
+  GameObject& ground = make("ground", {0, -0.6f, 0}, ColliderShape::Box, "static");
+  col(ground)->size = {1000, 1, 1000};
   frames(1);
   ASSERT_EQ(rec(leader).contacts.size(), 1u);
   EXPECT_EQ(rec(leader).contacts[0].other, near.ref());
-  EXPECT_EQ(leader.position(), Vec3(0)) << "separation bodies push nobody";
+  EXPECT_EQ(rec(ground).contacts.size(), 2u);
+  EXPECT_EQ(leader.position(), Vec3(0, 0.5f, 0)) << "separation bodies push nobody";
+  EXPECT_EQ(near.position(), Vec3(0.6f, 0, 0)) << "and nobody pushes them";
 }
 
 TEST_F(SeparationTest, PetsAreHitByRaysAndEnterTriggers) {

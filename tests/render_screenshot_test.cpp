@@ -2,6 +2,7 @@
 // checks the picture and the renderer's own report of what it drew.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,10 @@
 
 #include <unistd.h>
 
+#include <glm/gtx/string_cast.hpp>
+
 #include "content/showcase_scene.h"
+#include "platform/camera.h"
 #include "platform/desktop/draw_list.h"
 #include "platform/desktop/png_writer.h"
 
@@ -41,6 +45,7 @@ constexpr int kFrames = 30;
 // same scene stepped the same way (the screenshot run steps 1/60 s a frame).
 struct Expected {
   int drawCalls = 0, instances = 0, labels = 0;
+  eng::Vec2 filled{0}, unfilled{0};  // screen points on the radial timer, inside and past its fill
 };
 Expected expectedShowcase() {
   eng::World world;
@@ -55,7 +60,13 @@ Expected expectedShowcase() {
   desktop::DrawList list;
   for (int f = 0; f < kFrames; ++f) world.frame(1.0f / 60);
   builder.build(world, *world.mainCamera(), list);
-  return {int(list.shadowCasters.size() + list.opaque.size() + list.sorted.size()), list.instances, list.labels};
+  // The timer fills 0.7 of a turn clockwise from the top: up-right is in, up-left is out.
+  const eng::Mat4 timer = world.find("timer")->localToWorld();
+  auto onScreen = [&](float x, float y) {
+    return *world.mainCamera()->worldToScreen(eng::Vec3(timer * eng::Vec4(x, y, 0, 1)), world.screenSize);
+  };
+  return {int(list.shadowCasters.size() + list.opaque.size() + list.sorted.size()), list.instances, list.labels,
+          onScreen(0.04f, 0.04f), onScreen(-0.04f, 0.04f)};
 }
 
 TEST(RenderScreenshot, ShowcaseDrawsTheWholeSceneInAFewInstancedCalls) {
@@ -86,10 +97,29 @@ TEST(RenderScreenshot, ShowcaseDrawsTheWholeSceneInAFewInstancedCalls) {
   ASSERT_TRUE(image) << "not a PNG: " << png;
   EXPECT_EQ(image->width, 540);
   EXPECT_EQ(image->height, 960);
+  auto pixel = [&](eng::Vec2 p) {  // screen points count from the bottom, image rows from the top
+    const size_t at = (size_t(image->height - 1 - int(p.y)) * size_t(image->width) + size_t(p.x)) * 3;
+    return eng::Vec3(image->rgb[at], image->rgb[at + 1], image->rgb[at + 2]);
+  };
+  auto orange = [](eng::Vec3 c) { return c.r > 200 && c.g > 100 && c.g < 190 && c.b < 110; };
+  EXPECT_TRUE(orange(pixel(e.filled))) << glm::to_string(pixel(e.filled));
+  EXPECT_FALSE(orange(pixel(e.unfilled))) << glm::to_string(pixel(e.unfilled));
   std::set<uint32_t> colours;
   for (size_t i = 0; i + 2 < image->rgb.size(); i += 3)
     colours.insert(uint32_t(image->rgb[i]) << 16 | uint32_t(image->rgb[i + 1]) << 8 | image->rgb[i + 2]);
   EXPECT_GT(colours.size(), 2000u) << "a lit, shadowed scene with text has thousands of shades";
+  std::filesystem::remove_all(dir);
+}
+
+TEST(RenderWindow, WithoutADisplayTheGameSaysSoInOneLineAndPointsToHeadless) {
+  const auto dir = std::filesystem::temp_directory_path() / ("farmcrowd-nodisplay-" + std::to_string(getpid()));
+  int status = 0;
+  const std::string out = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" FARMCROWD_BINARY
+                              "' --scene showcase --frames 2 --data-dir '" + dir.string() + "' 2>&1",
+                              status);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_NE(out.find("--headless"), std::string::npos) << out;
   std::filesystem::remove_all(dir);
 }
 

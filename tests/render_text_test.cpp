@@ -47,6 +47,15 @@ TEST_F(TextTest, UnchangedTextIsNeitherRasterisedNorLaidOutAgain) {
   EXPECT_EQ(cache.builds, builds + 1);
 }
 
+TEST_F(TextTest, LayoutsUnusedForAWhileAreForgotten) {
+  cache.layout("old", eng::TextAlign::Left);
+  for (int frame = 0; frame < 400; ++frame) {
+    cache.layout("kept", eng::TextAlign::Left);
+    cache.endFrame();
+  }
+  EXPECT_EQ(cache.size(), 1u);
+}
+
 TEST_F(TextTest, AlignmentPlacesLinesAgainstTheOrigin) {
   const auto& left = cache.layout("ab\nabcd", eng::TextAlign::Left);
   const auto& right = cache.layout("ab\nabcd", eng::TextAlign::Right);

@@ -29,8 +29,7 @@ struct Panels {
 };
 Panels buildPanels(eng::World& world);
 
-// The leaderboard under the interface root, the crown, and the arrow template given to the bots.
+// The leaderboard under the interface root (slot 0 the player's leader) and the crown.
 void buildLeaderboard(eng::World& world, eng::Ref gui, const std::vector<eng::Ref>& leaders);
-void giveBotsArrows(eng::World& world, const std::vector<eng::Ref>& bots);
 
 }  // namespace content::match_ui

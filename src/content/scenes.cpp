@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/game_scene.h"
 #include "content/menu_scene.h"
 #include "content/opening_scenes.h"
 #include "content/showcase_scene.h"
@@ -13,6 +14,7 @@ void registerScenes(eng::World& world) {
   world.addScene("menu", {buildMenuScene, prepareSharedAssets});
   world.addScene(kOpeningScene, {buildOpeningScene, prepareSharedAssets});
   world.addScene(kStartupScene, {buildStartupScene, {}});
+  world.addScene("game", {buildGameScene, prepareSharedAssets});
 }
 
 const char* firstScene() { return kStartupScene; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/mesh.h"
 
 namespace match {
 
@@ -70,18 +71,21 @@ class Controll : public eng::Behaviour {
   void GetFood(eng::Ref fd);
 
  private:
+  int digitOfName() const;
   void takeSpawnPoint();
   void wearSkin();
   void readSkills();
-  void findBoxChildren();
+  void setUpBoxChildren();
   void runTimers();
   void showBoost(float factor);
+  eng::SpriteRef boostSprite() const;
   void steer();
   void refreshCount();
   eng::Ref poolContainer();
   void placeNewPetEffect(eng::GameObject& pet);
   void cheer();
   void gainPet();
+  void showKillEffect(eng::Vec3 at);
   bool takePet(eng::GameObject& other);
   bool knockOut(eng::GameObject& other, const eng::Contact& contact);
   void showLabel(eng::Vec3 at, const std::string& text);

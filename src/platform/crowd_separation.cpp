@@ -9,16 +9,20 @@ namespace {
 
 size_t bucketCountFor(size_t n) {
   size_t b = 64;
-  while (b < 2 * n) b <<= 1;
+  while (b < 8 * n) b <<= 1;
   return b;
 }
 
 // Spheres sitting on the same point have no direction between them; each pair gets its own
 // sideways one so a crowd spawned on one spot fans out instead of moving as a block.
 Vec3 splitDirection(uint32_t i, uint32_t j) {
-  const uint32_t h = i * 2654435761u ^ j * 40503u;
+  const uint32_t h = std::min(i, j) * 2654435761u ^ std::max(i, j) * 40503u;
   const float angle = float(h % 3600u) * (3.14159265f / 1800.0f);
   return {std::cos(angle), 0, std::sin(angle)};
+}
+
+bool boxesOverlap(Vec3 center, float radius, Vec3 lo, Vec3 hi) {
+  return glm::all(glm::greaterThanEqual(center + radius, lo)) && glm::all(glm::lessThanEqual(center - radius, hi));
 }
 
 }  // namespace
@@ -34,31 +38,114 @@ bool CrowdSeparation::setCellSize(const std::vector<SeparationSphere>& spheres) 
 
 void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32_t (&layerMasks)[32], int iterations) {
   if (spheres.size() < 2 || !setCellSize(spheres)) return;
-  for (int pass = 0; pass < iterations; ++pass) {
-    buildGrid(spheres);
-    relax(spheres, layerMasks);
-  }
+  // The grid is filed once: within one step spheres move far less than a cell.
+  buildGrid(spheres);
+  for (int pass = 0; pass < iterations; ++pass) relax(layerMasks);
+  for (const Packed& p : packed_) spheres[p.id].center = p.center;
 }
 
 void CrowdSeparation::index(const std::vector<SeparationSphere>& spheres) {
-  indexed_ = spheres;
   if (!setCellSize(spheres)) maxRadius_ = cellSize_ = 1;
   buildGrid(spheres);
 }
 
+CrowdSeparation::Cell CrowdSeparation::cellOf(Vec3 p) const {
+  return {int(std::floor(p.x / cellSize_)), int(std::floor(p.y / cellSize_)), int(std::floor(p.z / cellSize_))};
+}
+
+size_t CrowdSeparation::bucketOf(Cell c) const {
+  const uint32_t h = uint32_t(c.x) * 73856093u ^ uint32_t(c.y) * 19349663u ^ uint32_t(c.z) * 83492791u;
+  return h & (start_.size() - 2);
+}
+
+void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
+  const size_t n = spheres.size();
+  start_.assign(bucketCountFor(n) + 1, 0);
+  bucket_.resize(n);
+  packed_.resize(n);
+  minY_ = INT32_MAX;
+  maxY_ = INT32_MIN;
+  for (size_t i = 0; i < n; ++i) {
+    const Cell c = cellOf(spheres[i].center);
+    minY_ = std::min(minY_, c.y);
+    maxY_ = std::max(maxY_, c.y);
+    bucket_[i] = uint32_t(bucketOf(c));
+    ++start_[bucket_[i] + 1];
+  }
+  for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
+  cursor_.assign(start_.begin(), start_.end() - 1);
+  for (size_t i = 0; i < n; ++i) {
+    const SeparationSphere& s = spheres[i];
+    packed_[cursor_[bucket_[i]]++] = {s.center, s.radius, s.inverseMass, s.layer, cellOf(s.center), uint32_t(i)};
+  }
+}
+
+void CrowdSeparation::relax(const uint32_t (&layerMasks)[32]) {
+  // Half of the neighbouring cells: a pair in two cells is met from the lower one only.
+  static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1},  {1, -1, -1},
+                                          {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0},  {1, 0, 1},
+                                          {1, 1, -1}, {1, 1, 0},  {1, 1, 1}};
+  Range ranges[14];
+  int count = 0;
+  Cell last{INT32_MIN, INT32_MIN, INT32_MIN};
+  const uint32_t n = uint32_t(packed_.size());
+  for (uint32_t k = 0; k < n; ++k) {
+    const Cell c = packed_[k].cell;
+    // Spheres of one cell sit together in bucket order, so the neighbour lookups are shared.
+    if (!(c == last)) {
+      last = c;
+      count = 0;
+      ranges[count++] = rangeOf(c);
+      for (const auto& d : kForward)
+        // A flat crowd fills one row of cells in y; the rows above and below are empty.
+        if (c.y + d[1] >= minY_ && c.y + d[1] <= maxY_) {
+          const Range r = rangeOf({c.x + d[0], c.y + d[1], c.z + d[2]});
+          if (r.begin < r.end) ranges[count++] = r;
+        }
+    }
+    visit(k, {std::max(ranges[0].begin, k + 1), ranges[0].end, c}, layerMasks);
+    for (int r = 1; r < count; ++r) visit(k, ranges[r], layerMasks);
+  }
+}
+
+CrowdSeparation::Range CrowdSeparation::rangeOf(Cell cell) const {
+  const size_t bucket = bucketOf(cell);
+  return {start_[bucket], start_[bucket + 1], cell};
+}
+
+void CrowdSeparation::visit(uint32_t k, Range range, const uint32_t (&layerMasks)[32]) {
+  Packed& a = packed_[k];
+  for (uint32_t m = range.begin; m < range.end; ++m) {
+    Packed& b = packed_[m];
+    const Vec3 d = b.center - a.center;
+    const float reach = a.radius + b.radius;
+    const float d2 = glm::dot(d, d);
+    // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
+    if (d2 >= reach * reach || !(b.cell == range.cell) || !(layerMasks[a.layer] >> b.layer & 1u)) continue;
+    pushApart(a, b, d, d2, reach);
+  }
+}
+
+void CrowdSeparation::pushApart(Packed& a, Packed& b, Vec3 d, float d2, float reach) {
+  const float dist = std::sqrt(d2);
+  const Vec3 normal = dist > 1e-6f ? d / dist : splitDirection(a.id, b.id);
+  const float massSum = a.inverseMass + b.inverseMass;
+  const float shareA = massSum > 0 ? a.inverseMass / massSum : 0.5f;
+  const float depth = reach - dist;
+  a.center -= normal * (depth * shareA);
+  b.center += normal * (depth * (1 - shareA));
+}
+
 void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {
   out.clear();
-  if (indexed_.empty()) return;
+  if (packed_.empty()) return;
   const glm::dvec3 first = glm::floor(glm::dvec3(lo - maxRadius_) / double(cellSize_));
   const glm::dvec3 last = glm::floor(glm::dvec3(hi + maxRadius_) / double(cellSize_));
   const glm::dvec3 span = last - first + 1.0;
   // A box wider than the crowd (a ground, a long wall) is cheaper to test sphere by sphere.
-  if (!(span.x * span.y * span.z <= double(indexed_.size()))) {
-    for (uint32_t i = 0; i < indexed_.size(); ++i) {
-      const SeparationSphere& s = indexed_[i];
-      if (glm::all(glm::greaterThanEqual(s.center + s.radius, lo)) && glm::all(glm::lessThanEqual(s.center - s.radius, hi)))
-        out.push_back(i);
-    }
+  if (!(span.x * span.y * span.z <= double(packed_.size()))) {
+    for (const Packed& p : packed_)
+      if (boxesOverlap(p.center, p.radius, lo, hi)) out.push_back(p.id);
     return;
   }
   for (int x = int(first.x); x <= int(last.x); ++x)
@@ -67,91 +154,11 @@ void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const 
 }
 
 void CrowdSeparation::queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {
-  const size_t b = bucketOf(cell.x, cell.y, cell.z);
-  for (uint32_t k = start_[b]; k < start_[b + 1]; ++k) {
-    const uint32_t i = order_[k];
-    const Cell c = cells_[i];
-    const SeparationSphere& s = indexed_[i];
-    if (c.x == cell.x && c.y == cell.y && c.z == cell.z && glm::all(glm::greaterThanEqual(s.center + s.radius, lo)) &&
-        glm::all(glm::lessThanEqual(s.center - s.radius, hi)))
-      out.push_back(i);
+  const size_t bucket = bucketOf(cell);
+  for (uint32_t m = start_[bucket]; m < start_[bucket + 1]; ++m) {
+    const Packed& p = packed_[m];
+    if (p.cell == cell && boxesOverlap(p.center, p.radius, lo, hi)) out.push_back(p.id);
   }
-}
-
-CrowdSeparation::Cell CrowdSeparation::cellOf(Vec3 p) const {
-  return {int(std::floor(p.x / cellSize_)), int(std::floor(p.y / cellSize_)), int(std::floor(p.z / cellSize_))};
-}
-
-size_t CrowdSeparation::bucketOf(int x, int y, int z) const {
-  const uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ uint32_t(z) * 83492791u;
-  return h & (start_.size() - 2);
-}
-
-void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
-  const size_t n = spheres.size();
-  start_.assign(bucketCountFor(n) + 1, 0);
-  cells_.resize(n);
-  order_.resize(n);
-  minY_ = INT32_MAX;
-  maxY_ = INT32_MIN;
-  for (size_t i = 0; i < n; ++i) {
-    cells_[i] = cellOf(spheres[i].center);
-    minY_ = std::min(minY_, cells_[i].y);
-    maxY_ = std::max(maxY_, cells_[i].y);
-    ++start_[bucketOf(cells_[i].x, cells_[i].y, cells_[i].z) + 1];
-  }
-  for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
-  std::vector<uint32_t>& cursor = scratch_;
-  cursor.assign(start_.begin(), start_.end() - 1);
-  for (size_t i = 0; i < n; ++i) order_[cursor[bucketOf(cells_[i].x, cells_[i].y, cells_[i].z)]++] = uint32_t(i);
-}
-
-void CrowdSeparation::relax(std::vector<SeparationSphere>& spheres, const uint32_t (&layerMasks)[32]) {
-  // Half of the neighbouring cells: a pair in two cells is met from the lower one only.
-  static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1},  {1, -1, -1},
-                                          {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0},  {1, 0, 1},
-                                          {1, 1, -1}, {1, 1, 0},  {1, 1, 1}};
-  const uint32_t n = uint32_t(spheres.size());
-  for (uint32_t i = 0; i < n; ++i) {
-    const Cell c = cells_[i];
-    visitCell(spheres, i, c, i + 1, layerMasks);
-    for (const auto& d : kForward) {
-      // A flat crowd fills one row of cells in y; the rows above and below are empty.
-      if (c.y + d[1] < minY_ || c.y + d[1] > maxY_) continue;
-      visitCell(spheres, i, {c.x + d[0], c.y + d[1], c.z + d[2]}, 0, layerMasks);
-    }
-  }
-}
-
-void CrowdSeparation::visitCell(std::vector<SeparationSphere>& spheres, uint32_t i, Cell cell, uint32_t from,
-                                const uint32_t (&layerMasks)[32]) {
-  const size_t bucket = bucketOf(cell.x, cell.y, cell.z);
-  const uint32_t end = start_[bucket + 1];
-  SeparationSphere& a = spheres[i];
-  for (uint32_t k = start_[bucket]; k < end; ++k) {
-    const uint32_t j = order_[k];
-    if (j < from) continue;
-    SeparationSphere& b = spheres[j];
-    const Vec3 d = b.center - a.center;
-    const float reach = a.radius + b.radius;
-    const float d2 = glm::dot(d, d);
-    if (d2 >= reach * reach) continue;
-    // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
-    const Cell cj = cells_[j];
-    if (cj.x != cell.x || cj.y != cell.y || cj.z != cell.z) continue;
-    if (!(layerMasks[a.layer] >> b.layer & 1u)) continue;
-    pushApart(a, b, d, std::sqrt(d2), reach, i, j);
-  }
-}
-
-void CrowdSeparation::pushApart(SeparationSphere& a, SeparationSphere& b, Vec3 d, float dist, float reach, uint32_t i,
-                                uint32_t j) {
-  const Vec3 normal = dist > 1e-6f ? d / dist : splitDirection(i, j);
-  const float massSum = a.inverseMass + b.inverseMass;
-  const float shareA = massSum > 0 ? a.inverseMass / massSum : 0.5f;
-  const float depth = reach - dist;
-  a.center -= normal * (depth * shareA);
-  b.center += normal * (depth * (1 - shareA));
 }
 
 }  // namespace eng

@@ -28,25 +28,38 @@ class CrowdSeparation {
  private:
   struct Cell {
     int x, y, z;
+    bool operator==(const Cell&) const = default;
   };
-  void buildGrid(const std::vector<SeparationSphere>& spheres);
+  // A sphere as the passes see it, stored in bucket order so that a cell's spheres sit together.
+  struct Packed {
+    Vec3 center;
+    float radius;
+    float inverseMass;
+    int layer;
+    Cell cell;
+    uint32_t id;  // index in the caller's list
+  };
   bool setCellSize(const std::vector<SeparationSphere>& spheres);
+  void buildGrid(const std::vector<SeparationSphere>& spheres);
+  void relax(const uint32_t (&layerMasks)[32]);
+  struct Range {
+    uint32_t begin, end;  // entries of packed_ in the cell's bucket
+    Cell cell;
+  };
+  Range rangeOf(Cell cell) const;
+  void visit(uint32_t k, Range range, const uint32_t (&layerMasks)[32]);
+  static void pushApart(Packed& a, Packed& b, Vec3 d, float d2, float reach);
   void queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const;
-  void relax(std::vector<SeparationSphere>& spheres, const uint32_t (&layerMasks)[32]);
-  void visitCell(std::vector<SeparationSphere>& spheres, uint32_t i, Cell cell, uint32_t from,
-                 const uint32_t (&layerMasks)[32]);
-  static void pushApart(SeparationSphere& a, SeparationSphere& b, Vec3 d, float dist, float reach, uint32_t i, uint32_t j);
-  size_t bucketOf(int x, int y, int z) const;
+  size_t bucketOf(Cell c) const;
   Cell cellOf(Vec3 p) const;
 
   float cellSize_ = 1;
   float maxRadius_ = 0;
-  std::vector<SeparationSphere> indexed_;  // the spheres of the last index
   int minY_ = 0, maxY_ = 0;        // rows of cells in y that hold spheres
-  std::vector<Cell> cells_;        // cell of each sphere
-  std::vector<uint32_t> start_;    // first entry of each bucket in order_, plus an end marker
-  std::vector<uint32_t> order_;    // sphere indices sorted by bucket
-  std::vector<uint32_t> scratch_;  // fill cursors while sorting
+  std::vector<uint32_t> start_;    // first entry of each bucket in packed_, plus an end marker
+  std::vector<uint32_t> bucket_;   // bucket of each sphere, by caller's index
+  std::vector<uint32_t> cursor_;   // fill positions while sorting
+  std::vector<Packed> packed_;
 };
 
 }  // namespace eng

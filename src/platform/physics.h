@@ -12,24 +12,26 @@
 // After every step, contacts that began are delivered as onContact to the enabled behaviours of
 // both sides, and trigger overlaps as onTriggerEnter (first step) then onTriggerStay (every
 // step, the first included). A side is the collider's object plus, when different, the object
-// of the rigidbody that owns the collider. Pairs where neither side has a rigidbody never
-// report. An event whose collider left the world or whose object is gone by the time it is
-// delivered (an earlier callback deactivated or destroyed it) is skipped.
+// of the rigidbody that owns the collider. Two static solid colliders never report; a static
+// trigger does report the static colliders inside it. An event whose collider left the world or
+// whose object is gone by the time it is delivered (an earlier callback deactivated or
+// destroyed it) is skipped.
 //
 // Separation layers, for crowds of many small spheres moved by code every frame. A
-// non-kinematic Rigidbody on a separation layer is a separation body: Bullet does not simulate
-// it (no gravity, no velocity, no pushing of other bodies), but it still reports contacts and
-// trigger overlaps with every other body. Instead, at each step, separation bodies whose solid
-// collider is a sphere are pushed apart from each other by a spatial-hash pass (layers that
-// don't collide in the matrix are not separated); the result is written to their transforms.
-// Separation bodies report no contacts among themselves.
+// non-kinematic Rigidbody on a separation layer is a separation body. It is not simulated: no
+// gravity, no velocity, and it pushes no other body and is pushed by none. Instead, at each
+// step, separation bodies are pushed apart from each other by a spatial-hash pass, each as its
+// first sphere collider (or a sphere around all its colliders), the push shared by inverse
+// mass; layers that don't collide in the matrix are not separated. The result is written to
+// their transforms. Separation bodies still report contacts and trigger overlaps with every
+// other body and are hit by ray casts, but report no contacts among themselves.
 //
 //   physics.setSeparationLayer(kPetLayer, true);
-//   pet->add<Rigidbody>()->mass = 0.1f;               // mass weights the push
+//   pet->add<Rigidbody>()->mass = 0.1f;
 //   pet->add<Collider>()->shape = ColliderShape::Sphere;
 //
 // Keep separation layers from colliding with a ground collider under the crowd (see
-// setLayerCollision): every sphere would otherwise sit in a contact pair with it.
+// setLayerCollision): every sphere would otherwise be tested against it at every step.
 #include <cstdint>
 #include <memory>
 #include <optional>

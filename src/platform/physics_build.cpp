@@ -50,6 +50,7 @@ void PhysicsWorld::Impl::resolve(PhysicsShape& s) {
   s.shape = makeShape(c, s.scale);
   s.handle.layer = layerOf(o);
   s.handle.rigid = owner;
+  s.handle.trigger = c.isTrigger;
   if (!c.isActiveAndEnabled() || (owner && !owner->rigidbody->isActiveAndEnabled())) return;
   if (owner && !c.isTrigger) {
     markDirty(*owner);  // the body takes the shape in when it is rebuilt
@@ -65,7 +66,9 @@ void PhysicsWorld::Impl::resolve(PhysicsShape& s) {
     obj->setActivationState(DISABLE_DEACTIVATION);
   } else {
     obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
-    obj->setActivationState(ISLAND_SLEEPING);
+    // Bullet tests a pair only when one side is awake; a static trigger stays awake so that
+    // it sees static colliders inside it.
+    if (!c.isTrigger) obj->setActivationState(ISLAND_SLEEPING);
   }
   if (c.isTrigger) obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   s.standalone = std::move(obj);
@@ -102,6 +105,22 @@ void PhysicsWorld::Impl::placeSeparationSphere(PhysicsBody& b) {
   }
 }
 
+btCollisionShape* PhysicsWorld::Impl::buildCompound(PhysicsBody& b, const btTransform& pose) {
+  for (PhysicsShape* m : b.members)
+    if (!m->collider->isTrigger && m->collider->isActiveAndEnabled() && m->shape) b.parts.push_back(m);
+  const btTransform toBody = pose.inverse();
+  // Few children are cheaper to test one by one than through a tree.
+  b.compound = std::make_unique<btCompoundShape>(b.parts.size() > 8);
+  for (PhysicsShape* p : b.parts) {
+    b.compound->addChildShape(toBody * colliderPose(*p->collider), p->shape.get());
+    p->partOf = &b;
+    p->stamp = stampsOf(p->collider->gameObject()).transform;
+  }
+  if (!b.parts.empty()) return b.compound.get();
+  if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.01f);
+  return b.placeholder.get();
+}
+
 void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   leave(b);
   Rigidbody& r = *b.rigidbody;
@@ -109,24 +128,10 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   const GameObject& o = r.gameObject();
   const int layer = layerOf(o);
   b.kind = kindOf(r, layer);
-  for (PhysicsShape* m : b.members)
-    if (!m->collider->isTrigger && m->collider->isActiveAndEnabled() && m->shape) b.parts.push_back(m);
-
   const btTransform pose = poseOf(o);
-  const btTransform toBody = pose.inverse();
-  // Few children are cheaper to test one by one than through a tree.
-  b.compound = std::make_unique<btCompoundShape>(b.parts.size() > 8);
-  for (size_t i = 0; i < b.parts.size(); ++i) {
-    PhysicsShape& p = *b.parts[i];
-    b.compound->addChildShape(toBody * colliderPose(*p.collider), p.shape.get());
-    p.partOf = &b;
-  }
-  if (b.parts.empty() && !b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.01f);
-  btCollisionShape* shape = b.parts.empty() ? static_cast<btCollisionShape*>(b.placeholder.get()) : b.compound.get();
-
+  btCollisionShape* shape = buildCompound(b, pose);
   b.handle.layer = layer;
   b.handle.collides = !b.parts.empty();
-  b.handle.separation = b.kind == BodyKind::Separation;
   const bool dynamic = b.kind == BodyKind::Dynamic;
   const float mass = dynamic ? r.mass : 0;
   btVector3 inertia(0, 0, 0);
@@ -150,8 +155,6 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   body.setGravity(toBt(b.gravity));
   if (dynamic) body.setLinearVelocity(toBt(r.velocity));
   b.mass = r.mass;
-  b.isKinematic = r.isKinematic;
-  b.useGravity = r.useGravity;
   b.freezeRotation = r.freezeRotation;
   b.lastVelocity = r.velocity;
   b.stamp = stampsOf(o).transform;

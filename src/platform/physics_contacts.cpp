@@ -25,8 +25,9 @@ Ref bodyObject(const PhysicsShape& s) {
 
 bool mayTouch(const PhysicsHandle& a, const PhysicsHandle& b, const uint32_t* masks) {
   if (!a.collides || !b.collides) return false;
-  if (!a.rigid && !b.rigid) return false;  // nothing moves: nothing to report
-  if (a.rigid == b.rigid) return false;    // a body and its own triggers
+  // Two static solids never report; a static trigger still sees what lies in it.
+  if (!a.rigid && !b.rigid && !a.trigger && !b.trigger) return false;
+  if (a.rigid && a.rigid == b.rigid) return false;  // a body and its own triggers
   return masks[a.layer] >> b.layer & 1u;
 }
 

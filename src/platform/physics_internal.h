@@ -3,9 +3,12 @@
 //
 // Every Collider has a PhysicsShape record and every Rigidbody a PhysicsBody record. A body is
 // one Bullet rigid body whose compound shape holds the solid colliders it owns; static colliders
-// and triggers are Bullet collision objects of their own. Records change lazily: components
-// mark them dirty and the next sync rebuilds them, except that leaving the world happens at
-// once, so nothing inactive is ever hit or touched.
+// and triggers are Bullet collision objects of their own. Separation bodies are built the same
+// way but kept out of the Bullet world: a crowd of thousands would swamp its broad phase. The
+// separation grid finds what they touch and Bullet's narrow phase tests those pairs.
+//
+// Records change lazily: components mark them dirty and the next sync rebuilds them, except
+// that leaving the world happens at once, so nothing inactive is ever hit or touched.
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -25,7 +28,7 @@ class GameObject;
 struct PhysicsHandle {
   int layer = 0;
   bool collides = true;          // false for a body without solid colliders
-  bool separation = false;       // out of the Bullet world, moved by the separation pass
+  bool trigger = false;          // a trigger volume (standalone objects only)
   PhysicsBody* rigid = nullptr;  // the body it moves with; null when static
   PhysicsShape* shape = nullptr; // set on standalone objects: the one collider they are
 };
@@ -63,14 +66,35 @@ struct PhysicsBody {
   float boundRadius = 0;            // around the body's origin, all colliders inside
   // Settings the Bullet body was given, to see when code changes them.
   float mass = 1;
-  bool isKinematic = false;
-  bool useGravity = true;
   bool freezeRotation = false;
   Vec3 gravity{0};
   Vec3 lastVelocity{0};
   uint64_t stamp = 0;
   bool dirty = false;
   size_t index = 0;  // place in Impl::bodies
+};
+
+// World placements of objects, remembering the last parent: the loops over bodies visit many
+// siblings in a row (a crowd under its container). Valid while no ancestor moves.
+class PlacementCache {
+ public:
+  struct Placement {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+  };
+  Placement of(const GameObject& o);
+  // The change of local position that moves o by worldDelta.
+  Vec3 localDelta(const GameObject& o, Vec3 worldDelta);
+  void forget() { parent_ = nullptr; }
+
+ private:
+  void load(const GameObject& parent);
+  const GameObject* parent_ = nullptr;
+  Mat4 matrix_{1};
+  glm::mat3 inverseLinear_{1};
+  Quat rotation_{1, 0, 0, 0};
+  Vec3 scale_{1};
 };
 
 // One pair of colliders in touch after a step.
@@ -81,8 +105,8 @@ struct Touch {
   bool fresh = false;  // not in touch after the step before
 };
 
-// Keeps pairs apart that must never meet: static with static, layers cleared in the matrix,
-// and a body with its own triggers.
+// Keeps pairs apart that must never meet: static with static (unless one is a trigger),
+// layers cleared in the matrix, and a body with its own triggers.
 struct LayerPairFilter : btOverlapFilterCallback {
   const uint32_t* masks = nullptr;
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
@@ -134,13 +158,14 @@ struct PhysicsWorld::Impl {
   void processDirty();
   void resolve(PhysicsShape& s);
   void rebuild(PhysicsBody& b);
+  btCollisionShape* buildCompound(PhysicsBody& b, const btTransform& pose);  // the shape to use
   void placeSeparationSphere(PhysicsBody& b);
   BodyKind kindOf(const Rigidbody& r, int layer) const;
   static PhysicsBody* ownerOf(const GameObject& o);  // the nearest rigidbody at or above o
 
   // physics_sync.cpp: transforms and settings in and out around a step.
   void sync(bool forQuery);
-  void pull(PhysicsBody& b, bool forQuery);
+  void pull(PhysicsBody& b, bool forQuery, PlacementCache& placements);
   void pull(PhysicsShape& s);
   void separate();
   void push();

@@ -53,6 +53,29 @@ btTransform colliderPose(const Collider& c) {
   return btTransform(toBt(rot), toBt(o.position() + rot * (c.center * o.lossyScale())));
 }
 
+void PlacementCache::load(const GameObject& parent) {
+  parent_ = &parent;
+  matrix_ = parent.localToWorld();
+  inverseLinear_ = glm::inverse(glm::mat3(matrix_));
+  rotation_ = parent.rotation();
+  scale_ = parent.lossyScale();
+}
+
+PlacementCache::Placement PlacementCache::of(const GameObject& o) {
+  const GameObject* p = o.parent().get();
+  if (!p) return {o.localPosition(), o.localRotation(), o.localScale()};
+  if (p != parent_) load(*p);
+  // The same sums as GameObject::position, rotation and lossyScale.
+  return {Vec3(matrix_ * Vec4(o.localPosition(), 1)), glm::normalize(rotation_ * o.localRotation()), scale_ * o.localScale()};
+}
+
+Vec3 PlacementCache::localDelta(const GameObject& o, Vec3 worldDelta) {
+  const GameObject* p = o.parent().get();
+  if (!p) return worldDelta;
+  if (p != parent_) load(*p);
+  return inverseLinear_ * worldDelta;
+}
+
 PhysicsShape* shapeOf(const btCollisionObject* o, int part) {
   const auto* h = static_cast<const PhysicsHandle*>(o->getUserPointer());
   if (!h) return nullptr;

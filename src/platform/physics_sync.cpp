@@ -7,8 +7,9 @@ namespace eng {
 void PhysicsWorld::Impl::sync(bool forQuery) {
   processDirty();
   dynamics.setGravity(toBt(front.gravity));
+  PlacementCache placements;
   for (size_t i = 0; i < bodies.size(); ++i)
-    if (bodies[i]->body) pull(*bodies[i], forQuery);
+    if (bodies[i]->body) pull(*bodies[i], forQuery, placements);
   for (size_t i = 0; i < shapes.size(); ++i)
     if (shapes[i]->standalone) pull(*shapes[i]);
   // Layer, kind or scale changes found above rebuild before anything is tested.
@@ -47,7 +48,7 @@ void pullSettings(PhysicsBody& b, const Vec3& worldGravity) {
 
 }  // namespace
 
-void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery) {
+void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& placements) {
   Rigidbody& r = *b.rigidbody;
   const GameObject& o = r.gameObject();
   const int layer = layerOf(o);
@@ -57,17 +58,29 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery) {
   }
   if (b.kind == BodyKind::Dynamic) pullSettings(b, front.gravity);
   const uint64_t stamp = stampsOf(o).transform;
-  if (stamp == b.stamp) return;
+  bool partMoved = false;
+  for (PhysicsShape* p : b.parts)
+    if (const GameObject& po = p->collider->gameObject(); &po != &o) {
+      const Stamps ps = stampsOf(po);
+      // A collider moved off the body's subtree has a new owner.
+      if (ps.parents != p->parents) {
+        markDirty(*p);
+        return;
+      }
+      partMoved |= ps.transform != p->stamp;
+    }
+  if (stamp == b.stamp && !partMoved) return;
   b.stamp = stamp;
+  const PlacementCache::Placement at = placements.of(o);
   for (PhysicsShape* p : b.parts) {
     const GameObject& po = p->collider->gameObject();
-    // A rescaled collider needs a new shape; one moved off the body's subtree a new owner.
-    if (po.lossyScale() != p->scale || (&po != &o && stampsOf(po).parents != p->parents)) {
+    // A rescaled collider needs a new shape.
+    if ((&po == &o ? at.scale : po.lossyScale()) != p->scale) {
       markDirty(*p);
       return;
     }
   }
-  const btTransform pose = poseOf(o);
+  const btTransform pose(toBt(at.rotation), toBt(at.position));
   btRigidBody& body = *b.body;
   body.setWorldTransform(pose);
   // A dynamic body set by code jumps there; a kinematic one sweeps, so Bullet derives its velocity.
@@ -77,8 +90,10 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery) {
   }
   const btTransform toBody = pose.inverse();
   for (size_t i = 0; i < b.parts.size(); ++i)
-    if (&b.parts[i]->collider->gameObject() != &o)
+    if (const GameObject& po = b.parts[i]->collider->gameObject(); &po != &o) {
       b.compound->updateChildTransform(int(i), toBody * colliderPose(*b.parts[i]->collider), false);
+      b.parts[i]->stamp = stampsOf(po).transform;
+    }
   if (b.parts.size() > 1) b.compound->recalculateLocalAabb();
   if (forQuery && b.kind != BodyKind::Separation) dynamics.updateSingleAabb(&body);
 }
@@ -107,12 +122,14 @@ void PhysicsWorld::Impl::separate() {
     PhysicsBody& b = *record;
     if (!b.body || b.kind != BodyKind::Separation || !b.handle.collides) continue;
     const btVector3 centre = b.body->getWorldTransform() * b.sphereCentre;
-    spheres.push_back({toVec(centre), b.sphereRadius, b.mass > 0 ? 1 / b.mass : 1, b.handle.layer});
+    const float mass = b.rigidbody->mass;
+    spheres.push_back({toVec(centre), b.sphereRadius, mass > 0 ? 1 / mass : 1, b.handle.layer});
     sphereBodies.push_back(&b);
   }
   sphereStarts.resize(spheres.size());
   for (size_t i = 0; i < spheres.size(); ++i) sphereStarts[i] = spheres[i].center;
   separation.solve(spheres, masks, front.separationIterations);
+  PlacementCache placements;
   for (size_t i = 0; i < spheres.size(); ++i) {
     const Vec3 delta = spheres[i].center - sphereStarts[i];
     if (delta == Vec3(0)) continue;
@@ -120,8 +137,9 @@ void PhysicsWorld::Impl::separate() {
     btTransform& t = b.body->getWorldTransform();
     t.setOrigin(t.getOrigin() + toBt(delta));
     GameObject& o = b.rigidbody->gameObject();
-    o.setPosition(toVec(t.getOrigin()));
+    o.setLocalPosition(o.localPosition() + placements.localDelta(o, delta));
     b.stamp = stampsOf(o).transform;
+    if (!o.children().empty()) placements.forget();  // it may be the parent of the next one
   }
   // Where they ended up is where contacts and rays look for them.
   separation.index(spheres);

@@ -56,7 +56,6 @@ Sun DrawListBuilder::findSun(const eng::World& world) const {
 }
 
 void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, DrawList& out) {
-  out.camera = &camera;
   out.opaque.clear();
   out.shadowCasters.clear();
   out.sorted.clear();
@@ -73,7 +72,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   cameraRotation_ = glm::mat4_cast(co.rotation());
   out.viewProjection = camera.viewProjection(world.screenSize);
   out.sun = findSun(world);
-  out.shadow = fitShadow(camera, world.screenSize, out.sun.direction, kShadowDistance, kShadowResolution);
+  out.shadow = fitShadow(camera, world.screenSize, out.sun.direction, shadowDistance, kShadowResolution);
 
   const float now = world.time.time;
   for (const eng::Renderer* r : world.renderers()) {

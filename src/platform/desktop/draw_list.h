@@ -64,7 +64,6 @@ struct Sun {
 };
 
 struct DrawList {
-  const eng::Camera* camera = nullptr;
   eng::Mat4 viewProjection{1};
   Sun sun;
   ShadowView shadow;
@@ -84,10 +83,11 @@ struct ScreenList {
 
 class DrawListBuilder {
  public:
-  static constexpr float kShadowDistance = 45;  // units of view that get shadows
   static constexpr int kShadowResolution = 1024;  // texels a side: soft enough, and half the cost of 2048 in software GL
 
   explicit DrawListBuilder(TextLayoutCache& text) : text_(text) {}
+
+  float shadowDistance = 45;  // units of view in front of the camera that get shadows
   void build(const eng::World& world, const eng::Camera& camera, DrawList& out);
   void buildScreen(const eng::World& world, ScreenList& out);
   // A host text in screen pixels: top-left corner and line height.

@@ -40,12 +40,12 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &atlasTexture_);
 }
 
-bool GlRenderer::init(std::string& error, const std::string& fontFile) {
-  mesh_.id = buildProgram(kMeshVertex, kMeshFragment, error);
+bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::string& fontFile) {
+  mesh_.id = buildProgram(kMeshVertex, kMeshFragment, error, shaderHeader);
   if (!mesh_.id) return false;
-  depthProgram_ = buildProgram(kDepthVertex, kDepthFragment, error);
+  depthProgram_ = buildProgram(kDepthVertex, kDepthFragment, error, shaderHeader);
   if (!depthProgram_) return false;
-  quad_.id = buildProgram(kQuadVertex, kQuadFragment, error);
+  quad_.id = buildProgram(kQuadVertex, kQuadFragment, error, shaderHeader);
   if (!quad_.id) return false;
   auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
   mesh_.viewProjection = at(mesh_.id, "u_viewProjection");

@@ -8,6 +8,7 @@
 #include "platform/desktop/gpu_textures.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/render_stats.h"
+#include "platform/desktop/shader_program.h"
 #include "platform/desktop/shadow_map.h"
 
 namespace desktop {
@@ -20,8 +21,8 @@ class GlRenderer {
   ~GlRenderer();
 
   // False with a reason when a shader or the shadow map can't be made. A missing font only
-  // costs the texts (logged).
-  bool init(std::string& error, const std::string& fontFile = kDefaultFont);
+  // costs the texts (logged). An OpenGL ES 3.0 context takes kEsHeader.
+  bool init(std::string& error, const char* shaderHeader = kDesktopHeader, const std::string& fontFile = kDefaultFont);
   // Black over the whole framebuffer: the bars beside the game view.
   void clearAll(eng::Vec2 framebuffer);
   // The scene through every enabled camera; view is the game view in framebuffer pixels.
@@ -31,6 +32,7 @@ class GlRenderer {
 
   GlyphAtlas atlas;
   TextLayoutCache text{atlas};
+  float& shadowDistance() { return builder_.shadowDistance; }
 
  private:
   struct MeshProgram {

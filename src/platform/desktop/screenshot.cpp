@@ -10,14 +10,16 @@ RgbImage readView(const ViewRect& view) {
   RgbImage img;
   img.width = int(view.size.x);
   img.height = int(view.size.y);
-  const size_t rowBytes = size_t(img.width) * 3;
-  std::vector<uint8_t> bottomUp(rowBytes * size_t(img.height));
+  const size_t w = size_t(img.width), h = size_t(img.height);
+  // RGBA is the one read-back format OpenGL ES promises; the alpha is dropped below.
+  std::vector<uint8_t> bottomUp(w * h * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(GLint(view.origin.x), GLint(view.origin.y), img.width, img.height, GL_RGB, GL_UNSIGNED_BYTE,
+  glReadPixels(GLint(view.origin.x), GLint(view.origin.y), img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE,
                bottomUp.data());
-  img.rgb.resize(bottomUp.size());
-  for (int y = 0; y < img.height; ++y)  // GL rows run from the bottom
-    std::memcpy(&img.rgb[size_t(y) * rowBytes], &bottomUp[size_t(img.height - 1 - y) * rowBytes], rowBytes);
+  img.rgb.resize(w * h * 3);
+  for (size_t y = 0; y < h; ++y)  // GL rows run from the bottom
+    for (size_t x = 0; x < w; ++x)
+      std::memcpy(&img.rgb[(y * w + x) * 3], &bottomUp[((h - 1 - y) * w + x) * 4], 3);
   return img;
 }
 

@@ -33,7 +33,7 @@ ShadowView fitShadow(const eng::Camera& camera, eng::Vec2 screen, eng::Vec3 ligh
   c.y = std::floor(c.y / texel) * texel;
   const eng::Mat4 proj = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
                                          c.z - radius - kCasterReach, c.z + radius);
-  return {proj * look, texel};
+  return {proj * look};
 }
 
 }  // namespace desktop

@@ -7,7 +7,6 @@ namespace desktop {
 
 struct ShadowView {
   eng::Mat4 viewProjection{1};  // world to the light's clip space (OpenGL depth range)
-  float texelWorld = 0;         // world units covered by one shadow-map texel
 };
 
 // lightDir is the direction the light travels. distance bounds the shadowed part of the view;

@@ -32,6 +32,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool fullscreen_ = false;
+  bool videoStarted_ = false;
 };
 
 }  // namespace desktop

@@ -1,0 +1,67 @@
+#include <string>
+#include <vector>
+
+#include "content/match_interface_parts.h"
+#include "content/match_sprites.h"
+#include "content/models/models.h"
+#include "match_flow/gui_rank_system.h"
+#include "platform/drawables.h"
+
+namespace content::match_ui {
+
+namespace {
+
+// The board sits in the top-left corner; its rows are laid out 0.5 apart and the whole board
+// is shrunk so ten rows take a third of the screen height.
+constexpr eng::Vec3 kBoardCorner{-2.95f, 3.9f, 0};
+constexpr float kBoardScale = 0.6f;
+constexpr float kRowWidth = 2.6f;
+constexpr float kRowText = 0.3f;
+constexpr float kCrownHeight = 3.1f;  // above the counter box that floats 2 over a leader
+
+eng::Ref row(eng::World& world, const std::string& name, eng::Ref board) {
+  eng::Ref r = world.create(name, board);
+  eng::Ref bg = world.create("bgCount", r);
+  bg->setLocalPosition({kRowWidth * 0.5f, 0, 0.05f});
+  auto* sprite = bg->add<eng::SpriteRenderer>();
+  sprite->sprite = boxSprite();
+  sprite->size = {kRowWidth, 0.44f};
+  sprite->order = kPanelOrder;
+  eng::Ref nameLabel = label(world, "name", r, {0.12f, 0, 0}, "", kRowText);
+  nameLabel->get<eng::TextLabel>()->align = eng::TextAlign::Left;
+  eng::Ref count = label(world, "count", r, {kRowWidth - 0.12f, 0, 0}, "0", kRowText);
+  count->get<eng::TextLabel>()->align = eng::TextAlign::Right;
+  return r;
+}
+
+eng::Ref crown(eng::World& world) {
+  eng::Ref c = world.create("crown");
+  eng::Ref look = world.create("crownLook", c);
+  look->setLocalPosition({0, kCrownHeight, 0});
+  auto* mesh = look->add<eng::MeshRenderer>();
+  mesh->mesh = models::crown();
+  mesh->materials = {models::plainMaterial()};
+  auto* spin = look->add<eng::Animation>();
+  spin->motion = eng::Motion::Spin;
+  spin->speed = 0.4f;
+  return c;
+}
+
+}  // namespace
+
+void buildLeaderboard(eng::World& world, eng::Ref gui, const std::vector<eng::Ref>& leaders) {
+  eng::Ref board = world.create("leaderboard", gui);
+  board->setLocalPosition(kBoardCorner);
+  board->setLocalScale(eng::Vec3(kBoardScale));
+  auto* rank = board->add<match_flow::guiRankSystem>();
+  rank->crown = crown(world);
+  for (size_t i = 0; i < size_t(match_flow::guiRankSystem::kSlots); ++i) {
+    // Slot 0 is the player's leader; its row is the one the end panel reads.
+    eng::Ref r = row(world, i == 0 ? "numHero" : "num" + std::to_string(i), board);
+    r->setLocalPosition({0, -match_flow::guiRankSystem::kRowStep * float(i), 0});
+    rank->unitsGUI.push_back(r);
+    rank->units.push_back(i < leaders.size() ? leaders[i] : eng::Ref{});
+  }
+}
+
+}  // namespace content::match_ui

@@ -1,0 +1,196 @@
+// The leader's set-up, frame step and steering. The crowd itself is in controll_crowd.cpp,
+// encounters in controll_encounter.cpp.
+#include "match/controll.h"
+
+#include <cassert>
+#include <cctype>
+#include <string>
+
+#include "match_flow/main_system.h"
+#include "menu/skin_collector.h"
+#include "platform/drawables.h"
+#include "platform/message.h"
+#include "platform/settings_store.h"
+#include "platform/world.h"
+#include "progress/progress_keys.h"
+
+namespace match {
+
+ENG_MESSAGE(Controll, SetColorPets);
+
+using eng::GameObject;
+using eng::Ref;
+using eng::Vec3;
+
+void Controll::onCreate() {
+  if (clonned) return;
+  eng::World& w = world();
+  allMinions.clear();
+  speedBonus = 1;
+  killEffect = w.find("killEffect");
+  newPetEffect = w.find("newPetEffect");
+  if (bot)
+    countRank = digitOfName();
+  else
+    names = w.settings().getString(progress::kNickname);
+  MainSystem = w.find("_MainSystem");
+  takeSpawnPoint();
+}
+
+int Controll::digitOfName() const {
+  const std::string& name = gameObject().name();
+  assert(!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) && "a bot leader's name begins with a digit");
+  return name.empty() ? 0 : name[0] - '0';
+}
+
+void Controll::takeSpawnPoint() {
+  eng::World& w = world();
+  const std::vector<Ref> points = w.findAllWithTag("Respawn");
+  if (points.empty()) return;
+  GameObject& point = *points[size_t(w.random.range(0, int(points.size())))];
+  gameObject().setPosition(point.position());
+  // Untagged at once so that leaders set up later in the same frame choose among the rest.
+  point.setTag("Untagged");
+  w.destroy(point.ref(), 1);
+}
+
+void Controll::onStart() {
+  if (clonned) return;
+  eng::World& w = world();
+  if (bot) StartedGame = true;
+  wearSkin();
+  timer2 = w.random.range(0.01f, 1.78f);
+  Hero = w.find("Hero");
+  poolContainer();
+  readSkills();
+  if (GameObject* box = countPetsBox.get()) box->detach();
+  refreshCount();
+  CreateStartedMinion();
+  for (int i = 1; i <= maxMinions - 1; ++i) CreateMinionMassive(i);
+  if (GameObject* label = textName.get())
+    if (auto* t = label->get<eng::TextLabel>()) t->text = names;
+  setUpBoxChildren();
+}
+
+void Controll::wearSkin() {
+  eng::World& w = world();
+  GameObject* collector = w.find("SkinCollector").get();
+  auto* skins = collector ? collector->get<menu::SkinCollector>() : nullptr;
+  if (!skins || skins->skins.empty()) return;
+  const int count = int(skins->skins.size());
+  int index = bot ? w.random.range(0, count) : w.settings().getInt(progress::kCurSkin);
+  // A stored index the list no longer holds (a damaged store) dresses the player in skin 0.
+  if (index < 0 || index >= count) index = 0;
+  GameObject& self = gameObject();
+  skinnn = w.instantiate(skins->skins[size_t(index)], self.position(), self.rotation());
+  if (GameObject* skin = skinnn.get()) skin->setParent(self.ref());
+}
+
+void Controll::readSkills() {
+  const eng::SettingsStore& store = world().settings();
+  const int skill1 = store.getInt(progress::skillKey(1));
+  if (bot) {
+    chanceDouble = 3 * store.getInt(progress::skillKey(3)) + 4;
+    speed += 0.02f * float(skill1);
+    countPet = world().random.range(2, 19);
+    return;
+  }
+  speed += 0.06f * float(skill1);
+  countPet = store.getInt(progress::skillKey(2)) + store.getInt(progress::kCrowdBonus) + 1;
+  StartCreateMinion();
+}
+
+void Controll::setUpBoxChildren() {
+  GameObject* box = countPetsBox.get();
+  if (!box) return;
+  for (const Ref& child : box->children()) {
+    if (child->name() == "boostIco") boostIco = child;
+    if (child->name() == "shieldEffect") shieldEffect = child;
+  }
+  if (GameObject* ico = boostIco.get())
+    if (auto* s = ico->get<eng::SpriteRenderer>()) s->sprite = nullptr;
+  if (GameObject* shield = shieldEffect.get()) shield->setActive(false);
+}
+
+void Controll::onFrame() {
+  runTimers();
+  if (CreateMinionUpd) {
+    CreateMinion();
+    countPetTemp += 1;
+    if (countPetTemp >= countPet) CreateMinionUpd = false;
+  }
+  steer();
+  if (StartedGame) gameObject().translate(Vec3(0, 0, speed * world().time.deltaTime * speedBonus));
+}
+
+void Controll::runTimers() {
+  const float dt = world().time.deltaTime;
+  iSpeed -= dt;
+  iShield -= dt;
+  showBoost(iSpeed < 0 ? 1.0f : 1.5f);
+  if (iShield > 9) {
+    if (GameObject* shield = shieldEffect.get()) shield->setActive(true);
+  } else if (iShield > -10 && iShield < 0) {
+    iShield = -999;
+    if (GameObject* shield = shieldEffect.get()) shield->setActive(false);
+  }
+}
+
+void Controll::showBoost(float factor) {
+  // The icon is only touched when the factor changes.
+  if (factor != speedBonus) {
+    GameObject* ico = boostIco.get();
+    if (auto* s = ico ? ico->get<eng::SpriteRenderer>() : nullptr) s->sprite = factor == 1 ? nullptr : boostSprite();
+  }
+  speedBonus = factor;
+}
+
+eng::SpriteRef Controll::boostSprite() const {
+  GameObject* system = MainSystem.get();
+  auto* main = system ? system->get<match_flow::MainSystem>() : nullptr;
+  return main && !main->Boots.empty() ? main->Boots[0] : nullptr;
+}
+
+void Controll::steer() {
+  if (bot) {
+    LookAtXZ(target, 22);
+    return;
+  }
+  const eng::Input& in = world().input;
+  if (in.axis("Horizontal") != 0 || in.axis("Vertical") != 0) Movement();
+}
+
+void Controll::onAfterFrame() {
+  if (GameObject* box = countPetsBox.get()) box->setPosition(gameObject().position() + Vec3(0, 2, 0));
+}
+
+void Controll::Movement() {
+  GameObject* stick = Stick.get();
+  GameObject* base = JoystickBase.get();
+  if (!stick || !base) return;
+  const Vec3 offset = stick->position() - base->position();
+  // The stick moves in the screen plane; its vertical offset is the field's depth.
+  LookAtXZ(gameObject().position() + Vec3(offset.x, 0, offset.y), 35);
+}
+
+void Controll::LookAtXZ(Vec3 point, float turnSpeed) {
+  GameObject& self = gameObject();
+  const Vec3 to = point - self.position();
+  const Vec3 d = glm::length(to) > 0 ? glm::normalize(to) : Vec3(0);
+  const eng::Quat wanted = eng::lookRotation(Vec3(d.x, 0, d.z));
+  self.rotateTowards(wanted, world().time.deltaTime * turnSpeed * 10);
+}
+
+void Controll::SetColorPets(eng::Color col) {
+  colorPlayer = eng::Color(col.r, col.g, col.b, col.a + 1);
+  for (const Ref& r : {countPetsBox, score_box})
+    if (GameObject* o = r.get())
+      if (auto* s = o->get<eng::SpriteRenderer>()) s->color = col;
+}
+
+void Controll::refreshCount() {
+  if (GameObject* label = text.get())
+    if (auto* t = label->get<eng::TextLabel>()) t->text = std::to_string(countPet);
+}
+
+}  // namespace match

@@ -1,0 +1,358 @@
+#include "match_flow/main_system.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "match/controll.h"
+#include "match_flow/tip_notice.h"
+#include "menu/button_click_effect.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/drawables.h"
+#include "platform/message.h"
+#include "platform/physics.h"
+#include "platform/settings_store.h"
+#include "platform/world.h"
+#include "progress/progress_keys.h"
+#include "sdk/umbrix_sdk.h"
+
+namespace match_flow {
+
+ENG_MESSAGE(MainSystem, GameFinished);
+ENG_MESSAGE(MainSystem, GetRewardCrowd);  // the ad facade's crowd reward
+
+namespace {
+
+constexpr float kRayLength = 1000;
+constexpr float kTutorialFade = 1.5f;
+constexpr float kCountdownLead = 5;     // the half-time countdown shows this many seconds early
+constexpr int kSpawnPoints = 34;        // boost spawn points the controller draws from
+constexpr float kSpawnScatter = 2.21f;
+constexpr int kBonusCrowd = 20;
+constexpr float kOutOfView = 9999;
+constexpr float kTimerOutOfView = 999;
+constexpr float kExtraTimeSignal = 1;   // height of "_MainSystem" asking for extra time
+constexpr float kDoubledRewardSignal = 5;
+
+Umbrix::UmbrixSdk& sdk() { return Umbrix::UmbrixSdk::Instance(); }
+
+void setText(eng::World& world, const std::string& object, const std::string& text) {
+  if (eng::GameObject* o = world.find(object).get())
+    if (auto* label = o->get<eng::TextLabel>()) label->text = text;
+}
+
+void moveAlongUp(eng::World& world, const std::string& object, float distance) {
+  if (eng::GameObject* o = world.find(object).get()) o->translate({0, distance, 0});
+}
+
+void destroyNamed(eng::World& world, const std::string& object) {
+  if (eng::Ref o = world.find(object)) world.destroy(o);
+}
+
+match::Controll* heroLeader(const eng::Ref& hero) {
+  eng::GameObject* o = hero.get();
+  return o ? o->get<match::Controll>() : nullptr;
+}
+
+void addGold(eng::World& world, int amount) {
+  eng::SettingsStore& store = world.settings();
+  store.setInt(progress::kGold, store.getInt(progress::kGold) + amount);
+}
+
+}  // namespace
+
+void MainSystem::onStart() {
+  eng::World& w = world();
+  eng::SettingsStore& store = w.settings();
+  store.setInt(progress::kNumLvlPlayer, store.getInt(progress::kNumLvlPlayer) + 1);
+  Hero = w.find("Hero");
+  timer = 1;
+  halfTime = gameTimer * 0.5f;
+  t_timer = w.find("t_timer");
+  moveAlongUp(w, "extraTime", kOutOfView);
+  firstGame = store.getInt(progress::kFirstGame);
+  if (firstGame <= 3) store.setInt(progress::kFirstGame, firstGame + 1);
+  if (eng::GameObject* ads = w.find("ADS").get()) ads->send("ShowBanner");
+  sdk().ShowBanner(Umbrix::BannerType::Bottom);
+}
+
+void MainSystem::onFrame() {
+  const bool tapped = world().input.pointerDown;
+  if (tapped) handleTap();
+  boostTimer -= world().time.deltaTime;
+  if (boostTimer < 0) spawnBoost();
+  checkDoubledRewardSignal();
+  gameTimer -= world().time.deltaTime;
+  TimeConvert();
+  if (stepGame == 0 && gameTimer < halfTime + kCountdownLead) halfTimeCountdown();
+  if (gameTimer < halfTime && stepGame == 0) halfTimeBreak(tapped);
+  if (gameTimer < 0 && stepGame >= 1) runOut();
+}
+
+void MainSystem::handleTap() {
+  eng::World& w = world();
+  if (eng::Camera* camera = w.mainCamera()) {
+    const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
+    if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength))
+      if (eng::GameObject* button = hit->object.get(); button && button->compareTag("Button")) {
+        menu::restartClickEffect(*button);
+        if (auto* click = gameObject().get<eng::AudioSource>()) click->play();
+        PressButton(button->name());
+      }
+  }
+  // The first tap anywhere starts the match for the player.
+  if (tutorBool != 0) return;
+  if (match::Controll* leader = heroLeader(w.find("Hero"))) {
+    leader->StartedGame = true;
+    if (eng::Ref tutorial = w.find("tutorial")) w.destroy(tutorial, kTutorialFade);
+    tutorBool = 1;
+  }
+}
+
+void MainSystem::spawnBoost() {
+  eng::World& w = world();
+  eng::Random& random = w.random;
+  const int r = random.range(0, kSpawnPoints);
+  const std::vector<eng::Ref> points = w.findAllWithTag("ItemRespawn");
+  // A scene short of spawn points or pickups skips this spawn rather than reading past the list.
+  if (size_t(r) < points.size() && !BootsPrefabs.empty()) {
+    const eng::Ref templ = BootsPrefabs[size_t(random.range(0, int(BootsPrefabs.size())))];
+    const float x = random.range(-kSpawnScatter, kSpawnScatter);
+    const float z = random.range(-kSpawnScatter, kSpawnScatter);
+    if (eng::Ref copy = w.instantiate(templ, points[size_t(r)]->position(), gameObject().rotation()))
+      copy->translate({x, 0, z});
+  }
+  boostTimer = float(random.range(3, 6));
+}
+
+void MainSystem::checkDoubledRewardSignal() {
+  if (gameObject().position().y != kDoubledRewardSignal) return;
+  gameObject().setPosition(eng::Vec3(0));
+  Reward2x();
+}
+
+eng::Ref MainSystem::panelUnderCamera(eng::Ref templ, eng::Quat rotation, const std::string& name) {
+  eng::Camera* camera = world().mainCamera();
+  if (!templ || !camera) return {};
+  eng::GameObject& cam = camera->gameObject();
+  eng::Ref panel = world().instantiate(templ, cam.position(), rotation);
+  panel->setParent(cam.ref(), true);
+  panel->setLocalRotation(eng::Quat(1, 0, 0, 0));
+  panel->setName(name);
+  return panel;
+}
+
+eng::Ref MainSystem::panelUnderGui(eng::Ref templ, const std::string& name) {
+  eng::Ref gui = world().find("GUI");
+  if (!templ) return {};
+  const eng::Quat rotation = EndLevel ? EndLevel->rotation() : eng::Quat(1, 0, 0, 0);
+  eng::Ref panel = world().instantiate(templ, gui ? gui->position() : eng::Vec3(0), rotation);
+  if (gui) panel->setParent(gui, true);
+  panel->setLocalRotation(eng::Quat(1, 0, 0, 0));
+  panel->setName(name);
+  return panel;
+}
+
+void MainSystem::halfTimeCountdown() {
+  if (ht == 0) {
+    panelUnderCamera(halfTimeGo, halfTimeGo ? halfTimeGo->rotation() : eng::Quat(1, 0, 0, 0), "halfTimerGobj");
+    ht = 1;
+  }
+  if (ht == 2) return;
+  const int seconds = int(std::floor(gameTimer) - 60 * std::floor(gameTimer / 60));
+  setText(world(), "t_timerHalf", std::to_string(seconds) + " 秒");
+}
+
+void MainSystem::halfTimeBreak(bool tapped) {
+  eng::World& w = world();
+  w.time.timeScale = 0;
+  if (ht == 1) {
+    panelUnderCamera(tapToContinue, tapToContinue ? tapToContinue->rotation() : eng::Quat(1, 0, 0, 0), "tapToContinue");
+    destroyNamed(w, "halfTimerGobj");
+    ht = 2;
+    if (sdk().HasInters()) sdk().ShowInters("TapToContinue");
+    if (sdk().HasBigNative()) {
+      sdk().HideBanner();
+      sdk().ShowBigNative();
+    }
+  }
+  if (!tapped || ht2 != 0) return;
+  ht2 = 1;
+  // One frame of play runs before the break freezes the field again.
+  w.time.timeScale = 1;
+  eng::Ref offer = panelUnderCamera(rewardCrowdGame, tapToContinue ? tapToContinue->rotation() : eng::Quat(1, 0, 0, 0),
+                                    "rewardCrowdGame");
+  if (offer) offer->setLocalPosition(eng::Vec3(0));
+}
+
+void MainSystem::runOut() {
+  eng::World& w = world();
+  if (timer == kOfferArmed) {
+    w.time.timeScale = 0;
+    moveAlongUp(w, "extraTime", -kOutOfView);
+    panelUnderGui(ExtraTime, "ExtraTime");
+    if (sdk().HasInters()) sdk().ShowInters("ExtraTime");
+  }
+  if (timer < kOfferSeconds)
+    if (eng::GameObject* circle = w.find("circleGI").get())
+      if (auto* image = circle->get<eng::SpriteRenderer>()) image->fillAmount = timer / kOfferSeconds;
+  timer -= w.time.unscaledDeltaTime;
+  if (timer < 0 || stepGame == 2) {
+    if (stepGame == 2) w.time.timeScale = 0;
+    GameFinished();
+  }
+  if (gameObject().position().y == kExtraTimeSignal) grantExtraTime();
+}
+
+void MainSystem::grantExtraTime() {
+  eng::World& w = world();
+  w.time.timeScale = 1;
+  stepGame = 2;
+  gameTimer = halfTime;
+  moveAlongUp(w, "extraTime", kOutOfView);
+  destroyNamed(w, "ExtraTime");
+  gameObject().setPosition({0, -1, 0});
+}
+
+void MainSystem::TimeConvert() {
+  eng::GameObject* label = t_timer.get();
+  auto* text = label ? label->get<eng::TextLabel>() : nullptr;
+  if (!text) return;
+  if (gameTimer < 0) {
+    text->text = "0:00";
+    return;
+  }
+  const int minutes = int(std::floor(gameTimer / 60));
+  const int seconds = int(std::floor(gameTimer) - 60 * float(minutes));
+  text->text = std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
+}
+
+void MainSystem::GameFinished() {
+  // A second knock-out in the same step (two crowds, or a crowd and a farmer) must not open a
+  // second end panel and pay the match again.
+  if (stepGame == 3) return;
+  eng::World& w = world();
+  destroyNamed(w, "extraTime");
+  destroyNamed(w, "ExtraTime");
+  panelUnderGui(EndLevel, "EndLevel");
+  match::Controll* leader = heroLeader(Hero);
+  receiveGold = int(float(leader ? leader->scoreAll : 0) * 0.25f);
+  setText(w, "t_yourCoins", std::to_string(receiveGold));
+  addGold(w, receiveGold);
+  eng::SettingsStore& store = w.settings();
+  if (leader && leader->countPet > store.getInt(progress::kMaxPet)) store.setInt(progress::kMaxPet, leader->countPet);
+  moveAlongUp(w, "t_timer", kTimerOutOfView);
+  stepGame = 3;
+  timer = kOfferStopped;
+  if (sdk().HasInters()) sdk().ShowInters("GameFinished");
+  sdk().HideBanner();
+  if (sdk().HasBigNative()) sdk().ShowBigNative();
+}
+
+void MainSystem::resumeSecondHalf() {
+  eng::World& w = world();
+  w.time.timeScale = 1;
+  stepGame = 1;
+  timer = kOfferArmed;
+  destroyNamed(w, "tapToContinue");
+  destroyNamed(w, "rewardCrowdGame");
+  ht2 = 2;
+}
+
+void MainSystem::GetRewardCrowd() {
+  resumeSecondHalf();
+  if (match::Controll* leader = heroLeader(Hero)) {
+    leader->countPet += kBonusCrowd;
+    leader->countPetTemp = 0;
+    leader->CreateMinionUpd = true;
+  }
+  sdk().HideBigNative();
+  sdk().ShowBanner(Umbrix::BannerType::Bottom);
+}
+
+void MainSystem::Reward2x() {
+  eng::World& w = world();
+  w.time.timeScale = 1;
+  setText(w, "t_yourCoins", std::to_string(3 * receiveGold));
+  addGold(w, 2 * receiveGold);
+  w.loadScene("menu");
+}
+
+void MainSystem::ShowTip() {
+  if (eng::GameObject* tip = Tip.get())
+    if (auto* notice = tip->get<TipNotice>()) notice->Play();
+}
+
+void MainSystem::GetFood(eng::Ref fd) { world().destroy(fd); }
+
+void MainSystem::requestVideo(const std::string& placement, std::function<void()> success) {
+  if (sdk().HasVideo())
+    sdk().ShowVideo(placement, std::move(success), nullptr);
+  else
+    ShowTip();
+}
+
+// The controller on "_MainSystem" as a success action finds it: by then the match may be over.
+static MainSystem* controllerOf(const eng::Ref& system) {
+  eng::GameObject* o = system.get();
+  return o ? o->get<MainSystem>() : nullptr;
+}
+
+void MainSystem::PressButton(const std::string& name) {
+  using Action = void (*)(MainSystem&);
+  static const std::array<std::pair<const char*, Action>, 6> buttons{{
+      {"b_nothx", [](MainSystem& m) { m.GameFinished(); }},
+      {"b_getit", [](MainSystem& m) { m.getExtraTime(); }},
+      {"b_toMainMenu", [](MainSystem& m) { m.toMainMenu(); }},
+      {"b_receivex2", [](MainSystem& m) { m.receiveDoubled(); }},
+      {"b_crowd", [](MainSystem& m) { m.takeBonusCrowd(); }},
+      {"b_nocrowd", [](MainSystem& m) { m.declineBonusCrowd(); }},
+  }};
+  for (const auto& [button, action] : buttons)
+    if (name == button) action(*this);
+}
+
+void MainSystem::getExtraTime() {
+  timer = kOfferStopped;
+  if (eng::GameObject* circle = world().find("circleGI").get())
+    if (auto* image = circle->get<eng::SpriteRenderer>()) image->fillAmount = 1;
+  requestVideo("MainSystemCrowd", [] {
+    eng::World* w = eng::World::current();
+    if (eng::GameObject* system = w ? w->find("_MainSystem").get() : nullptr) system->setPosition({0, kExtraTimeSignal, 0});
+  });
+}
+
+void MainSystem::toMainMenu() {
+  sdk().HideBigNative();
+  world().time.timeScale = 1;
+  world().loadScene("menu");
+}
+
+void MainSystem::receiveDoubled() {
+  timer = kOfferStopped;
+  auto paid = std::make_shared<bool>(false);
+  requestVideo("EndRewardCrowd", [system = ref(), paid] {
+    if (*paid) return;
+    *paid = true;
+    sdk().HideBigNative();
+    if (MainSystem* m = controllerOf(system)) m->Reward2x();
+  });
+}
+
+void MainSystem::takeBonusCrowd() {
+  requestVideo("MainSystemCrowd", [system = ref()] {
+    if (MainSystem* m = controllerOf(system)) m->GetRewardCrowd();
+  });
+}
+
+void MainSystem::declineBonusCrowd() {
+  if (ht2 != 1) return;
+  if (eng::GameObject* ads = world().find("ADS").get()) ads->send("ShowInterstitial", "half_time");
+  resumeSecondHalf();
+  sdk().HideBigNative();
+  sdk().ShowBanner(Umbrix::BannerType::Bottom);
+}
+
+}  // namespace match_flow
