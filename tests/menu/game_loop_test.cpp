@@ -84,7 +84,9 @@ TEST(GameLoop, FreshInstallationThroughMenuMatchAndBackToTheMenu) {
   EXPECT_EQ(store["firstGame"], "1");
   EXPECT_EQ(store["numLvlPlayer"], "1");
   // A record is written only when beaten; a leader knocked out with no pets leaves none.
-  if (store.count("maxPet")) EXPECT_GT(std::stoi(store["maxPet"]), 0);
+  if (store.count("maxPet")) {
+    EXPECT_GT(std::stoi(store["maxPet"]), 0);
+  }
   EXPECT_GE(std::stoi(store["gold"]), 3950 - 1200) << "the match pays, never takes";
   fs::remove_all(dir);
 }
