@@ -91,6 +91,14 @@ Joystick buildJoystick(eng::World& w) {
   joystick->reach = field::kJoystickReach;
   joystick->rest = field::kJoystickRest;
   for (const Ref& part : {joystick->base, joystick->stick}) part->setPosition(Vec3(field::kJoystickRest, 0));
+  // The ring spans the stick's full reach, so the thumb sees how far a full turn is.
+  auto* ring = joystick->base->add<eng::ScreenCircle>();
+  ring->radius = field::kJoystickReach;
+  ring->color = eng::Color(1, 1, 1, 0.25f);
+  auto* knob = joystick->stick->add<eng::ScreenCircle>();
+  knob->radius = field::kJoystickReach * 0.4f;
+  knob->color = eng::Color(1, 1, 1, 0.6f);
+  knob->order = 1;
   return {joystick->base, joystick->stick};
 }
 
