@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera.h"
+#include "platform/drawables.h"
 #include "platform/input_script.h"
 #include "platform/virtual_joystick.h"
 #include "platform/world.h"
@@ -69,6 +70,40 @@ TEST(VirtualJoystick, PointerDragAndKeysDeflectTheSameAxes) {
   w.frame(0.016f);
   EXPECT_EQ(w.input.axis("Horizontal"), 0);
   EXPECT_EQ(w.input.axis("Vertical"), 0);
+}
+
+TEST(VirtualJoystick, LetGoReturnsToRestAndKeysSteerFromThere) {
+  eng::World w;
+  auto* j = w.create("pad")->add<eng::VirtualJoystick>();
+  j->base = w.create("base");
+  j->stick = w.create("stick");
+  j->rest = {270, 160};
+  w.input.pressPointer({100, 700});
+  w.frame(0.016f);
+  EXPECT_NEAR(j->base->position().y, 700, 1e-3);
+  w.input.releasePointer();
+  w.frame(0.016f);
+  for (const auto& part : {j->base, j->stick}) {
+    EXPECT_NEAR(part->position().x, 270, 1e-3);
+    EXPECT_NEAR(part->position().y, 160, 1e-3);
+  }
+  w.input.keyAxes = {1, 0};
+  w.frame(0.016f);
+  EXPECT_NEAR(j->base->position().x, 270, 1e-3);
+  EXPECT_NEAR(j->stick->position().x, 270 + j->reach, 1e-3);
+}
+
+TEST(VirtualJoystick, HiddenWhilePaused) {
+  eng::World w;
+  auto* j = w.create("pad")->add<eng::VirtualJoystick>();
+  j->base = w.create("base");
+  auto* ring = j->base->add<eng::ScreenCircle>();
+  w.time.timeScale = 0;
+  w.frame(0.016f);
+  EXPECT_FALSE(ring->enabled());
+  w.time.timeScale = 1;
+  w.frame(0.016f);
+  EXPECT_TRUE(ring->enabled());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/virtual_joystick.h"
 
+#include "platform/drawables.h"
 #include "platform/world.h"
 
 namespace eng {
@@ -13,6 +14,11 @@ void VirtualJoystick::place(Vec2 basePos, Vec2 offset) {
 
 void VirtualJoystick::onFrame() {
   Input& in = world().input;
+  // A paused game takes no steering, and its panels and offers own the screen meanwhile.
+  const bool paused = world().time.timeScale == 0;
+  for (const Ref& part : {base, stick})
+    if (GameObject* o = part.get())
+      if (auto* circle = o->get<ScreenCircle>()) circle->setEnabled(!paused);
   GameObject* b = base.get();
   const Vec2 basePos = b ? Vec2(b->position()) : rest;
   if (in.pointerDown) dragging = true;
@@ -28,7 +34,8 @@ void VirtualJoystick::onFrame() {
     if (glm::length(offset) > reach) offset = glm::normalize(offset) * reach;
     place(from, offset);
   } else {
-    place(basePos, Vec2(0));
+    // Back under the thumb's resting place: left where it was let go, it would cover the field.
+    place(rest, Vec2(0));
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen joystick: appears where the pointer goes down, its stick follows the pointer
 // within reach, and it reports the axes "Horizontal" and "Vertical". Keyboard and scripted
-// directions (Input::keyAxes) deflect the same stick. Base and stick live in screen pixels.
+// directions (Input::keyAxes) deflect the same stick. Base and stick live in screen pixels;
+// their ScreenCircle drawings are switched off while the game is paused.
 #include "platform/behaviour.h"
 
 namespace eng {
@@ -11,7 +12,7 @@ class VirtualJoystick : public Behaviour {
   Ref base;            // moved to where the pointer goes down
   Ref stick;           // moved with the pointer, at most reach pixels from the base
   float reach = 90;    // pixels of full deflection
-  Vec2 rest{270, 160}; // where the base waits for keyboard steering
+  Vec2 rest{270, 160}; // where the base waits when the pointer is up
   bool dragging = false;
 
   void onFrame() override;
