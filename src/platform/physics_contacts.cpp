@@ -95,6 +95,7 @@ void PhysicsWorld::Impl::collectSeparationTouches(std::unordered_map<uint64_t, T
     for (uint32_t k : nearby) {
       PhysicsBody& b = *sphereBodies[k];
       if (!mayTouch(b.handle, *h, masks)) continue;
+      b.body->setWorldTransform(b.pose);
       DeepestPoint deepest;
       deepest.first = b.body.get();
       dynamics.contactPairTest(b.body.get(), x, deepest);
