@@ -1,7 +1,7 @@
 // Renderer cost per frame for 3000 instanced objects and 200 text labels.
 //   DrawList: the CPU side (gathering, batching, sorting, text layout), no GL needed.
 //   GlFrame: whole frames into a 540 x 960 window, finished on the GPU; needs a display, e.g.
-//     LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24" build-rel/render_bench
+//     LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24" build/bench/render_bench
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

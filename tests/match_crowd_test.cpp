@@ -3,6 +3,7 @@
 
 #include "crowd_fixture.h"
 #include "match/go_away_coordinate999.h"
+#include "match_flow/main_system.h"
 #include "platform/drawables.h"
 #include "progress/progress_keys.h"
 
@@ -132,6 +133,21 @@ TEST(CrowdLeader, SpeedBoostCountsFromExactlyZeroAndSpeedsTheAdvance) {
   EXPECT_NEAR(glm::length(hero.gameObject().position() - before), 4.0f * 1.5f * kFrame, 1e-5f);
   f.w.frame(kFrame);
   EXPECT_EQ(hero.speedBonus, 1);
+}
+
+TEST(CrowdLeader, BoostIconIsTheFirstBoostSpriteWhileTheBoostRuns) {
+  CrowdWorld f;
+  auto* ms = f.w.create("_MainSystem")->add<match_flow::MainSystem>();
+  ms->setEnabled(false);  // only its lists are wanted here
+  ms->Boots = {std::make_shared<eng::Image>(), std::make_shared<eng::Image>()};
+  Controll& hero = f.leader("Hero");
+  f.w.frame(kFrame);
+  const auto* icon = hero.boostIco->get<eng::SpriteRenderer>();
+  hero.iSpeed = 10;
+  f.w.frame(kFrame);
+  EXPECT_EQ(icon->sprite, ms->Boots[0]);
+  f.run(10);
+  EXPECT_EQ(icon->sprite, nullptr);
 }
 
 TEST(CrowdLeader, PlayerTurnsOnTheSpotBeforeStartAndKeepsHeadingWhenReleased) {
@@ -451,6 +467,25 @@ TEST(CrowdPets, EatingFoodIsOneAwardWithAPlusOneLabelAtThePet) {
       EXPECT_EQ(label(r), "+1");
     }
   EXPECT_EQ(labels, 1u);
+}
+
+TEST(CrowdPets, ReturnAndDeathEffectsComeFromTheMatchAssetLists) {
+  CrowdWorld f;
+  eng::Ref death = f.w.createTemplate("death");
+  eng::Ref back = f.w.createTemplate("back");
+  eng::Ref system = f.w.create("_MainSystem");
+  auto* ms = system->add<match_flow::MainSystem>();
+  ms->setEnabled(false);  // only its lists are wanted here
+  ms->Effects = {death, back};
+  Controll& bot = f.leader("1Bot", 4, Vec3(3, 0, 3));
+  f.w.frame(kFrame);
+  bot.CreateMinion();
+  eng::GameObject& pet = *bot.allMinions[0];
+  ASSERT_TRUE(pet.findChild("back"));
+  EXPECT_EQ(pet.findChild("back")->localPosition(), Vec3(0));
+  const Vec3 where = pet.position();
+  pet.get<Minion>()->DestroyMinion();
+  EXPECT_EQ(f.w.find("death")->position(), where);
 }
 
 // ---- effect parking ---------------------------------------------------------------------------

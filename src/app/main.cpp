@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/match_report.h"
 #include "app/options.h"
 #include "app/trace_writer.h"
 #include "content/scenes.h"
@@ -29,10 +30,13 @@ void dumpStore(const eng::SettingsStore& store) {
 
 int runHeadless(const app::Options& o, eng::World& world, std::optional<eng::InputScript>& script) {
   const long frames = o.frames ? *o.frames : long((o.seconds ? *o.seconds : kDefaultHeadlessSeconds) / kFrameSeconds + 0.5f);
+  app::MatchReport report;
   for (long f = 0; f < frames; ++f) {
     if (script) script->apply(world, world.time.unscaledTime + kFrameSeconds);
     world.frame(kFrameSeconds);
+    report.afterFrame(world);
   }
+  if (auto summary = report.summary()) std::printf("%s\n", summary->c_str());
   std::printf("headless run: scene %s, %ld frames, %.2f s\n", world.sceneName().c_str(), frames, world.time.unscaledTime);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "match_flow/main_system.h"
 #include "menu/skin_collector.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
@@ -137,11 +138,17 @@ void Controll::runTimers() {
 
 void Controll::showBoost(float factor) {
   // The icon is only touched when the factor changes.
-  if (factor != speedBonus && factor == 1) {
+  if (factor != speedBonus) {
     GameObject* ico = boostIco.get();
-    if (auto* s = ico ? ico->get<eng::SpriteRenderer>() : nullptr) s->sprite = nullptr;
+    if (auto* s = ico ? ico->get<eng::SpriteRenderer>() : nullptr) s->sprite = factor == 1 ? nullptr : boostSprite();
   }
   speedBonus = factor;
+}
+
+eng::SpriteRef Controll::boostSprite() const {
+  GameObject* system = MainSystem.get();
+  auto* main = system ? system->get<match_flow::MainSystem>() : nullptr;
+  return main && !main->Boots.empty() ? main->Boots[0] : nullptr;
 }
 
 void Controll::steer() {

@@ -78,6 +78,7 @@ class Controll : public eng::Behaviour {
   void setUpBoxChildren();
   void runTimers();
   void showBoost(float factor);
+  eng::SpriteRef boostSprite() const;
   void steer();
   void refreshCount();
   eng::Ref poolContainer();

@@ -1,6 +1,7 @@
 #include "match/minion.h"
 
 #include "match/controll.h"
+#include "match_flow/main_system.h"
 #include "platform/world.h"
 
 namespace match {
@@ -75,6 +76,12 @@ void Minion::SetHero(eng::Ref h) {
   if (GameObject* shield = shieldEffect.get()) shield->setActive(false);
   setEnabled(true);
   bonusSpeed = 1;
+  GameObject* system = world().find("_MainSystem").get();
+  const auto* main = system ? system->get<match_flow::MainSystem>() : nullptr;
+  if (main && main->Effects.size() >= 2) {
+    deathEffect = main->Effects[0];
+    respEffect = main->Effects[1];
+  }
 }
 
 void Minion::MinionReturn() {

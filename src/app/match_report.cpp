@@ -1,0 +1,37 @@
+#include "app/match_report.h"
+
+#include "match/controll.h"
+#include "platform/drawables.h"
+
+namespace app {
+
+namespace {
+
+std::string labelText(eng::World& world, const char* name) {
+  eng::GameObject* o = world.find(name).get();
+  auto* label = o ? o->get<eng::TextLabel>() : nullptr;
+  return label ? label->text : std::string();
+}
+
+}  // namespace
+
+void MatchReport::afterFrame(eng::World& world) {
+  if (eng::GameObject* hero = world.find("Hero").get())
+    if (auto* leader = hero->get<match::Controll>()) {
+      crowd_ = leader->countPet;
+      score_ = leader->scoreAll;
+    }
+  if (!world.find("EndLevel")) return;
+  // The place label is written on the panel's first frame; the coins change with the doubled reward.
+  ended_ = true;
+  if (std::string place = labelText(world, "t_place"); !place.empty()) place_ = place;
+  coins_ = labelText(world, "t_yourCoins");
+}
+
+std::optional<std::string> MatchReport::summary() const {
+  if (!ended_) return std::nullopt;
+  return "match over: place " + place_ + ", crowd " + std::to_string(crowd_) + ", score " + std::to_string(score_) +
+         ", coins " + coins_;
+}
+
+}  // namespace app

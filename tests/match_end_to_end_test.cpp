@@ -1,0 +1,142 @@
+// A whole match played by the game binary, headless, from a timed input script: the first tap,
+// the half-time tap, the bonus-crowd offer, the extra-time offer and the end panel; then the
+// saved store is checked with --dump-store. Once with the SDK layer off (videos pay at once)
+// and once with the simulated Android host (videos play for their length first).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "platform/settings_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  std::string place;
+  int crowd = 0, score = 0, coins = 0;
+};
+
+class MatchEndToEnd : public ::testing::Test {
+ protected:
+  fs::path dir;
+
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("farmcrowd_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // A strong starting crowd wins the encounters, so the player sees the whole clock.
+    eng::SettingsStore store(dir / "settings.sqlite");
+    store.setInt("firstStart", 1);  // the menu the match returns to keeps this store as it is
+    store.setInt("skill2", 40);
+    store.setInt("gold", 100);
+    store.setInt("maxPet", 5);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string run(const std::string& args) {
+    const std::string cmd = std::string(FARMCROWD_BINARY) + " --data-dir " + dir.string() + " " + args + " 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    EXPECT_EQ(pclose(p), 0) << out;
+    return out;
+  }
+  std::string script(const std::string& text) {
+    const fs::path file = dir / "input.txt";
+    std::ofstream(file) << text;
+    return file.string();
+  }
+  std::map<std::string, int> store() {
+    std::map<std::string, int> values;
+    const std::string dump = run("--dump-store");
+    const std::regex line(R"((\w+) int (-?\d+))");
+    for (std::sregex_iterator it(dump.begin(), dump.end(), line), end; it != end; ++it)
+      values[(*it)[1]] = std::stoi((*it)[2]);
+    return values;
+  }
+  static Outcome outcome(const std::string& out) {
+    std::smatch m;
+    Outcome o;
+    if (!std::regex_search(out, m, std::regex(R"(match over: place (\S+), crowd (\d+), score (-?\d+), coins (-?\d+))")))
+      return o;
+    o.place = m[1];
+    o.crowd = std::stoi(m[2]);
+    o.score = std::stoi(m[3]);
+    o.coins = std::stoi(m[4]);
+    return o;
+  }
+};
+
+// Steering in a wide loop; the clock's 120 seconds are two halves of 60 and extra time is 60.
+const char* kSteering =
+    "0.5 joystick 1 0.3\n"
+    "1.0 tap 270 600\n"
+    "12 joystick 0.2 1\n"
+    "26 joystick -1 0.1\n"
+    "40 joystick -0.1 -1\n"
+    "52 joystick 1 -0.2\n"
+    "70 joystick 0.3 1\n"
+    "90 joystick -1 -0.3\n"
+    "110 joystick 0.2 -1\n"
+    "130 joystick 1 0.5\n"
+    "150 joystick -0.5 1\n"
+    "170 joystick -1 -0.5\n";
+
+// With the SDK off: the bonus declined, extra time taken, back to the menu with the plain coins.
+TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
+  const std::string out = run("--headless --scene game --seed 7 --sdk off --seconds 187 --input " +
+                              script(std::string(kSteering) +
+                                     "61 tap 270 600\n"       // the break's tap opens the bonus offer
+                                     "62 tap b_nocrowd\n"
+                                     "123 tap b_getit\n"      // the video counts as watched at once
+                                     "185 tap b_toMainMenu\n"));
+  const Outcome o = outcome(out);
+  ASSERT_FALSE(o.place.empty()) << out;
+  EXPECT_NE(o.place, "-") << out;
+  EXPECT_GE(o.crowd, 41) << out;  // the starting crowd, never outnumbered
+  const int paid = int(float(o.score) * 0.25f);
+  EXPECT_EQ(o.coins, paid) << out;
+  EXPECT_NE(out.find("headless run: scene menu"), std::string::npos) << out;
+  const auto values = store();
+  EXPECT_EQ(values.at("gold"), 100 + paid);
+  EXPECT_EQ(values.at("maxPet"), std::max(5, o.crowd));
+  EXPECT_EQ(values.at("numLvlPlayer"), 1);
+  EXPECT_EQ(values.at("firstGame"), 1);
+}
+
+// With the simulated Android host: each break and the end show an interstitial and a big native
+// ad that the player closes (their close controls sit at the top right of the screen and of the
+// native panel); the bonus crowd and the doubled reward wait for their five-second videos.
+TEST_F(MatchEndToEnd, AndroidHostBonusCrowdAndTripledCoinsAfterTheirVideos) {
+  const std::string closeInterstitial = " tap 473 910\n", closeNative = " tap 446 430\n";
+  const std::string out = run("--headless --scene game --seed 7 --seconds 139 --input " +
+                              script(std::string(kSteering) +
+                                     "61" + closeInterstitial + "61.5" + closeNative +
+                                     "62 tap 270 600\n"
+                                     "62.5 tap b_crowd\n"     // pays 5.3 s later: the second half runs to ~128
+                                     "128.8" + closeInterstitial +
+                                     "129.3 tap b_nothx\n"
+                                     "130.3" + closeInterstitial + "130.8" + closeNative +
+                                     "131.3 tap b_receivex2\n"));
+  const Outcome o = outcome(out);
+  ASSERT_FALSE(o.place.empty()) << out;
+  EXPECT_GE(o.crowd, 61) << out;  // 41 to start and the bonus 20
+  const int paid = int(float(o.score) * 0.25f);
+  EXPECT_EQ(o.coins, 3 * paid) << out;
+  EXPECT_NE(out.find("headless run: scene menu"), std::string::npos) << out;
+  const auto values = store();
+  EXPECT_EQ(values.at("gold"), 100 + 3 * paid);
+  EXPECT_EQ(values.at("maxPet"), std::max(5, o.crowd));
+  EXPECT_EQ(values.at("numLvlPlayer"), 1);
+  EXPECT_EQ(values.at("firstGame"), 1);
+}
+
+}  // namespace
