@@ -109,7 +109,8 @@ class PhysicsWorld {
   // back, then deliver contact and trigger callbacks.
   void step(float dt);
   // Nearest collider (triggers included) hit within maxDistance, on a layer in layerMask.
-  // A ray starting inside a collider does not hit that collider.
+  // The direction need not be unit length; a zero direction or length hits nothing, and lengths
+  // beyond a million units are cut there. A ray starting inside a collider does not hit it.
   std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                     uint32_t layerMask = 0xffffffffu) const;
   // Every collider hit, nearest first.
@@ -127,9 +128,8 @@ class PhysicsWorld {
   void detach(Component& c);
   void activeChanged(GameObject& object);
 
-  struct Impl;
-
  private:
+  struct Impl;
   friend class Rigidbody;
   friend class Collider;
   static PhysicsBody*& recordOf(Rigidbody& r) { return r.record_; }
