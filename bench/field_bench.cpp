@@ -9,6 +9,7 @@
 
 #include "content/scenes.h"
 #include "match/controll.h"
+#include "match_flow/main_system.h"
 #include "platform/world.h"
 
 namespace {
@@ -31,6 +32,12 @@ std::unique_ptr<eng::World> fieldWithFullCrowds(int crowds, int& pool, int& show
   w->loadScene("game");
   w->frame(0);
   w->frame(kFrame);
+  // A clock that never reaches the half-time break, which would freeze the field.
+  if (eng::GameObject* system = w->find("_MainSystem").get())
+    if (auto* main = system->get<match_flow::MainSystem>()) {
+      main->gameTimer = 1e6f;
+      main->halfTime = 5e5f;
+    }
   // The first leaders walk with their whole pools; endless shields keep the crowds whole.
   const auto all = leaders(*w);
   for (size_t i = 0; i < all.size() && int(i) < crowds; ++i) {

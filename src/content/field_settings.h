@@ -12,17 +12,17 @@ inline constexpr eng::Color kPlayerColor{0.2f, 0.55f, 1.0f, 1.0f};  // player's 
 inline constexpr int kBotCount = 9;              // bot leaders "1Bot" .. "9Bot"
 inline constexpr int kSkinCount = 45;            // the weekly gifts draw skins up to index 44
 inline constexpr float kLeaderRadius = 0.6f;     // leader's sphere collider: touches read as a clear bump
-inline constexpr float kLeaderMass = 1.0f;       // ten pets' worth: pets can't shove their leader around
-inline constexpr float kPetRadius = 0.3f;        // pet's sphere collider: a crowd of 300 packs into ~6 units
+inline constexpr float kLeaderMass = 1.0f;       // equal masses: two leaders bumping push each other back alike
+inline constexpr float kPetRadius = 0.3f;        // pet's sphere: pets stand shoulder to shoulder at their 0.8 size
 inline constexpr float kPetMass = 0.1f;          // pet body mass (the set-up sets it again on each template)
 
-// Physics layers (the player's pets are on layer 9, set by the leader's set-up).
+// Physics layers.
 inline constexpr int kBotPetLayer = 8;           // bots' pets: like the player's, pushed apart, not simulated
-inline constexpr int kPlayerPetLayer = 9;
+inline constexpr int kPlayerPetLayer = 9;        // the player's pets, put there by the leader's set-up
 inline constexpr int kGroundLayer = 10;          // pets never touch it: 300 resting contacts per crowd saved
 
 // Field.
-inline constexpr float kFieldHalfSize = 60;      // the field is 120 x 120 units; bots switch near/far at 24/26
+inline constexpr float kFieldHalfSize = 60;      // 120 x 120 units: room for bots beyond the 26-unit far range
 inline constexpr float kFenceHeight = 1.2f;      // fence around the field: keeps crowds on the grass
 inline constexpr float kSpawnRingRadius = 30;    // spawn points on a ring: leaders start well apart
 inline constexpr int kSpawnPoints = 12;          // more than the ten leaders, so the draw has a choice
@@ -33,7 +33,7 @@ inline constexpr float kMatchSeconds = 120;     // two one-minute halves: a whol
 // Camera: above and behind the player's leader, looking down at the crowd.
 inline constexpr eng::Vec3 kCameraOffset{0, 18, -15.5f};  // matches the follow offset of the camera
 inline constexpr float kCameraPitch = 49;        // degrees down: atan(18 / 15.5), the leader stays centred
-inline constexpr float kCameraFieldOfView = 60;  // vertical degrees: a 20-unit wide view in portrait
+inline constexpr float kCameraFieldOfView = 60;  // vertical degrees: about 15 units across a portrait screen
 
 // Joystick, in screen pixels of a 540 x 960 portrait view.
 inline constexpr float kJoystickReach = 90;      // full deflection: a thumb's short drag

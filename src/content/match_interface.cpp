@@ -43,9 +43,8 @@ eng::Ref camera(eng::World& world) {
 
 void hud(eng::World& world, eng::Ref gui) {
   label(world, "t_timer", gui, {0, 5.05f, 0}, "", 0.7f);
-  eng::Ref tutorial = label(world, "tutorial", gui, {0, -2.6f, 0}, "", 0.4f);
+  eng::Ref tutorial = label(world, "tutorial", gui, {0, -2.6f, 0}, "拖动控制方向\n点击屏幕开始", 0.45f);
   tutorial->setActive(false);
-  tutorial->get<eng::TextLabel>()->text = "拖动控制方向\n点击屏幕开始";
   tutorial->add<match_flow::ScaleZfromZero>()->zoomSpeed = 0.3f;
   tutorial->setActive(true);
 

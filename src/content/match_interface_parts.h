@@ -11,13 +11,14 @@ namespace content::match_ui {
 // The interface hangs this far in front of the camera; at 60 degrees of view a 9:16 screen
 // shows about 6.4 x 11.5 units there.
 inline constexpr float kDepth = 10;
+inline constexpr int kBoardOrder = 440;   // the leaderboard draws under every panel
 inline constexpr int kPanelOrder = 500;   // drawing order of panel backings
 inline constexpr int kButtonOrder = 520;  // buttons draw over their panel
 
 eng::MaterialRef flatMaterial(const std::string& name, eng::Color color);
-// A text label lifted above the sprites.
+// A text label lifted above the sprites; order 0 puts it over every panel.
 eng::Ref label(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at, const std::string& text,
-               float size, eng::Color color = eng::Color(1));
+               float size, eng::Color color = eng::Color(1), int order = 0);
 // A rounded panel backing.
 eng::Ref backing(eng::World& world, eng::Ref parent, eng::Vec3 at, eng::Vec2 size, eng::Color color);
 // A pressable button: tagged "Button", a box collider, a face and its caption.

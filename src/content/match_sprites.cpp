@@ -69,7 +69,7 @@ eng::SpriteRef discSprite() {
 }
 
 eng::SpriteRef boxSprite() {
-  return draw("box", [](float u, float v, float&) { return edge(roundedBox(u, v, 0.98f, 0.3f)); });
+  return draw("box", [](float u, float v, float&) { return edge(roundedBox(u, v, 0.98f, 0.12f)); });
 }
 
 eng::SpriteRef arrowSprite() {

@@ -21,15 +21,18 @@ eng::MaterialRef flatMaterial(const std::string& name, eng::Color color) {
 }
 
 eng::Ref label(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at, const std::string& text,
-               float size, eng::Color color) {
+               float size, eng::Color color, int order) {
   eng::Ref o = world.create(name, parent);
   o->setLocalPosition(at);
+  // Inactive while it is put together, so the layer takes its order before it is created.
+  o->setActive(false);
   auto* l = o->add<eng::TextLabel>();
   l->text = text;
   l->size = size;
   l->color = color;
   l->castShadows = false;
-  o->add<match_flow::OnTextLayer>();
+  o->add<match_flow::OnTextLayer>()->Order = order;
+  o->setActive(true);
   return o;
 }
 

@@ -2,8 +2,8 @@
 // pop up over any page, and the seven pages.
 #include "content/menu_scene.h"
 
-#include "content/models/models.h"
-#include "content/models/skins.h"
+#include "content/crowd_templates.h"
+#include "content/field_settings.h"
 #include "content/models/sprites.h"
 #include "content/sounds/sounds.h"
 #include "content/ui_kit.h"
@@ -12,7 +12,6 @@
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
 #include "menu/rate_us.h"
-#include "menu/skin_collector.h"
 #include "menu/tip_panel.h"
 #include "platform/audio.h"
 #include "platform/drawables.h"
@@ -31,21 +30,6 @@ namespace {
 constexpr float kPlane = 10;
 constexpr float kPopUp = 8.6f;
 constexpr Vec3 kHidden{0, menu::kHideDistance, 0};
-constexpr int kSkinCount = 45;  // as in the match scene; the weekly gifts draw up to index 44
-
-// "SkinCollector" with the skin templates: the leader's mesh in each skin's three materials.
-void makeSkinList(eng::World& w) {
-  auto* collector = w.create("SkinCollector")->add<menu::SkinCollector>();
-  for (int i = 0; i < kSkinCount; ++i) {
-    const Ref skin = w.createTemplate("skin" + std::to_string(i));
-    auto* look = w.create("Cube", skin)->add<eng::SkinnedMeshRenderer>();
-    look->mesh = models::leaderBody();
-    const auto materials = models::skinMaterials(i);
-    look->materials.assign(materials.begin(), materials.end());
-    collector->skins.push_back(skin);
-  }
-}
-
 Ref effectTemplate(eng::World& w, const char* name, Color from, Color to, int count) {
   const Ref t = w.createTemplate(name);
   auto* burst = t->add<eng::ParticleBurst>();
@@ -145,7 +129,7 @@ void buildMenuScene(eng::World& w) {
   m->goldEffect = effectTemplate(w, "goldEffect", Color(1, 0.85f, 0.2f, 1), Color(1, 1, 0.6f, 0), 30);
   m->skinEffect = effectTemplate(w, "skinEffect", Color(0.6f, 0.9f, 1, 1), Color(1, 0.6f, 1, 0), 40);
 
-  makeSkinList(w);
+  makeSkinCollector(w, makeSkinTemplates(w, field::kSkinCount));
   buildTabBar(w, camera);
   buildCoinBar(w, camera);
   m->Tip = buildTip(w, camera);

@@ -1,0 +1,94 @@
+// The whole loop through the real game binary, headless, from a fresh data folder: start-up
+// scene, opening screen, menu (buy an upgrade), the starting-crowd video through the desktop
+// Android host, the match played out, the end panel, and the menu again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string run(const std::string& args) {
+  const std::string cmd = std::string(FARMCROWD_BINARY) + " " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  pclose(p);
+  return out;
+}
+
+std::map<std::string, std::string> dumpStore(const fs::path& dir) {
+  std::map<std::string, std::string> keys;
+  std::istringstream in(run("--data-dir " + dir.string() + " --dump-store"));
+  std::string key, kind, value;
+  while (in >> key >> kind >> value) keys[key] = value;
+  return keys;
+}
+
+// The script: times are seconds since the start. The menu appears after the start-up scene
+// (half a second) and the opening screen (2.5 s on a fresh installation).
+std::string loopScript() {
+  std::ostringstream s;
+  s << "0 hostset intersReady 0\n"     // no interstitial fill: nothing to close by hand
+    << "0 hostset bigNativeReady 0\n"
+    << "0 hostset videoSeconds 2\n"
+    << "4 tap b_upgrademode\n"
+    << "5 tap b_speed\n"
+    << "6 tap b_playmode\n"
+    << "7 tap b_play\n"
+    << "8 tap b_crowd\n"               // the video plays 2 s; its reward loads the match
+    << "12 tap 270 300\n";             // the first tap sets the player's leader walking
+  // Steer about, tap through the half-time break and refuse the offers until the end panel
+  // takes the player back to the menu. Taps on absent objects are ignored.
+  for (int t = 15; t < 150; t += 3) {
+    s << t << " joystick " << (t % 2 ? 0.6 : -0.5) << " " << (t % 4 < 2 ? 1 : -0.8) << "\n";
+    s << t << ".3 tap 270 700\n";
+    s << t << ".8 tap b_nocrowd\n" << t + 1 << ".3 tap b_nothx\n" << t + 1 << ".8 tap b_toMainMenu\n";
+  }
+  return s.str();
+}
+
+TEST(GameLoop, FreshInstallationThroughMenuMatchAndBackToTheMenu) {
+  const fs::path dir = fs::temp_directory_path() / ("farmcrowd-loop-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "loop.txt") << loopScript();
+  const std::string out = run("--headless --seed 7 --seconds 150 --input " + (dir / "loop.txt").string() +
+                              " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string());
+  EXPECT_NE(out.find("headless run: scene menu"), std::string::npos) << out;
+
+  std::ifstream trace(dir / "trace.jsonl");
+  std::string line, scenes;
+  while (std::getline(trace, line))
+    if (line.find("\"kind\":\"scene\"") != std::string::npos) {
+      const size_t at = line.find("\"what\":\"") + 8;
+      scenes += line.substr(at, line.find('"', at) - at) + " ";
+    }
+  EXPECT_EQ(scenes, "startup main menu game menu ");
+
+  auto store = dumpStore(dir / "data");
+  EXPECT_EQ(store["firstStart"], "1");
+  EXPECT_EQ(store["Nickname"], "君");
+  EXPECT_EQ(store["skill1"], "2") << "the speed upgrade was bought";
+  EXPECT_EQ(store["crowdBonus"], "20") << "the match began with the video's bonus";
+  EXPECT_EQ(store["weeklyStart"], "1");
+  EXPECT_EQ(store["firstGame"], "1");
+  EXPECT_EQ(store["numLvlPlayer"], "1");
+  // A record is written only when beaten; a leader knocked out with no pets leaves none.
+  if (store.count("maxPet")) {
+    EXPECT_GT(std::stoi(store["maxPet"]), 0);
+  }
+  EXPECT_GE(std::stoi(store["gold"]), 3950 - 1200) << "the match pays, never takes";
+  fs::remove_all(dir);
+}
+
+}  // namespace
