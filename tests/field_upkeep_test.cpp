@@ -115,7 +115,8 @@ TEST(DestroyFar, TurnsToADiagonalAndStaysWithoutThePlayer) {
   t.piece->setPosition({500, 0, 0});
   t.w.frame(0);
   const float y = t.piece->eulerAngles().y;
-  EXPECT_NEAR(std::fmod(y + 45, 90.0f), 0, 0.01f) << y;
+  const float offQuarter = std::fmod(y + 360 - 45, 90.0f);
+  EXPECT_TRUE(offQuarter < 0.01f || offQuarter > 89.99f) << y;
   for (int i = 0; i < 100; ++i) t.w.frame(0.1f);
   EXPECT_TRUE(t.piece.get());
 }

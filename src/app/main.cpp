@@ -6,6 +6,7 @@
 #include "app/match_report.h"
 #include "app/options.h"
 #include "app/trace_writer.h"
+#include "content/run_report.h"
 #include "content/scenes.h"
 #include "platform/desktop/host_loop.h"
 #include "platform/device.h"
@@ -38,6 +39,7 @@ int runHeadless(const app::Options& o, eng::World& world, std::optional<eng::Inp
   }
   if (auto summary = report.summary()) std::printf("%s\n", summary->c_str());
   std::printf("headless run: scene %s, %ld frames, %.2f s\n", world.sceneName().c_str(), frames, world.time.unscaledTime);
+  content::reportRun(world);
   return 0;
 }
 

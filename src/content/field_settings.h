@@ -39,4 +39,25 @@ inline constexpr float kCameraFieldOfView = 60;  // vertical degrees: about 15 u
 inline constexpr float kJoystickReach = 90;      // full deflection: a thumb's short drag
 inline constexpr eng::Vec2 kJoystickRest{270, 160};  // bottom centre, under the thumb
 
+// Field fixtures: beds, pickups, farmers, obstacles, scenery and decoration.
+inline constexpr int kBedColumns = 6;            // 6 x 4 = the 24 beds "gradkaEmpty (0)" .. "(23)" the bots roam to
+inline constexpr int kBedRows = 4;               // rows across the field's depth
+inline constexpr float kBedSpacingX = 18;        // beds spread over the field, so roaming bots cross it
+inline constexpr float kBedSpacingZ = 24;        // rows stay clear of the spawn ring's crossings
+inline constexpr float kFoodTriggerRadius = 0.35f;   // a produce piece is eaten when a pet brushes it
+inline constexpr float kPickupTriggerRadius = 0.9f;  // boosts are easy to grab: a crowd's edge takes them
+inline constexpr float kPickupHover = 1;         // pickups float at pet height, above the grass
+inline constexpr float kPickupSpin = 90;         // degrees a second about y: pickups catch the eye
+inline constexpr float kFarmerRadius = 0.45f;    // farmer's capsule: a touch means a clear bump
+inline constexpr float kFarmerHomeInset = 48;    // farmers wait near the corners and the side middles
+inline constexpr float kObstacleInnerRing = 18;  // rocks and crates inside the spawn ring ...
+inline constexpr float kObstacleOuterRing = 42;  // ... and outside it, so starts are never blocked
+inline constexpr int kObstaclesPerRing = 8;      // enough for bots to steer round now and then
+inline constexpr int kGenerators = 16;           // scenery spots along the fence
+inline constexpr float kGeneratorRing = 53;      // between the outer obstacles and the fence
+inline constexpr float kSceneryMass = 20;        // generated pieces drop in and crowds can't shove them
+inline constexpr int kDecorationColumns = 8;     // 8 x 8 grass tufts and flowers: dressing without much to draw
+inline constexpr float kDecorationSpacing = 14;  // the grid covers the field inside the fence
+inline constexpr float kBladeSpin = 60;          // windmill blades: degrees a second about their hub
+
 }  // namespace content::field

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "content/crowd_templates.h"
+#include "content/field_fixtures.h"
 #include "content/field_settings.h"
 #include "content/match_interface.h"
 #include "content/models/models.h"
 #include "content/sounds/sounds.h"
+#include "match/bot.h"
 #include "match/controll.h"
+#include "match/names.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -108,7 +111,10 @@ void buildLeaders(eng::World& w, Ref pet, const Joystick& stick) {
     bot.name = std::to_string(i) + "Bot";
     bot.bot = true;
     bot.joystickBase = bot.joystickStick = Ref();
-    leaders.push_back(makeLeader(w, bot).ref());
+    eng::GameObject& leader = makeLeader(w, bot).gameObject();
+    leader.add<match::Names>();
+    leader.add<match::Bot>();
+    leaders.push_back(leader.ref());
   }
   for (const Ref& leader : leaders) leader->setActive(true);
 }
@@ -140,6 +146,7 @@ void buildGameScene(eng::World& w) {
   buildLeaders(w, pet, buildJoystick(w));
   buildCamera(w);
   buildMatchInterface(w);
+  buildFieldFixtures(w);
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "match/bot_steering.h"
 #include "match_flow/main_system.h"
 #include "menu/skin_collector.h"
 #include "platform/drawables.h"
@@ -153,6 +154,7 @@ eng::SpriteRef Controll::boostSprite() const {
 
 void Controll::steer() {
   if (bot) {
+    botDecisionStep(*this);
     LookAtXZ(target, 22);
     return;
   }

@@ -69,6 +69,8 @@ class Controll : public eng::Behaviour {
   void SetScore(int ss);
   void MinusPet();
   void GetFood(eng::Ref fd);
+  // Far bots: the crowd size drifts after the player's instead of being played out.
+  void BotCountSetting();
 
  private:
   int digitOfName() const;

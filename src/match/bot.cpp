@@ -1,0 +1,55 @@
+#include "match/bot.h"
+
+#include "match/controll.h"
+#include "match_flow/arrow_gui.h"
+#include "platform/game_object.h"
+#include "platform/world.h"
+
+namespace match {
+
+void Bot::onStart() {
+  Hero = world().find("Hero");
+  timer = world().random.range(-0.74f, 1.43f);
+  createArrow();
+}
+
+void Bot::createArrow() {
+  eng::GameObject* tpl = Arrow.get();
+  if (!tpl) return;
+  const eng::Ref holder = world().instantiate(Arrow, gameObject().position(), tpl->rotation());
+  for (const eng::Ref& child : holder->children())
+    if (eng::GameObject* c = child.get())
+      if (auto* arrow = c->get<match_flow::ArrowGUI>()) arrow->Bot = ref();
+}
+
+void Bot::onFrame() {
+  eng::GameObject* hero = Hero.get();
+  if (!hero) return;
+  timer += world().time.deltaTime;
+  if (timer <= kStartDelay) return;
+  const float d = glm::distance(gameObject().position(), hero->position());
+  if (d > kFarDistance) goFar();
+  if (d < kNearDistance && !activ) goNear();
+}
+
+void Bot::goFar() {
+  if (activ) {
+    mmMain = world().find(gameObject().name() + "Main");
+    if (eng::GameObject* container = mmMain.get())
+      for (const eng::Ref& pet : std::vector<eng::Ref>(container->children()))
+        if (eng::GameObject* p = pet.get()) p->setActive(false);
+    gameObject().setTag("Untagged");
+  }
+  activ = false;
+}
+
+void Bot::goNear() {
+  gameObject().setTag("MainMinion");
+  if (Controll* leader = gameObject().get<Controll>()) {
+    leader->countPetTemp = 0;
+    leader->CreateMinionUpd = true;
+  }
+  activ = true;
+}
+
+}  // namespace match

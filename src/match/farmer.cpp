@@ -1,0 +1,121 @@
+#include "match/farmer.h"
+
+#include "match/minion.h"
+#include "platform/audio.h"
+#include "platform/physics.h"
+#include "platform/world.h"
+
+namespace match {
+
+namespace {
+
+constexpr eng::Vec3 kBurstOffset{0, 0.5f, 0};
+
+// The wanted heading toward a point, on the field's plane; a zero direction gives the identity.
+eng::Quat headingTo(eng::Vec3 from, eng::Vec3 point) {
+  eng::Vec3 d = point - from;
+  if (glm::length(d) > 0) d = glm::normalize(d);
+  const eng::Vec3 flat{d.x, 0, d.z};
+  if (glm::length(flat) < 1e-6f) return eng::Quat(1, 0, 0, 0);
+  return eng::lookRotation(flat, eng::kUp);
+}
+
+void playSound(eng::World& world, const std::string& object) {
+  if (eng::GameObject* o = world.find(object).get())
+    if (auto* sound = o->get<eng::AudioSource>()) sound->play();
+}
+
+void stopSound(eng::World& world, const std::string& object) {
+  if (eng::GameObject* o = world.find(object).get())
+    if (auto* sound = o->get<eng::AudioSource>()) sound->stop();
+}
+
+}  // namespace
+
+void Farmer::onCreate() {
+  if (speedRotate == 0) speedRotate = kDefaultSpeedRotate;
+  Hero = world().find("Hero");
+  timer = -1;
+  startPos = gameObject().position();
+  setEnabled(false);
+}
+
+void Farmer::onVisible() {
+  setEnabled(true);
+  if (!notTurnAtk) {
+    faceHero();
+    if (auto* shout = gameObject().get<eng::AudioSource>()) shout->play();
+  }
+  timer = kSeen;
+  noActive = false;
+}
+
+void Farmer::onInvisible() {
+  if (noActive) return;
+  timer = kUnseenSeconds;
+  noActive = true;
+}
+
+void Farmer::onFrame() {
+  eng::GameObject& self = gameObject();
+  timer -= world().time.deltaTime;
+  if (timer < 0) {
+    self.setPosition(startPos);
+    setEnabled(false);
+  }
+  if (eng::GameObject* hero = Hero.get()) LookAtXZ(hero->position(), speedRotate);
+  self.translate({0, 0, kWalkSpeed * world().time.deltaTime}, eng::Space::Self);
+}
+
+void Farmer::LookAtXZ(eng::Vec3 point, float speed) {
+  eng::GameObject& self = gameObject();
+  self.rotateTowards(headingTo(self.position(), point), world().time.deltaTime * speed * 10);
+}
+
+void Farmer::faceHero() {
+  eng::GameObject& self = gameObject();
+  if (eng::GameObject* hero = Hero.get()) self.setRotation(headingTo(self.position(), hero->position()));
+}
+
+void Farmer::onContact(const eng::Contact& contact) {
+  eng::GameObject* other = contact.other.get();
+  if (!other) return;
+  if (other->compareTag("Minion"))
+    catchPet(*other);
+  else if (other->compareTag("MainMinion"))
+    destroyLeader(*other, contact);
+}
+
+void Farmer::burstAt(eng::Vec3 position) {
+  if (eng::GameObject* main = world().find("_MainSystem").get()) {
+    main->send("SetPos", position + kBurstOffset);
+    main->send("ClonePart", 1);
+  }
+}
+
+// The pet's shield does not protect it from a farmer.
+void Farmer::catchPet(eng::GameObject& pet) {
+  burstAt(pet.position());
+  if (Minion* m = pet.get<Minion>()) {
+    m->minusPet();
+    m->DestroyMinion();
+  }
+}
+
+// Any leader is destroyed, whatever its crowd or its shield.
+void Farmer::destroyLeader(eng::GameObject& leader, const eng::Contact& contact) {
+  burstAt(leader.position());
+  // It leaves play at once: a second farmer or leader touching it in this frame must not end
+  // the match again.
+  leader.setTag("Untagged");
+  if (contact.collider && contact.collider->gameObject().name() == "Hero")
+    if (eng::GameObject* main = world().find("_MainSystem").get()) main->send("GameFinished");
+  if (leader.name() == "Hero") {
+    playSound(world(), "DefeatSound");
+    stopSound(world(), "Music");
+    stopSound(world(), "EndLevel");
+  }
+  world().destroy(leader.ref());
+}
+
+}  // namespace match
