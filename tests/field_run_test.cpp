@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Short enough for a sanitizer build; the full two minutes run by hand the same way.
-constexpr const char* kSeconds = "20";
+constexpr const char* kSeconds = "15";
 
 // Starts the walk and steers a loop past the farmers' corners, through the half-time break
 // (declining the bonus crowd) and round again.

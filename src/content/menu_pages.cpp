@@ -154,7 +154,7 @@ void buildWeeklyPage(eng::World& w) {
   for (int d = 1; d <= menu::kWeekLength; ++d) {
     const menu::WeekDayReward& reward = menu::kWeekRewards[d - 1];
     const bool last = d == menu::kWeekLength;
-    const Vec3 at = last ? Vec3(0, 2.6f, 0) : Vec3(-2.1f + 2.1f * float((d - 1) % 3), 7.0f - 2.1f * float((d - 1) / 3), 0);
+    const Vec3 at = last ? Vec3(0, 2.4f, 0) : Vec3(-2.1f + 2.1f * float((d - 1) % 3), 6.7f - 2.1f * float((d - 1) / 3), 0);
     const Ref day = ui::button(w, "b_day" + std::to_string(d), root, at, {last ? 6.0f : 1.9f, 1.8f}, kOrange, "");
     ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, "第" + std::to_string(d) + "天", 0.36f);
     ui::text(w, "t_reward", day, {0, -0.3f, ui::kFront}, reward.coins > 0 ? std::to_string(reward.coins) : "皮肤", 0.4f);
@@ -166,7 +166,7 @@ void buildAchievementsPage(eng::World& w) {
   const Ref root = page(w, "page_achievements", menu::kPageAchievements, "成就");
   for (int n = 1; n <= 9; ++n) {
     const menu::Achievement a = menu::achievement(n);
-    const Vec3 at(-2.15f + 2.15f * float((n - 1) % 3), 6.8f - 2.4f * float((n - 1) / 3), 0);
+    const Vec3 at(-2.15f + 2.15f * float((n - 1) % 3), 6.55f - 2.35f * float((n - 1) / 3), 0);
     const Ref tile = ui::panel(w, "tile" + std::to_string(n), root, at, {2.0f, 2.2f}, Color(1, 1, 1, 0.8f));
     ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark);
     ui::text(w, "t_pay", tile, {0, 0.1f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrange);
