@@ -303,7 +303,11 @@ TEST_P(EndCoinsTest, PaysAQuarterOfTheScoreTruncated) {
 
 INSTANTIATE_TEST_SUITE_P(Scores, EndCoinsTest,
                          ::testing::Values(CoinCase{0, 0}, CoinCase{3, 0}, CoinCase{50, 12}, CoinCase{1000, 250},
-                                           CoinCase{-10, -2}, CoinCase{-3, 0}));
+                                           CoinCase{-10, -2}, CoinCase{-3, 0}),
+                         [](const auto& info) {
+                           const int s = info.param.scoreAll;
+                           return (s < 0 ? "minus" : "score") + std::to_string(s < 0 ? -s : s);
+                         });
 
 TEST_F(MatchTest, MaxPetRisesOnlyWhenBeaten) {
   frames(1);

@@ -11,6 +11,8 @@
 #include <regex>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/settings_store.h"
 
 namespace {
@@ -27,7 +29,9 @@ class MatchEndToEnd : public ::testing::Test {
   fs::path dir;
 
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("farmcrowd_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Several checkouts may run these tests at once: the folder carries the process id.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir = fs::temp_directory_path() / ("farmcrowd-e2e-" + test + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     // A strong starting crowd wins the encounters, so the player sees the whole clock.

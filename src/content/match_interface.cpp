@@ -137,7 +137,9 @@ void buildMatchInterface(eng::World& world) {
   floatingText(world);
   spawnPoints(world);
   controller(world, tip(world, gui));
-  buildLeaderboard(world, gui, leaders(world));
+  const std::vector<eng::Ref> all = leaders(world);
+  buildLeaderboard(world, gui, all);
+  giveBotsArrows(world, std::vector<eng::Ref>(all.begin() + 1, all.end()));
 }
 
 }  // namespace content

@@ -32,5 +32,7 @@ Panels buildPanels(eng::World& world);
 
 // The leaderboard under the interface root (slot 0 the player's leader) and the crown.
 void buildLeaderboard(eng::World& world, eng::Ref gui, const std::vector<eng::Ref>& leaders);
+// The bots' on-screen arrow template, given to each bot's Bot before its first frame.
+void giveBotsArrows(eng::World& world, const std::vector<eng::Ref>& bots);
 
 }  // namespace content::match_ui
