@@ -9,9 +9,9 @@
 // and disabled rigidbodies (with the colliders they own) leave the physics world and come back
 // when active again.
 //
-// After every step, contacts that began are delivered as onContact to the enabled behaviours of
-// both sides, and trigger overlaps as onTriggerEnter (first step) then onTriggerStay (every
-// step, the first included). A side is the collider's object plus, when different, the object
+// After every step, contacts that began are delivered as onContact to the behaviours of both
+// sides, enabled or not (a dormant behaviour can wake up on a touch), and trigger overlaps as
+// onTriggerEnter (first step) then onTriggerStay (every step, the first included). A side is the collider's object plus, when different, the object
 // of the rigidbody that owns the collider. Two static solid colliders never report; a static
 // trigger does report the static colliders inside it. An event whose collider left the world or
 // whose object is gone by the time it is delivered (an earlier callback deactivated or

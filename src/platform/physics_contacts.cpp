@@ -151,7 +151,7 @@ void PhysicsWorld::Impl::notifyObject(const Touch& t, Ref receiver, uint64_t sel
     PhysicsShape* other = live(otherId);
     if (!o || !self || !other || i >= o->components().size()) return;
     auto* b = dynamic_cast<Behaviour*>(o->components()[i].get());
-    if (!b || !b->isActiveAndEnabled()) continue;
+    if (!b || !b->isOnActiveObject()) continue;
     switch (event) {
       case Event::Contact:
         b->onContact(Contact{bodyObject(*other), other->collider, t.point});
