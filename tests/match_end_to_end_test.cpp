@@ -10,6 +10,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -34,7 +35,7 @@ class MatchEndToEnd : public ::testing::Test {
     dir = fs::temp_directory_path() / ("farmcrowd-e2e-" + test + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // A strong starting crowd wins the encounters, so the player sees the whole clock.
+    // A starting crowd of 41, larger than any bot's, so the player sees the whole clock.
     eng::SettingsStore store(dir / "settings.sqlite");
     store.setInt("firstStart", 1);  // the menu the match returns to keeps this store as it is
     store.setInt("skill2", 40);
@@ -66,6 +67,18 @@ class MatchEndToEnd : public ::testing::Test {
       values[(*it)[1]] = std::stoi((*it)[2]);
     return values;
   }
+  // Real seconds since the start at which the match wrote "gold", in order (the menu it
+  // returns to writes the coins again: the trace is read up to the menu).
+  std::vector<float> goldWrites() {
+    std::vector<float> times;
+    std::ifstream in(dir / "trace.jsonl");
+    const std::regex gold(R"re("kind":"store","time":([0-9.]+),"what":"gold")re");
+    std::smatch m;
+    for (std::string line; std::getline(in, line) && line.find(R"("what":"menu")") == std::string::npos;)
+      if (std::regex_search(line, m, gold)) times.push_back(std::stof(m[1]));
+    return times;
+  }
+  std::string trace() { return " --trace " + (dir / "trace.jsonl").string(); }
   static Outcome outcome(const std::string& out) {
     std::smatch m;
     Outcome o;
@@ -79,33 +92,31 @@ class MatchEndToEnd : public ::testing::Test {
   }
 };
 
-// Steering in a wide loop; the clock's 120 seconds are two halves of 60 and extra time is 60.
-const char* kSteering =
-    "0.5 joystick 1 0.3\n"
-    "1.0 tap 270 600\n"
-    "12 joystick 0.2 1\n"
-    "26 joystick -1 0.1\n"
-    "40 joystick -0.1 -1\n"
-    "52 joystick 1 -0.2\n"
-    "70 joystick 0.3 1\n"
-    "90 joystick -1 -0.3\n"
-    "110 joystick 0.2 -1\n"
-    "130 joystick 1 0.5\n"
-    "150 joystick -0.5 1\n"
-    "170 joystick -1 -0.5\n";
+// Steering round a small square, two seconds a side, so the leader stays near where it started,
+// away from the farmers' corners. The clock's 120 seconds are two halves of 60; extra time is 60.
+std::string steering(float until) {
+  const char* sides[] = {"1 0", "0 1", "-1 0", "0 -1"};
+  std::string lines = "1.0 tap 270 600\n";  // the first tap starts the leader
+  int side = 0;
+  for (float t = 0.5f; t < until; t += 2) lines += std::to_string(t) + " joystick " + sides[side++ % 4] + "\n";
+  return lines;
+}
 
 // With the SDK off: the bonus declined, extra time taken, back to the menu with the plain coins.
 TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
-  const std::string out = run("--headless --scene game --seed 7 --sdk off --seconds 187 --input " +
-                              script(std::string(kSteering) +
+  const std::string out = run("--headless --scene game --seed 7 --sdk off --seconds 187" + trace() + " --input " +
+                              script(steering(187) +
                                      "61 tap 270 600\n"       // the break's tap opens the bonus offer
                                      "62 tap b_nocrowd\n"
                                      "123 tap b_getit\n"      // the video counts as watched at once
                                      "185 tap b_toMainMenu\n"));
   const Outcome o = outcome(out);
   ASSERT_FALSE(o.place.empty()) << out;
-  EXPECT_NE(o.place, "-") << out;
-  EXPECT_GE(o.crowd, 41) << out;  // the starting crowd, never outnumbered
+  EXPECT_NE(o.place, "-") << out;  // the player's leader lasted to the end
+  // Paid once, when extra time ran out: 60 seconds after the extra-time video at 123.
+  const std::vector<float> paidAt = goldWrites();
+  ASSERT_EQ(paidAt.size(), 1u) << out;
+  EXPECT_NEAR(paidAt[0], 123 + 60, 0.1f);
   const int paid = int(float(o.score) * 0.25f);
   EXPECT_EQ(o.coins, paid) << out;
   EXPECT_NE(out.find("headless run: scene menu"), std::string::npos) << out;
@@ -118,11 +129,12 @@ TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
 
 // With the simulated Android host: each break and the end show an interstitial and a big native
 // ad that the player closes (their close controls sit at the top right of the screen and of the
-// native panel); the bonus crowd and the doubled reward wait for their five-second videos.
+// native panel); the bonus crowd and the doubled reward wait for their five-second videos. The
+// break ends only through the bonus video here, so a second half that runs proves it paid.
 TEST_F(MatchEndToEnd, AndroidHostBonusCrowdAndTripledCoinsAfterTheirVideos) {
   const std::string closeInterstitial = " tap 473 910\n", closeNative = " tap 446 430\n";
-  const std::string out = run("--headless --scene game --seed 7 --seconds 139 --input " +
-                              script(std::string(kSteering) +
+  const std::string out = run("--headless --scene game --seed 7 --seconds 139" + trace() + " --input " +
+                              script(steering(139) +
                                      "61" + closeInterstitial + "61.5" + closeNative +
                                      "62 tap 270 600\n"
                                      "62.5 tap b_crowd\n"     // pays 5.3 s later: the second half runs to ~128
@@ -132,9 +144,14 @@ TEST_F(MatchEndToEnd, AndroidHostBonusCrowdAndTripledCoinsAfterTheirVideos) {
                                      "131.3 tap b_receivex2\n"));
   const Outcome o = outcome(out);
   ASSERT_FALSE(o.place.empty()) << out;
-  EXPECT_GE(o.crowd, 61) << out;  // 41 to start and the bonus 20
+  EXPECT_NE(o.place, "-") << out;
+  // Paid when the offer was declined, and twice more when the doubling video had played.
+  const std::vector<float> paidAt = goldWrites();
+  ASSERT_EQ(paidAt.size(), 2u) << out;
+  EXPECT_NEAR(paidAt[0], 129.3f, 0.2f);
+  EXPECT_NEAR(paidAt[1], 131.3f + 5.3f, 0.3f);
   const int paid = int(float(o.score) * 0.25f);
-  EXPECT_EQ(o.coins, 3 * paid) << out;
+  EXPECT_EQ(o.coins, paid) << out;
   EXPECT_NE(out.find("headless run: scene menu"), std::string::npos) << out;
   const auto values = store();
   EXPECT_EQ(values.at("gold"), 100 + 3 * paid);

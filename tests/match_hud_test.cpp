@@ -196,6 +196,33 @@ TEST_F(EndPanelFixture, KnockedOutPlayerSeesADashAndLosesTheRow) {
   EXPECT_FALSE(row);
 }
 
+// Opens the end panel and removes the player's leader inside a physics step, as a knock-out does.
+struct KnockOut : eng::Behaviour {
+  eng::Ref panel, hero;
+  bool done = false;
+  void onFixedStep() override {
+    if (done) return;
+    done = true;
+    world().instantiate(panel);
+    world().destroy(hero);
+  }
+};
+
+TEST_F(EndPanelFixture, KnockOutInAPhysicsStepShowsADash) {
+  eng::Ref hero = world.create("Hero");
+  row->setLocalPosition({0, 0, 0});
+  eng::Ref templ = world.createTemplate("EndLevel");
+  eng::Ref place = world.create("t_place", templ);
+  place->add<eng::TextLabel>();
+  place->add<match_flow::YourPlace>();
+  auto* knock = world.create("farmer")->add<KnockOut>();
+  knock->panel = templ;
+  knock->hero = hero;
+  world.frame(0.05f);
+  world.frame(0.05f);
+  EXPECT_EQ(world.find("t_place")->get<eng::TextLabel>()->text, "-");
+}
+
 TEST_F(EndPanelFixture, RowAboveTheBoardIsRemoved) {
   world.create("Hero");
   row->setLocalPosition({0, 1.5f, 0});

@@ -80,6 +80,29 @@ TEST_F(PhysicsTest, ContactIsDeliveredOnceAtBeginToBothSides) {
   EXPECT_EQ(rec(mover).contacts.size(), 2u);
 }
 
+TEST_F(PhysicsTest, DisabledBehavioursStillHearTouchesAndTriggers) {
+  GameObject& sleeper = make("sleeper", {0, 0, 0}, ColliderShape::Box, "static");
+  rec(sleeper).setEnabled(false);  // dormant until something wakes it
+  GameObject& mover = make("mover", {0, 0, -3}, ColliderShape::Sphere, "kinematic");
+  GameObject& zone = make("zone", {5, 0, 0}, ColliderShape::Box, "static");
+  col(zone)->isTrigger = true;
+  rec(zone).setEnabled(false);
+  frames(1);
+  mover.setPosition({0, 0, -0.8f});
+  frames(2);
+  EXPECT_EQ(rec(sleeper).contacts.size(), 1u);
+  mover.setPosition({5, 0, 0});
+  frames(2);
+  EXPECT_EQ(rec(zone).entered.size(), 1u);
+  sleeper.setActive(false);
+  mover.setPosition({0, 0, -3});
+  frames(1);
+  sleeper.setActive(true);
+  mover.setPosition({0, 0, -0.8f});
+  frames(2);
+  EXPECT_EQ(rec(sleeper).contacts.size(), 2u) << "active again, it hears the next touch";
+}
+
 TEST_F(PhysicsTest, ContactReachesTheRigidbodyObjectOfAChildCollider) {
   GameObject& carrier = *world.create("carrier");
   carrier.add<Rigidbody>()->isKinematic = true;

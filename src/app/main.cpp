@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
 
   eng::World world;
   world.setSettings(&store);
-  auto device = eng::makeSystemDevice();
+  // Headless and screenshot runs are for tests and reports: they stay off the network.
+  auto device = eng::makeSystemDevice(!o.headless && o.screenshotFile.empty());
   world.setDevice(device.get());
   if (o.seed) world.random.setSeed(*o.seed);
   world.screenSize = {float(o.windowWidth), float(o.windowHeight)};

@@ -22,10 +22,11 @@ void MatchReport::afterFrame(eng::World& world) {
       score_ = leader->scoreAll;
     }
   if (!world.find("EndLevel")) return;
-  // The place label is written on the panel's first frame; the coins change with the doubled reward.
-  ended_ = true;
+  // The place label is written after the panel's first frame. The coins are the match's own
+  // payout, read once: the doubled reward leaves for the menu in the frame it is granted.
   if (std::string place = labelText(world, "t_place"); !place.empty()) place_ = place;
-  coins_ = labelText(world, "t_yourCoins");
+  if (!ended_) coins_ = labelText(world, "t_yourCoins");
+  ended_ = true;
 }
 
 std::optional<std::string> MatchReport::summary() const {

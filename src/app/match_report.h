@@ -1,6 +1,7 @@
 #pragma once
 // What a headless run tells about the match it played: the final place, the player's crowd
-// and score, and the coins the end panel paid. Watches the match scene after every frame.
+// and score, and the coins the end panel paid (before any doubled reward). Watches the match
+// scene after every frame.
 #include <optional>
 #include <string>
 

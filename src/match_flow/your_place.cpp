@@ -18,7 +18,10 @@ std::string YourPlace::placeText(float rowHeight) {
   return "-";
 }
 
+void YourPlace::onCreate() { createdFrame_ = world().time.frameCount; }
+
 void YourPlace::onFrame() {
+  if (world().time.frameCount == createdFrame_) return;
   eng::Ref row = world().find("numHero");
   ss = "-";
   if (row && world().find("Hero")) ss = placeText(row->localPosition().y);

@@ -11,9 +11,15 @@ class YourPlace : public eng::Behaviour {
  public:
   std::string ss;  // the place text written
 
+  void onCreate() override;
   void onFrame() override;
   // "1st" ... "6th" for the first six row heights, "-" for anything else.
   static std::string placeText(float rowHeight);
+
+ private:
+  // A panel opened by a knock-out in a physics step gets its first frame in that same frame,
+  // while the knocked-out leader still exists; the place is read from the frame after.
+  long createdFrame_ = 0;
 };
 
 }  // namespace match_flow

@@ -47,7 +47,9 @@ class Behaviour : public Component {
   friend class GameObject;
   bool created_ = false;
   bool started_ = false;
-  bool enableNotified_ = false;  // onEnable delivered without a matching onDisable
+  // onEnable delivered without a matching onDisable: enabled, on an active object, not removed.
+  // The frame loop reads this instead of walking to the object.
+  bool enableNotified_ = false;
   size_t slot_ = SIZE_MAX;       // place in the world's behaviour list
 };
 

@@ -26,6 +26,9 @@ class Component {
   void setEnabled(bool on);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // On an object that is active in the hierarchy, enabled or not (contacts and visibility reach
+  // disabled behaviours, so a dormant behaviour can wake up on them).
+  bool isOnActiveObject() const;
 
  protected:
   virtual void enabledChanged() {}

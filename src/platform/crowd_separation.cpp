@@ -37,16 +37,20 @@ bool CrowdSeparation::setCellSize(const std::vector<SeparationSphere>& spheres) 
 }
 
 void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32_t (&layerMasks)[32], int iterations) {
-  if (spheres.size() < 2 || !setCellSize(spheres)) return;
-  // The grid is filed once: within one step spheres move far less than a cell.
+  drift_ = 0;
+  if (!setCellSize(spheres)) {
+    packed_.clear();
+    return;
+  }
+  // Filed once per solve: a sphere pushed out of its cell is still met from the old one, and a
+  // pair that this misses is found at the next solve.
   buildGrid(spheres);
+  findNeighbours();
   for (int pass = 0; pass < iterations; ++pass) relax(layerMasks);
-  for (const Packed& p : packed_) spheres[p.id].center = p.center;
-}
-
-void CrowdSeparation::index(const std::vector<SeparationSphere>& spheres) {
-  if (!setCellSize(spheres)) maxRadius_ = cellSize_ = 1;
-  buildGrid(spheres);
+  for (const Packed& p : packed_) {
+    drift_ = std::max(drift_, glm::length(p.center - spheres[p.id].center));
+    spheres[p.id].center = p.center;
+  }
 }
 
 CrowdSeparation::Cell CrowdSeparation::cellOf(Vec3 p) const {
@@ -80,31 +84,40 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   }
 }
 
-void CrowdSeparation::relax(const uint32_t (&layerMasks)[32]) {
+void CrowdSeparation::findNeighbours() {
   // Half of the neighbouring cells: a pair in two cells is met from the lower one only.
   static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1},  {1, -1, -1},
                                           {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0},  {1, 0, 1},
                                           {1, 1, -1}, {1, 1, 0},  {1, 1, 1}};
-  Range ranges[14];
-  int count = 0;
-  Cell last{INT32_MIN, INT32_MIN, INT32_MIN};
+  const size_t n = packed_.size();
+  ranges_.clear();
+  neighbours_.resize(n);
+  for (size_t k = 0; k < n; ++k) {
+    const Cell c = packed_[k].cell;
+    // Spheres of one cell mostly sit together in bucket order and share their lookups.
+    if (k > 0 && packed_[k - 1].cell == c) {
+      neighbours_[k] = neighbours_[k - 1];
+      continue;
+    }
+    neighbours_[k].first = uint32_t(ranges_.size());
+    ranges_.push_back(rangeOf(c));  // its own cell comes first
+    for (const auto& d : kForward) {
+      // A flat crowd fills one row of cells in y; the rows above and below are empty.
+      if (c.y + d[1] < minY_ || c.y + d[1] > maxY_) continue;
+      const Range r = rangeOf({c.x + d[0], c.y + d[1], c.z + d[2]});
+      if (r.begin < r.end) ranges_.push_back(r);
+    }
+    neighbours_[k].count = uint32_t(ranges_.size()) - neighbours_[k].first;
+  }
+}
+
+void CrowdSeparation::relax(const uint32_t (&layerMasks)[32]) {
   const uint32_t n = uint32_t(packed_.size());
   for (uint32_t k = 0; k < n; ++k) {
-    const Cell c = packed_[k].cell;
-    // Spheres of one cell sit together in bucket order, so the neighbour lookups are shared.
-    if (!(c == last)) {
-      last = c;
-      count = 0;
-      ranges[count++] = rangeOf(c);
-      for (const auto& d : kForward)
-        // A flat crowd fills one row of cells in y; the rows above and below are empty.
-        if (c.y + d[1] >= minY_ && c.y + d[1] <= maxY_) {
-          const Range r = rangeOf({c.x + d[0], c.y + d[1], c.z + d[2]});
-          if (r.begin < r.end) ranges[count++] = r;
-        }
-    }
-    visit(k, {std::max(ranges[0].begin, k + 1), ranges[0].end, c}, layerMasks);
-    for (int r = 1; r < count; ++r) visit(k, ranges[r], layerMasks);
+    const Range* r = &ranges_[neighbours_[k].first];
+    // In its own cell a sphere meets only those after it.
+    visit(k, {std::max(r->begin, k + 1), r->end, r->cell}, layerMasks);
+    for (uint32_t i = 1; i < neighbours_[k].count; ++i) visit(k, r[i], layerMasks);
   }
 }
 
@@ -139,8 +152,10 @@ void CrowdSeparation::pushApart(Packed& a, Packed& b, Vec3 d, float d2, float re
 void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {
   out.clear();
   if (packed_.empty()) return;
-  const glm::dvec3 first = glm::floor(glm::dvec3(lo - maxRadius_) / double(cellSize_));
-  const glm::dvec3 last = glm::floor(glm::dvec3(hi + maxRadius_) / double(cellSize_));
+  // Spheres are filed where they were before the solve moved them by up to drift_.
+  const float reach = maxRadius_ + drift_;
+  const glm::dvec3 first = glm::floor(glm::dvec3(lo - reach) / double(cellSize_));
+  const glm::dvec3 last = glm::floor(glm::dvec3(hi + reach) / double(cellSize_));
   const glm::dvec3 span = last - first + 1.0;
   // A box wider than the crowd (a ground, a long wall) is cheaper to test sphere by sphere.
   if (!(span.x * span.y * span.z <= double(packed_.size()))) {

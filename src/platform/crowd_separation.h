@@ -20,9 +20,8 @@ class CrowdSeparation {
   // Moves the centres so that no two spheres overlap, as far as `iterations` relaxation
   // passes get. Spheres on layers whose bit is clear in layerMasks[a] are left alone.
   void solve(std::vector<SeparationSphere>& spheres, const uint32_t (&layerMasks)[32], int iterations);
-  // Files the spheres where they are now, for query.
-  void index(const std::vector<SeparationSphere>& spheres);
-  // Indices of the spheres of the last index whose bounding boxes overlap the box lo..hi.
+  // Indices of the spheres of the last solve, where it left them, whose bounding boxes overlap
+  // the box lo..hi.
   void query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const;
 
  private:
@@ -46,7 +45,11 @@ class CrowdSeparation {
     uint32_t begin, end;  // entries of packed_ in the cell's bucket
     Cell cell;
   };
+  struct Neighbours {
+    uint32_t first, count;  // in ranges_: the sphere's own cell, then the forward cells
+  };
   Range rangeOf(Cell cell) const;
+  void findNeighbours();
   void visit(uint32_t k, Range range, const uint32_t (&layerMasks)[32]);
   static void pushApart(Packed& a, Packed& b, Vec3 d, float d2, float reach);
   void queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const;
@@ -55,11 +58,14 @@ class CrowdSeparation {
 
   float cellSize_ = 1;
   float maxRadius_ = 0;
+  float drift_ = 0;                // how far the last solve moved a sphere at most
   int minY_ = 0, maxY_ = 0;        // rows of cells in y that hold spheres
   std::vector<uint32_t> start_;    // first entry of each bucket in packed_, plus an end marker
   std::vector<uint32_t> bucket_;   // bucket of each sphere, by caller's index
   std::vector<uint32_t> cursor_;   // fill positions while sorting
   std::vector<Packed> packed_;
+  std::vector<Range> ranges_;
+  std::vector<Neighbours> neighbours_;  // of each entry of packed_
 };
 
 }  // namespace eng

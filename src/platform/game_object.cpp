@@ -72,7 +72,34 @@ void GameObject::setParent(Ref parentRef, bool keepWorld) {
   refreshActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
 }
 
-void GameObject::markTransformChanged() { ++transformVersion_; }
+void GameObject::markTransformChanged() {
+  ++transformVersion_;
+  invalidateWorld();
+}
+
+// A clean object always has clean ancestors, so a dirty one has only dirty descendants.
+void GameObject::invalidateWorld() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (const Ref& c : children_)
+    if (GameObject* child = c.get()) child->invalidateWorld();
+}
+
+void GameObject::refreshWorld() const {
+  if (!worldDirty_) return;
+  const Mat4 local = glm::translate(Mat4(1), localPos_) * glm::mat4_cast(localRot_) * glm::scale(Mat4(1), localScale_);
+  if (const GameObject* p = parent_.get()) {
+    p->refreshWorld();
+    worldMatrix_ = p->worldMatrix_ * local;
+    worldRotation_ = glm::normalize(p->worldRotation_ * localRot_);
+    worldScale_ = p->worldScale_ * localScale_;
+  } else {
+    worldMatrix_ = local;
+    worldRotation_ = localRot_;
+    worldScale_ = localScale_;
+  }
+  worldDirty_ = false;
+}
 
 void GameObject::setLocalPosition(Vec3 p) {
   localPos_ = p;
@@ -90,24 +117,23 @@ void GameObject::setLocalScale(Vec3 s) {
 }
 
 Mat4 GameObject::localToWorld() const {
-  Mat4 m = glm::translate(Mat4(1), localPos_) * glm::mat4_cast(localRot_) * glm::scale(Mat4(1), localScale_);
-  if (const GameObject* p = parent_.get()) return p->localToWorld() * m;
-  return m;
+  refreshWorld();
+  return worldMatrix_;
 }
 
 Vec3 GameObject::position() const {
-  if (const GameObject* p = parent_.get()) return Vec3(p->localToWorld() * Vec4(localPos_, 1));
-  return localPos_;
+  refreshWorld();
+  return Vec3(worldMatrix_[3]);
 }
 
 Quat GameObject::rotation() const {
-  if (const GameObject* p = parent_.get()) return glm::normalize(p->rotation() * localRot_);
-  return localRot_;
+  refreshWorld();
+  return worldRotation_;
 }
 
 Vec3 GameObject::lossyScale() const {
-  if (const GameObject* p = parent_.get()) return p->lossyScale() * localScale_;
-  return localScale_;
+  refreshWorld();
+  return worldScale_;
 }
 
 void GameObject::setPosition(Vec3 p) {

@@ -96,6 +96,8 @@ class GameObject {
   using CopyFn = std::unique_ptr<Component> (*)(const Component&);
   Component* attach(std::unique_ptr<Component> c, CopyFn copy);
   void markTransformChanged();
+  void invalidateWorld();
+  void refreshWorld() const;
   void refreshActiveInHierarchy(bool parentActive);
 
   World* world_;
@@ -112,6 +114,11 @@ class GameObject {
   Quat localRot_{1, 0, 0, 0};
   Vec3 localScale_{1};
   uint32_t transformVersion_ = 0;
+  // The world placement, worked out when asked for after a change here or above.
+  mutable bool worldDirty_ = true;
+  mutable Mat4 worldMatrix_{1};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 worldScale_{1};
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<CopyFn> copiers_;  // one per component, used when the object is copied
 };

@@ -9,9 +9,9 @@
 // and disabled rigidbodies (with the colliders they own) leave the physics world and come back
 // when active again.
 //
-// After every step, contacts that began are delivered as onContact to the enabled behaviours of
-// both sides, and trigger overlaps as onTriggerEnter (first step) then onTriggerStay (every
-// step, the first included). A side is the collider's object plus, when different, the object
+// After every step, contacts that began are delivered as onContact to the behaviours of both
+// sides, enabled or not (a dormant behaviour can wake up on a touch), and trigger overlaps as
+// onTriggerEnter (first step) then onTriggerStay (every step, the first included). A side is the collider's object plus, when different, the object
 // of the rigidbody that owns the collider. Two static solid colliders never report; a static
 // trigger does report the static colliders inside it. An event whose collider left the world or
 // whose object is gone by the time it is delivered (an earlier callback deactivated or
@@ -109,7 +109,8 @@ class PhysicsWorld {
   // back, then deliver contact and trigger callbacks.
   void step(float dt);
   // Nearest collider (triggers included) hit within maxDistance, on a layer in layerMask.
-  // A ray starting inside a collider does not hit that collider.
+  // The direction need not be unit length; a zero direction or length hits nothing, and lengths
+  // beyond a million units are cut there. A ray starting inside a collider does not hit it.
   std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                     uint32_t layerMask = 0xffffffffu) const;
   // Every collider hit, nearest first.
@@ -127,9 +128,8 @@ class PhysicsWorld {
   void detach(Component& c);
   void activeChanged(GameObject& object);
 
-  struct Impl;
-
  private:
+  struct Impl;
   friend class Rigidbody;
   friend class Collider;
   static PhysicsBody*& recordOf(Rigidbody& r) { return r.record_; }

@@ -142,6 +142,7 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   body.setInterpolationWorldTransform(pose);
   body.setUserPointer(&b.handle);
   if (b.kind == BodyKind::Separation) {
+    b.pose = pose;
     placeSeparationSphere(b);
   } else {
     if (!dynamic) {

@@ -95,6 +95,7 @@ void PhysicsWorld::Impl::collectSeparationTouches(std::unordered_map<uint64_t, T
     for (uint32_t k : nearby) {
       PhysicsBody& b = *sphereBodies[k];
       if (!mayTouch(b.handle, *h, masks)) continue;
+      b.body->setWorldTransform(b.pose);
       DeepestPoint deepest;
       deepest.first = b.body.get();
       dynamics.contactPairTest(b.body.get(), x, deepest);
@@ -150,7 +151,7 @@ void PhysicsWorld::Impl::notifyObject(const Touch& t, Ref receiver, uint64_t sel
     PhysicsShape* other = live(otherId);
     if (!o || !self || !other || i >= o->components().size()) return;
     auto* b = dynamic_cast<Behaviour*>(o->components()[i].get());
-    if (!b || !b->isActiveAndEnabled()) continue;
+    if (!b || !b->isOnActiveObject()) continue;
     switch (event) {
       case Event::Contact:
         b->onContact(Contact{bodyObject(*other), other->collider, t.point});

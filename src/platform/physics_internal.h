@@ -61,6 +61,7 @@ struct PhysicsBody {
   BodyKind kind = BodyKind::Dynamic;
   // A separation body is kept out of the Bullet world; these place it for the separation pass
   // (the first sphere collider, else a sphere around all colliders) and for ray casts.
+  btTransform pose = btTransform::getIdentity();  // its placement; the Bullet body gets it when tested
   btVector3 sphereCentre{0, 0, 0};  // in the body's frame
   float sphereRadius = 0;
   float boundRadius = 0;            // around the body's origin, all colliders inside

@@ -43,11 +43,10 @@ void PhysicsWorld::Impl::raySeparationBodies(Vec3 origin, Vec3 dir, float reach,
   for (const auto& record : bodies) {
     const PhysicsBody& b = *record;
     if (!b.body || b.kind != BodyKind::Separation || !b.handle.collides || !(layerMask >> b.handle.layer & 1u)) continue;
-    const Vec3 centre = toVec(b.body->getWorldTransform().getOrigin());
+    const Vec3 centre = toVec(b.pose.getOrigin());
     const float along = std::clamp(glm::dot(centre - origin, dir), 0.0f, reach);
     if (glm::distance(origin + dir * along, centre) > b.boundRadius) continue;
-    btCollisionWorld::rayTestSingle(from, to, b.body.get(), b.body->getCollisionShape(), b.body->getWorldTransform(),
-                                    collector);
+    btCollisionWorld::rayTestSingle(from, to, b.body.get(), b.body->getCollisionShape(), b.pose, collector);
   }
 }
 

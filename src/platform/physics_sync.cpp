@@ -81,12 +81,15 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
     }
   }
   const btTransform pose(toBt(at.rotation), toBt(at.position));
-  btRigidBody& body = *b.body;
-  body.setWorldTransform(pose);
-  // A dynamic body set by code jumps there; a kinematic one sweeps, so Bullet derives its velocity.
-  if (b.kind == BodyKind::Dynamic) {
-    body.setInterpolationWorldTransform(pose);
-    body.activate(true);
+  if (b.kind == BodyKind::Separation) {
+    b.pose = pose;
+  } else {
+    b.body->setWorldTransform(pose);
+    // A dynamic body set by code jumps there; a kinematic one sweeps, so Bullet derives its velocity.
+    if (b.kind == BodyKind::Dynamic) {
+      b.body->setInterpolationWorldTransform(pose);
+      b.body->activate(true);
+    }
   }
   const btTransform toBody = pose.inverse();
   for (size_t i = 0; i < b.parts.size(); ++i)
@@ -95,7 +98,7 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
       b.parts[i]->stamp = stampsOf(po).transform;
     }
   if (b.parts.size() > 1) b.compound->recalculateLocalAabb();
-  if (forQuery && b.kind != BodyKind::Separation) dynamics.updateSingleAabb(&body);
+  if (forQuery && b.kind != BodyKind::Separation) dynamics.updateSingleAabb(b.body.get());
 }
 
 void PhysicsWorld::Impl::pull(PhysicsShape& s) {
@@ -121,7 +124,7 @@ void PhysicsWorld::Impl::separate() {
   for (const auto& record : bodies) {
     PhysicsBody& b = *record;
     if (!b.body || b.kind != BodyKind::Separation || !b.handle.collides) continue;
-    const btVector3 centre = b.body->getWorldTransform() * b.sphereCentre;
+    const btVector3 centre = b.pose * b.sphereCentre;
     const float mass = b.rigidbody->mass;
     spheres.push_back({toVec(centre), b.sphereRadius, mass > 0 ? 1 / mass : 1, b.handle.layer});
     sphereBodies.push_back(&b);
@@ -134,15 +137,12 @@ void PhysicsWorld::Impl::separate() {
     const Vec3 delta = spheres[i].center - sphereStarts[i];
     if (delta == Vec3(0)) continue;
     PhysicsBody& b = *sphereBodies[i];
-    btTransform& t = b.body->getWorldTransform();
-    t.setOrigin(t.getOrigin() + toBt(delta));
+    b.pose.setOrigin(b.pose.getOrigin() + toBt(delta));
     GameObject& o = b.rigidbody->gameObject();
     o.setLocalPosition(o.localPosition() + placements.localDelta(o, delta));
     b.stamp = stampsOf(o).transform;
     if (!o.children().empty()) placements.forget();  // it may be the parent of the next one
   }
-  // Where they ended up is where contacts and rays look for them.
-  separation.index(spheres);
 }
 
 void PhysicsWorld::Impl::push() {

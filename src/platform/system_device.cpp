@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/device.h"
+#include "platform/log.h"
 
 extern char** environ;
 
@@ -33,7 +34,7 @@ std::string languageOfLocale(const std::string& locale) {
 
 class SystemDevice : public Device {
  public:
-  SystemDevice() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  explicit SystemDevice(bool online) : online_(online) { curl_global_init(CURL_GLOBAL_DEFAULT); }
   ~SystemDevice() override {
     for (auto& t : workers_) t.join();
     curl_global_cleanup();
@@ -56,6 +57,10 @@ class SystemDevice : public Device {
   void openUrl(const std::string& url) override {
     // The address goes to the browser launcher as one argument; no shell sees it.
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return;
+    if (!online_) {
+      debugLog("open page (offline): " + url);
+      return;
+    }
     pid_t pid;
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) == 0)
@@ -67,6 +72,11 @@ class SystemDevice : public Device {
 
   std::shared_ptr<HttpRequest> httpGet(const std::string& url, float timeoutSeconds) override {
     auto request = std::make_shared<HttpRequest>();
+    if (!online_) {
+      request->error = "offline";
+      request->done = true;
+      return request;
+    }
     workers_.emplace_back([request, url, timeoutSeconds] {
       CURL* curl = curl_easy_init();
       if (!curl) {
@@ -95,11 +105,12 @@ class SystemDevice : public Device {
   }
 
  private:
+  bool online_;
   std::vector<std::thread> workers_;
 };
 
 }  // namespace
 
-std::unique_ptr<Device> makeSystemDevice() { return std::make_unique<SystemDevice>(); }
+std::unique_ptr<Device> makeSystemDevice(bool online) { return std::make_unique<SystemDevice>(online); }
 
 }  // namespace eng

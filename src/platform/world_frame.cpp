@@ -23,10 +23,10 @@ void World::frame(float realSeconds) {
   runStarts();
   const size_t n = behaviours_.size();  // behaviours made during this stage wait for the next frame
   for (size_t i = 0; i < n; ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->onFrame();
+    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->enableNotified_) b->onFrame();
   runTimers();
   for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->onAfterFrame();
+    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->enableNotified_) b->onAfterFrame();
   updateVisibility();
   if (onDraw) onDraw();
   flushDestruction();
@@ -56,7 +56,7 @@ void World::runFixedSteps() {
     time.deltaTime = time.fixedDeltaTime;
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i)
-      if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->onFixedStep();
+      if (Behaviour* b = behaviours_[i]; b && b->started_ && b->enableNotified_) b->onFixedStep();
     physics_->step(time.fixedDeltaTime);
     time.inFixedStep = false;
     runStarts();
