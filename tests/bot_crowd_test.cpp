@@ -8,10 +8,10 @@ namespace {
 
 TEST(BotCrowd, FarHidesThePetsAndNearBringsThemBackOneAFrame) {
   crowd_test::CrowdWorld t;
-  content::LeaderSpec heroSpec = t.spec("Hero", 8, {0, 0, 0});
+  content::LeaderSpec heroSpec = t.describe("Hero", 8, {0, 0, 0});
   heroSpec.speed = 0;
   content::makeLeader(t.w, heroSpec).gameObject().setActive(true);
-  content::LeaderSpec botSpec = t.spec("1Bot", 8, {10, 0, 0});
+  content::LeaderSpec botSpec = t.describe("1Bot", 8, {10, 0, 0});
   botSpec.speed = 0;  // stays where the test puts it
   match::Controll& bot = content::makeLeader(t.w, botSpec);
   auto* b = bot.gameObject().add<match::Bot>();

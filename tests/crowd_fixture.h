@@ -31,12 +31,12 @@ struct CrowdWorld {
 
   // Created and set up on creation; the set-up before the first frame runs on the next frame.
   match::Controll& leader(const std::string& name, int maxMinions = 8, eng::Vec3 at = eng::Vec3(0)) {
-    match::Controll& c = content::makeLeader(w, spec(name, maxMinions, at));
+    match::Controll& c = content::makeLeader(w, describe(name, maxMinions, at));
     c.gameObject().setActive(true);
     return c;
   }
 
-  content::LeaderSpec spec(const std::string& name, int maxMinions, eng::Vec3 at) const {
+  content::LeaderSpec describe(const std::string& name, int maxMinions, eng::Vec3 at) const {
     content::LeaderSpec s;
     s.name = name;
     s.bot = name != "Hero";

@@ -287,7 +287,7 @@ TEST(CrowdPool, CallOnAnActivePetIsSpentWithoutSearching) {
 
 TEST(CrowdPool, LeaderThatSkippedItsSetUpHasNoPoolAndShowsNothing) {
   CrowdWorld f;
-  match::Controll& c = content::makeLeader(f.w, f.spec("7Bot", 8, Vec3(0)));
+  match::Controll& c = content::makeLeader(f.w, f.describe("7Bot", 8, Vec3(0)));
   c.clonned = true;
   c.CreateMinionUpd = true;
   c.countPet = 3;

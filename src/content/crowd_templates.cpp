@@ -216,11 +216,11 @@ Ref makeCounterBox(eng::World& w, Ref leader, match::Controll& c, Color tint) {
 
 }  // namespace
 
-match::Controll& makeLeader(eng::World& w, const LeaderSpec& spec) {
-  const Ref leader = w.create(spec.name);
+match::Controll& makeLeader(eng::World& w, const LeaderSpec& desc) {
+  const Ref leader = w.create(desc.name);
   leader->setActive(false);
-  leader->setPosition(spec.position);
-  if (!spec.bot) leader->setTag("MainMinion");
+  leader->setPosition(desc.position);
+  if (!desc.bot) leader->setTag("MainMinion");
   auto* rb = leader->add<eng::Rigidbody>();
   rb->mass = field::kLeaderMass;
   rb->freezeRotation = true;
@@ -231,18 +231,18 @@ match::Controll& makeLeader(eng::World& w, const LeaderSpec& spec) {
   leader->add<eng::AudioSource>()->clip = sounds::win();
 
   auto* c = leader->add<match::Controll>();
-  c->minionPrabaf = spec.petTemplate;
-  c->maxMinions = spec.maxMinions;
-  c->bot = spec.bot;
-  c->speed = spec.speed;
-  c->JoystickBase = spec.joystickBase;
-  c->Stick = spec.joystickStick;
-  if (!spec.bot) {
+  c->minionPrabaf = desc.petTemplate;
+  c->maxMinions = desc.maxMinions;
+  c->bot = desc.bot;
+  c->speed = desc.speed;
+  c->JoystickBase = desc.joystickBase;
+  c->Stick = desc.joystickStick;
+  if (!desc.bot) {
     c->chanceDouble = field::kPlayerChanceDouble;
     c->colorPlayer = field::kPlayerColor;
   }
-  makeCounterBox(w, leader, *c, spec.bot ? Color(1) : field::kPlayerColor);
-  w.create(spec.name + "Main");
+  makeCounterBox(w, leader, *c, desc.bot ? Color(1) : field::kPlayerColor);
+  w.create(desc.name + "Main");
   return *c;
 }
 

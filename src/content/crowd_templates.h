@@ -40,6 +40,6 @@ struct LeaderSpec {
 
 // A leader with its body, counter box, labels, win sound and pet container. It is left
 // inactive so the caller can add more behaviours before its set-up runs; activate it then.
-match::Controll& makeLeader(eng::World& w, const LeaderSpec& spec);
+match::Controll& makeLeader(eng::World& w, const LeaderSpec& desc);
 
 }  // namespace content

@@ -25,7 +25,7 @@ eng::Ref arrowTemplate(eng::World& world) {
   auto* image = gui->sprite->add<eng::SpriteRenderer>();
   image->sprite = arrowSprite();
   image->size = {kArrowSize, kArrowSize};
-  image->order = kButtonOrder;
+  image->order = kBoardOrder;  // under the panels, so offers and the end panel stay readable
   image->castShadows = false;
   return holder;
 }
