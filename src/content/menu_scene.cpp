@@ -52,9 +52,10 @@ void buildTabBar(eng::World& w, Ref camera) {
     const char* caption;
     float x;
   };
-  for (const Tab& t : {Tab{"b_playmode", "开始", -2.4f}, Tab{"b_shopmode", "商店", -0.8f},
-                       Tab{"b_upgrademode", "升级", 0.8f}, Tab{"b_skinmode", "皮肤", 2.4f}}) {
-    const Ref tab = ui::button(w, t.name, bar, {t.x, 0, ui::kFront}, {1.45f, 1.0f}, kOrange, t.caption);
+  // Narrow enough that the whole row still fits when the first visit shifts the bar left.
+  for (const Tab& t : {Tab{"b_playmode", "开始", -2.2f}, Tab{"b_shopmode", "商店", -0.73f},
+                       Tab{"b_upgrademode", "升级", 0.73f}, Tab{"b_skinmode", "皮肤", 2.2f}}) {
+    const Ref tab = ui::button(w, t.name, bar, {t.x, 0, ui::kFront}, {1.3f, 1.0f}, kOrange, t.caption);
     menu::tint(tab.get(), std::string(t.name) == "b_playmode" ? menu::kFull : menu::kTabDimmed);
   }
   // Badges: a red dot over the tab while something waits there.
