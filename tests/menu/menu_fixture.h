@@ -16,6 +16,7 @@
 #include "sdk/app_config.h"
 #include "sdk/desktop_host.h"
 #include "sdk/host_platform.h"
+#include "sdk/sdk_fixture.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace menu_test {
@@ -28,7 +29,7 @@ class MenuFixture : public ::testing::Test {
   eng::FakeDevice device;
 
   MenuFixture() {
-    resetSdk();
+    sdktest::resetProcessState();
     device.day = 5;
     w.setDevice(&device);
     content::registerScenes(w);
@@ -38,18 +39,9 @@ class MenuFixture : public ::testing::Test {
   }
   ~MenuFixture() override {
     host.reset();
-    resetSdk();
+    sdktest::resetProcessState();
   }
 
-  // The SDK layer keeps process-wide state (facade, bridge, host); each test starts clean.
-  static void resetSdk() {
-    Umbrix::AppConfig::SDK_ON = true;
-    Umbrix::UmbrixSdk::SetInstanceNull();
-    PellReceive::ResetInstance();
-    sdk::setCurrentAndroidActivity(nullptr);
-    sdk::setCurrentIOSHost(nullptr);
-    sdk::setHostPlatform(sdk::HostPlatform::Other);
-  }
   // The desktop Android host: videos play for a while and their answers come frames later.
   sdk::AndroidSimulator& installAndroidHost() {
     Umbrix::AppConfig::SDK_ON = true;
