@@ -11,7 +11,8 @@ static void MixCallback(benchmark::State& state) {
   const int count = int(state.range(0));
   std::vector<desktop::Voice> voices;
   for (int i = 0; i < count; ++i)
-    voices.push_back({.clip = content::sounds::music(), .volume = 0.5f, .pitch = 1 + 0.01f * float(i), .loop = true});
+    voices.push_back(
+        {.clip = content::sounds::music(), .volume = 0.5f, .pitch = 1 + 0.01f * float(i), .loop = true});
   std::vector<float> out(1024 * 2);
   for (auto _ : state) {
     std::fill(out.begin(), out.end(), 0.0f);

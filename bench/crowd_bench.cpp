@@ -155,7 +155,8 @@ void BM_CrowdFrame(benchmark::State& state) {
   state.counters["pets"] = double(kLeaders * state.range(0));
   state.counters["meanDistToCentre"] = distance;
   state.counters["nearestMate"] = nearest;
-  state.counters["contactsPerFrame"] = double(field.contacts() - contactsBefore) / double(std::max(frames, 1L));
+  state.counters["contactsPerFrame"] =
+      double(field.contacts() - contactsBefore) / double(std::max(frames, 1L));
 }
 
 BENCHMARK(BM_CrowdFrame)->Arg(50)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);

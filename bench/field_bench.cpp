@@ -18,9 +18,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 std::vector<match::Controll*> leaders(eng::World& w) {
   std::vector<match::Controll*> out;
-  for (const std::string& name : {std::string("Hero"), std::string("1Bot"), std::string("2Bot"), std::string("3Bot"),
-                                  std::string("4Bot"), std::string("5Bot"), std::string("6Bot"), std::string("7Bot"),
-                                  std::string("8Bot"), std::string("9Bot")})
+  for (const std::string& name :
+       {std::string("Hero"), std::string("1Bot"), std::string("2Bot"), std::string("3Bot"),
+        std::string("4Bot"), std::string("5Bot"), std::string("6Bot"), std::string("7Bot"),
+        std::string("8Bot"), std::string("9Bot")})
     if (eng::GameObject* o = w.find(name).get()) out.push_back(o->get<match::Controll>());
   return out;
 }

@@ -16,14 +16,16 @@ namespace {
 
 constexpr int kObjects = 3000;
 constexpr int kLabels = 200;
-constexpr int kChangingLabels = 20;  // counters whose text changes every frame
+constexpr int kChangingLabels = 20;    // counters whose text changes every frame
 constexpr float kShadowDistance = 90;  // the high camera needs a longer shadowed view
 
 std::shared_ptr<eng::Mesh> cube() {
   auto m = std::make_shared<eng::Mesh>();
   for (int i = 0; i < 8; ++i)
-    m->vertices.push_back({eng::Vec3(i & 1 ? 0.3f : -0.3f, i & 2 ? 0.6f : 0, i & 4 ? 0.3f : -0.3f), eng::Vec3(0, 1, 0)});
-  m->indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1, 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    m->vertices.push_back(
+        {eng::Vec3(i & 1 ? 0.3f : -0.3f, i & 2 ? 0.6f : 0, i & 4 ? 0.3f : -0.3f), eng::Vec3(0, 1, 0)});
+  m->indices = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
   m->submeshes = {{0, 18}, {18, 18}};
   m->computeBounds();
   return m;
@@ -44,7 +46,8 @@ struct Scene {
     auto mesh = cube();
     std::vector<eng::MaterialRef> coats;
     for (int i = 0; i < 4; ++i)
-      coats.push_back(std::make_shared<eng::Material>(eng::Material{"coat", eng::Color(0.2f * float(i), 0.5f, 0.8f, 1)}));
+      coats.push_back(
+          std::make_shared<eng::Material>(eng::Material{"coat", eng::Color(0.2f * float(i), 0.5f, 0.8f, 1)}));
     auto eyes = std::make_shared<eng::Material>(eng::Material{"eyes", eng::Color(0, 0, 0, 1)});
     for (int i = 0; i < kObjects; ++i) {
       const float r = 0.3f * std::sqrt(float(i)), a = float(i) * 2.4f;

@@ -25,7 +25,8 @@ TEST(BotCrowd, FarHidesThePetsAndNearBringsThemBackOneAFrame) {
     t.w.frame(crowd_test::kFrame);
     shown.push_back(t.activePets(bot));
   }
-  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 5})) << "from the frame after it comes near, one pet a frame up to its crowd size";
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 5}))
+      << "from the frame after it comes near, one pet a frame up to its crowd size";
   EXPECT_EQ(bot.gameObject().tag(), "MainMinion");
 
   bot.gameObject().setPosition({26.5f, 0, 0});

@@ -1,8 +1,9 @@
 // Bots: near/far switching, crowd drift while far, and the decision step.
+#include "match/bot.h"
+
 #include <gtest/gtest.h>
 
 #include "field_test_support.h"
-#include "match/bot.h"
 #include "match/bot_steering.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
@@ -102,12 +103,11 @@ struct DriftCase {
 
 TEST(BotCountSetting, DriftFollowsThePlayersCrowd) {
   const DriftCase cases[] = {
-      {50, 30, 9, 47, 49},    // large and far ahead of the player: loses 1 to 3
-      {46, 20, 0, 43, 45},
-      {50, 39, 0, 50, 50 + 5},  // not more than 11 ahead: may grow by up to 39/10+2
-      {10, 100, 3, 10, 22},   // grows by 1 to 12 when it grows
-      {10, 0, 5, 10, 12},     // below 60 the gain may be 0
-      {10, 250, 0, 10, 37},   // 3 to 27
+      {50, 30, 9, 47, 49},                            // large and far ahead of the player: loses 1 to 3
+      {46, 20, 0, 43, 45},  {50, 39, 0, 50, 50 + 5},  // not more than 11 ahead: may grow by up to 39/10+2
+      {10, 100, 3, 10, 22},                           // grows by 1 to 12 when it grows
+      {10, 0, 5, 10, 12},                             // below 60 the gain may be 0
+      {10, 250, 0, 10, 37},                           // 3 to 27
   };
   for (const DriftCase& c : cases) {
     eng::World w;
@@ -247,8 +247,10 @@ TEST(BotSteering, ObstacleProbesPickTheTurn) {
   const ProbeCase cases[] = {
       {"both sides free", {{0, 1.5f}}, "Untagged", NAN},
       {"the +45 side blocked", {{0, 1.5f}, {45, 2}}, "Untagged", -45},
-      {"all blocked, the nearer side wins", {{0, 1.5f}, {45, 1.5f}, {-45, 3}, {90, 2}, {-90, 2}, {135, 2}, {-135, 2}, {180, 2}},
-       "Untagged", 45},
+      {"all blocked, the nearer side wins",
+       {{0, 1.5f}, {45, 1.5f}, {-45, 3}, {90, 2}, {-90, 2}, {135, 2}, {-135, 2}, {180, 2}},
+       "Untagged",
+       45},
       {"sides blocked, a quarter turn free", {{0, 1.5f}, {45, 3}, {-45, 1.5f}, {90, 2}}, "Untagged", -90},
       {"food ahead is no obstacle", {{0, 1.5f}}, "Food", 999},
       {"nothing ahead", {{45, 2}}, "Untagged", 999},

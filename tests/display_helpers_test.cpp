@@ -41,11 +41,10 @@ TEST_P(TranslateLanguagesTest, PicksTheSystemLanguageOrKeepsTheSceneText) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, TranslateLanguagesTest,
     ::testing::Values(LanguageCase{"Russian", "Привет", "", "Привет"},
-                      LanguageCase{"Russian", "", "Salut", "scene text"},       // empty field keeps the scene text
+                      LanguageCase{"Russian", "", "Salut", "scene text"},  // empty field keeps the scene text
                       LanguageCase{"German", "Привет", "Salut", "scene text"},  // outside the table
-                      LanguageCase{"French", "", "A*B", "A\nB"},
-                      LanguageCase{"French", "", "A\\nB", "A\nB"},
-                      LanguageCase{"French", "", "A\\", "A\\"},                  // a lone trailing backslash stays
+                      LanguageCase{"French", "", "A*B", "A\nB"}, LanguageCase{"French", "", "A\\nB", "A\nB"},
+                      LanguageCase{"French", "", "A\\", "A\\"},  // a lone trailing backslash stays
                       LanguageCase{"French", "", "*\\n\\x", "\n\n\\x"}));
 
 TEST(TranslateLanguages, TableCoversTheFiveLanguages) {

@@ -30,4 +30,3 @@ struct EsContext {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
-

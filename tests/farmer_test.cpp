@@ -1,9 +1,10 @@
 // Farmers: dormant until seen, chase the player's leader, go home after 5 seconds unseen,
 // and destroy whatever of a crowd they touch.
+#include "match/farmer.h"
+
 #include <gtest/gtest.h>
 
 #include "field_test_support.h"
-#include "match/farmer.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"

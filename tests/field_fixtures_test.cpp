@@ -1,7 +1,8 @@
 // The field's fixtures as the match scene gets them.
+#include "content/field_fixtures.h"
+
 #include <gtest/gtest.h>
 
-#include "content/field_fixtures.h"
 #include "field_test_support.h"
 #include "match/destroy_far.h"
 #include "match/farmer.h"

@@ -43,9 +43,9 @@ std::string runMatch(const fs::path& dir, const std::string& seed) {
     store.setInt("skill2", 20);
     store.setString("Nickname", "君");
   }
-  const std::string cmd = std::string(FARMCROWD_BINARY) + " --headless --scene game --sdk off --seed " + seed +
-                          " --seconds " + kSeconds + " --input " + (dir / "input.txt").string() + " --data-dir " +
-                          (dir / "data").string() + " 2>/dev/null";
+  const std::string cmd = std::string(FARMCROWD_BINARY) + " --headless --scene game --sdk off --seed " +
+                          seed + " --seconds " + kSeconds + " --input " + (dir / "input.txt").string() +
+                          " --data-dir " + (dir / "data").string() + " 2>/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 4096> buf;
@@ -70,7 +70,8 @@ TEST(FieldRun, SameSeedSameMatchAndEveryLeaderReported) {
   fs::remove_all(dir);
   const std::vector<std::string> leaders = leaderLines(first);
   ASSERT_EQ(leaders.size(), 10u) << first;
-  EXPECT_TRUE(leaders.front() == "leader Hero out" || leaders.front().rfind(" 君") != std::string::npos) << leaders.front();
+  EXPECT_TRUE(leaders.front() == "leader Hero out" || leaders.front().rfind(" 君") != std::string::npos)
+      << leaders.front();
   EXPECT_EQ(leaderLines(second), leaders) << "a seeded run repeats exactly";
 }
 

@@ -74,4 +74,3 @@ inline void runFor(eng::World& w, float seconds, float frame = 0.1f) {
 }
 
 }  // namespace fieldtest
-

@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "content/scenes.h"
 #include "content/field_settings.h"
+#include "content/scenes.h"
 #include "match/controll.h"
 #include "match/minion.h"
 #include "menu/skin_collector.h"
@@ -34,8 +34,9 @@ struct GameScene : testing::Test {
 }  // namespace
 
 TEST_F(GameScene, HoldsTheObjectsTheCrowdsLookFor) {
-  for (const char* name : {"Hero", "_MainSystem", "SkinCollector", "killEffect", "newPetEffect", "textCountPet",
-                           "wohoo", "ouch", "DefeatSound", "Music", "voice1", "voice11", "Main Camera", "HeroMain"})
+  for (const char* name :
+       {"Hero", "_MainSystem", "SkinCollector", "killEffect", "newPetEffect", "textCountPet", "wohoo", "ouch",
+        "DefeatSound", "Music", "voice1", "voice11", "Main Camera", "HeroMain"})
     EXPECT_TRUE(w.find(name)) << name;
   EXPECT_EQ(leaders().size(), 10u);
   EXPECT_EQ(w.find("Hero")->tag(), "MainMinion");
@@ -81,7 +82,8 @@ TEST_F(GameScene, PetTemplateIsASmallFrozenBodyWithStillAnimations) {
 
 TEST_F(GameScene, LeadersTakeTheirOwnSpawnPointsAndFillTheirPools) {
   std::set<std::pair<float, float>> places;
-  for (const match::Controll* c : leaders()) places.insert({c->gameObject().position().x, c->gameObject().position().z});
+  for (const match::Controll* c : leaders())
+    places.insert({c->gameObject().position().x, c->gameObject().position().z});
   EXPECT_EQ(places.size(), 10u);
   EXPECT_EQ(w.findAllWithTag("Respawn").size(), size_t(content::field::kSpawnPoints - 10));
   for (int i = 0; i < 70; ++i) w.frame(kFrame);
@@ -90,7 +92,8 @@ TEST_F(GameScene, LeadersTakeTheirOwnSpawnPointsAndFillTheirPools) {
     EXPECT_TRUE(c->skinnn) << c->gameObject().name();
   }
   int points = 0;  // the taken points are gone, the free ones wait
-  for (int i = 0; i < content::field::kSpawnPoints; ++i) points += bool(w.find("Respawn (" + std::to_string(i) + ")"));
+  for (int i = 0; i < content::field::kSpawnPoints; ++i)
+    points += bool(w.find("Respawn (" + std::to_string(i) + ")"));
   EXPECT_EQ(points, content::field::kSpawnPoints - 10);
   const auto* hero = w.find("Hero")->get<match::Controll>();
   EXPECT_FALSE(hero->CreateMinionUpd);

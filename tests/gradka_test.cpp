@@ -1,10 +1,11 @@
 // Garden beds grow produce when seen and regrow it only after more than 10 s out of view.
+#include "match/gradka.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "field_test_support.h"
-#include "match/gradka.h"
 #include "platform/drawables.h"
 
 namespace {

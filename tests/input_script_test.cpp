@@ -1,9 +1,10 @@
 // Timed input scripts drive the pointer, the joystick and keys.
+#include "platform/input_script.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/camera.h"
 #include "platform/drawables.h"
-#include "platform/input_script.h"
 #include "platform/virtual_joystick.h"
 #include "platform/world.h"
 
@@ -19,7 +20,8 @@ TEST(InputScript, RejectsUnknownEventsWithTheLine) {
 TEST(InputScript, TapLastsOneFrameAndJoystickStays) {
   eng::World w;
   std::string error;
-  auto s = eng::InputScript::parse("# steer right, then tap\n0.1 joystick 1 0\n0.2 tap 100 200\n0.3 key back\n", error);
+  auto s = eng::InputScript::parse(
+      "# steer right, then tap\n0.1 joystick 1 0\n0.2 tap 100 200\n0.3 key back\n", error);
   ASSERT_TRUE(s) << error;
   s->apply(w, 0.15f);
   EXPECT_EQ(w.input.keyAxes, eng::Vec2(1, 0));

@@ -65,14 +65,15 @@ TEST_F(LeaderboardTest, LargerCrowdsRankHigherAndTiesGoToTheLowerSlot) {
 }
 
 TEST_F(LeaderboardTest, FirstRefreshColoursAndNamesTheRowsOnce) {
-  leaders[3]->names = "abcdefghijklmn";    // 14: cut to 11
-  leaders[4]->names = "abcdefghij";        // 10: whole
+  leaders[3]->names = "abcdefghijklmn";            // 14: cut to 11
+  leaders[4]->names = "abcdefghij";                // 10: whole
   leaders[5]->names = "一二三四五六七八九十壹贰";  // 12 Chinese characters: 11 whole characters
   refresh();
   EXPECT_EQ(rowText(3, "name"), "abcdefghijk");
   EXPECT_EQ(rowText(4, "name"), "abcdefghij");
   EXPECT_EQ(rowText(5, "name"), "一二三四五六七八九十壹");
-  EXPECT_EQ(board->unitsGUI[7]->findChild("bgCount")->get<eng::SpriteRenderer>()->color, leaders[7]->colorPlayer);
+  EXPECT_EQ(board->unitsGUI[7]->findChild("bgCount")->get<eng::SpriteRenderer>()->color,
+            leaders[7]->colorPlayer);
   leaders[4]->names = "changed";
   refresh();
   EXPECT_EQ(rowText(4, "name"), "abcdefghij");

@@ -119,7 +119,8 @@ class MatchTest : public ::testing::Test {
 
 TEST(ClockLabel, MinutesUnpaddedSecondsPadded) {
   const std::pair<float, const char*> cases[] = {
-      {65.5f, "1:05"}, {600, "10:00"}, {9.99f, "0:09"}, {-0.2f, "0:00"}, {0, "0:00"}, {59.999f, "0:59"}, {120, "2:00"},
+      {65.5f, "1:05"}, {600, "10:00"},    {9.99f, "0:09"}, {-0.2f, "0:00"},
+      {0, "0:00"},     {59.999f, "0:59"}, {120, "2:00"},
   };
   eng::World world;
   eng::Ref label = world.create("t_timer");
@@ -302,8 +303,8 @@ TEST_P(EndCoinsTest, PaysAQuarterOfTheScoreTruncated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, EndCoinsTest,
-                         ::testing::Values(CoinCase{0, 0}, CoinCase{3, 0}, CoinCase{50, 12}, CoinCase{1000, 250},
-                                           CoinCase{-10, -2}, CoinCase{-3, 0}),
+                         ::testing::Values(CoinCase{0, 0}, CoinCase{3, 0}, CoinCase{50, 12},
+                                           CoinCase{1000, 250}, CoinCase{-10, -2}, CoinCase{-3, 0}),
                          [](const auto& info) {
                            const int s = info.param.scoreAll;
                            return (s < 0 ? "minus" : "score") + std::to_string(s < 0 ? -s : s);

@@ -207,7 +207,8 @@ TEST(CrowdPool, AllPetsAreMadeAtSetUpParkedInactiveInTheContainerWearingTheSkin)
   Controll& hero = f.leader("Hero", 20);
   f.w.frame(kFrame);
   ASSERT_EQ(hero.allMinions.size(), 19u);
-  const auto* cube = f.w.find("Hero")->get<Controll>()->skinnn->findChild("Cube")->get<eng::SkinnedMeshRenderer>();
+  const auto* cube =
+      f.w.find("Hero")->get<Controll>()->skinnn->findChild("Cube")->get<eng::SkinnedMeshRenderer>();
   for (size_t i = 0; i < hero.allMinions.size(); ++i) {
     eng::GameObject& pet = *hero.allMinions[i];
     EXPECT_EQ(pet.name(), "HeroMinion");
@@ -239,7 +240,8 @@ TEST(CrowdPool, ActivationRunBringsBackOnePetPerFrameUpToTheCount) {
   f.run(0.2f);
   EXPECT_EQ(f.activePets(hero), 5);
   EXPECT_FALSE(hero.CreateMinionUpd);
-  EXPECT_LT(glm::length(hero.allMinions[0]->position() - hero.gameObject().position()), 3.0f);  // near, not far away
+  EXPECT_LT(glm::length(hero.allMinions[0]->position() - hero.gameObject().position()),
+            3.0f);  // near, not far away
 }
 
 TEST(CrowdPool, CountBeyondThePoolShowsAtMostThePool) {

@@ -52,7 +52,8 @@ struct Encounter : CrowdWorld {
   explicit Encounter(int skill4 = 0) {
     w.settings().setInt(progress::skillKey(4), skill4);
     finish = w.create("_MainSystem")->add<FinishProbe>();
-    for (const char* name : {"ouch", "DefeatSound", "Music", "EndLevel"}) w.create(name)->add<eng::AudioSource>();
+    for (const char* name : {"ouch", "DefeatSound", "Music", "EndLevel"})
+      w.create(name)->add<eng::AudioSource>();
     hero = &leader("Hero", 8);
     bot = &leader("1Bot", 8, Vec3(2, 0, 0));
     bot->gameObject().setTag("MainMinion");  // near the player

@@ -3,6 +3,7 @@
 // saved store is checked with --dump-store. Once with the SDK layer off (videos pay at once)
 // and once with the simulated Android host (videos play for their length first).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,8 +12,6 @@
 #include <regex>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/settings_store.h"
 
@@ -45,7 +44,8 @@ class MatchEndToEnd : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   std::string run(const std::string& args) {
-    const std::string cmd = std::string(FARMCROWD_BINARY) + " --data-dir " + dir.string() + " " + args + " 2>&1";
+    const std::string cmd =
+        std::string(FARMCROWD_BINARY) + " --data-dir " + dir.string() + " " + args + " 2>&1";
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return out;
@@ -82,7 +82,8 @@ class MatchEndToEnd : public ::testing::Test {
   static Outcome outcome(const std::string& out) {
     std::smatch m;
     Outcome o;
-    if (!std::regex_search(out, m, std::regex(R"(match over: place (\S+), crowd (\d+), score (-?\d+), coins (-?\d+))")))
+    if (!std::regex_search(
+            out, m, std::regex(R"(match over: place (\S+), crowd (\d+), score (-?\d+), coins (-?\d+))")))
       return o;
     o.place = m[1];
     o.crowd = std::stoi(m[2]);
@@ -98,18 +99,19 @@ std::string steering(float until) {
   const char* sides[] = {"1 0", "0 1", "-1 0", "0 -1"};
   std::string lines = "1.0 tap 270 600\n";  // the first tap starts the leader
   int side = 0;
-  for (float t = 0.5f; t < until; t += 2) lines += std::to_string(t) + " joystick " + sides[side++ % 4] + "\n";
+  for (float t = 0.5f; t < until; t += 2)
+    lines += std::to_string(t) + " joystick " + sides[side++ % 4] + "\n";
   return lines;
 }
 
 // With the SDK off: the bonus declined, extra time taken, back to the menu with the plain coins.
 TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
-  const std::string out = run("--headless --scene game --seed 7 --sdk off --seconds 187" + trace() + " --input " +
-                              script(steering(187) +
-                                     "61 tap 270 600\n"       // the break's tap opens the bonus offer
-                                     "62 tap b_nocrowd\n"
-                                     "123 tap b_getit\n"      // the video counts as watched at once
-                                     "185 tap b_toMainMenu\n"));
+  const std::string out =
+      run("--headless --scene game --seed 7 --sdk off --seconds 187" + trace() + " --input " +
+          script(steering(187) + "61 tap 270 600\n"  // the break's tap opens the bonus offer
+                                 "62 tap b_nocrowd\n"
+                                 "123 tap b_getit\n"  // the video counts as watched at once
+                                 "185 tap b_toMainMenu\n"));
   const Outcome o = outcome(out);
   ASSERT_FALSE(o.place.empty()) << out;
   EXPECT_NE(o.place, "-") << out;  // the player's leader lasted to the end
@@ -134,14 +136,14 @@ TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
 TEST_F(MatchEndToEnd, AndroidHostBonusCrowdAndTripledCoinsAfterTheirVideos) {
   const std::string closeInterstitial = " tap 473 910\n", closeNative = " tap 446 430\n";
   const std::string out = run("--headless --scene game --seed 7 --seconds 139" + trace() + " --input " +
-                              script(steering(139) +
-                                     "61" + closeInterstitial + "61.5" + closeNative +
+                              script(steering(139) + "61" + closeInterstitial + "61.5" + closeNative +
                                      "62 tap 270 600\n"
-                                     "62.5 tap b_crowd\n"     // pays 5.3 s later: the second half runs to ~128
-                                     "128.8" + closeInterstitial +
+                                     "62.5 tap b_crowd\n"  // pays 5.3 s later: the second half runs to ~128
+                                     "128.8" +
+                                     closeInterstitial +
                                      "129.3 tap b_nothx\n"
-                                     "130.3" + closeInterstitial + "130.8" + closeNative +
-                                     "131.3 tap b_receivex2\n"));
+                                     "130.3" +
+                                     closeInterstitial + "130.8" + closeNative + "131.3 tap b_receivex2\n"));
   const Outcome o = outcome(out);
   ASSERT_FALSE(o.place.empty()) << out;
   EXPECT_NE(o.place, "-") << out;

@@ -153,8 +153,8 @@ TEST(OnTextLayer, ZeroMeansSixHundred) {
 
 TEST(YourPlace, PlaceTextsByRowHeight) {
   const std::pair<float, const char*> cases[] = {
-      {0, "1st"}, {-0.5f, "2nd"}, {-1, "3rd"}, {-1.5f, "4th"}, {-2, "5th"},
-      {-2.5f, "6th"}, {-3, "-"}, {-4.5f, "-"}, {-0.25f, "-"}, {1.5f, "-"},
+      {0, "1st"},     {-0.5f, "2nd"}, {-1, "3rd"},  {-1.5f, "4th"}, {-2, "5th"},
+      {-2.5f, "6th"}, {-3, "-"},      {-4.5f, "-"}, {-0.25f, "-"},  {1.5f, "-"},
   };
   for (auto [height, text] : cases) EXPECT_EQ(match_flow::YourPlace::placeText(height), text) << height;
 }

@@ -1,10 +1,11 @@
 // Nicknames given to bots when they are created.
+#include "match/names.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "field_test_support.h"
-#include "match/names.h"
 #include "match/nicknames.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // Physics: contacts, triggers, layers, ray casts, code-moved bodies, activity and crowd separation.
+#include "platform/physics.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "platform/physics.h"
 #include "platform/world.h"
 
 namespace {
@@ -174,7 +175,8 @@ TEST_F(PhysicsTest, LayerMatrixDecidesWhetherBodiesTouch) {
     b.setPosition({0.5f, 0, 0});
     b.add<Collider>();
     w.frame(0.02f);
-    EXPECT_EQ(r.contacts.size(), c.contacts) << c.layerA << " with " << c.layerB << (c.cleared ? " cleared" : "");
+    EXPECT_EQ(r.contacts.size(), c.contacts)
+        << c.layerA << " with " << c.layerB << (c.cleared ? " cleared" : "");
     EXPECT_EQ(w.physics().layersCollide(c.layerA, c.layerB), c.contacts == 1);
   }
 }
@@ -204,12 +206,12 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestColliderWithinReach) {
     float distance;
   } cases[] = {
       {{0, 0, 1}, 100, ~0u, "near", 4.5f},
-      {{0, 0, 2}, 100, ~0u, "near", 4.5f},           // the direction need not be unit length
-      {{0, 0, 1}, 4.4f, ~0u, nullptr, 0},            // too short
-      {{0, 0, -1}, 100, ~0u, nullptr, 0},            // nothing behind
-      {{0, 1, 0}, 100, ~0u, nullptr, 0},             // nothing above
-      {{0, 0, 1}, 100, ~(1u << 2), "zone", 9.5f},    // masked out: the trigger behind it
-      {{0, 0, 0}, 100, ~0u, nullptr, 0},             // no direction
+      {{0, 0, 2}, 100, ~0u, "near", 4.5f},         // the direction need not be unit length
+      {{0, 0, 1}, 4.4f, ~0u, nullptr, 0},          // too short
+      {{0, 0, -1}, 100, ~0u, nullptr, 0},          // nothing behind
+      {{0, 1, 0}, 100, ~0u, nullptr, 0},           // nothing above
+      {{0, 0, 1}, 100, ~(1u << 2), "zone", 9.5f},  // masked out: the trigger behind it
+      {{0, 0, 0}, 100, ~0u, nullptr, 0},           // no direction
   };
   for (const Case& c : cases) {
     auto hit = physics.raycast({0, 0, 0}, c.direction, c.reach, c.mask);
@@ -311,7 +313,8 @@ TEST_F(PhysicsTest, InactiveOrDisabledCollidersLeaveAndReturn) {
     ASSERT_EQ(r.contacts.size(), 1u) << way;
 
     setOn(o, false);
-    EXPECT_EQ(w.physics().raycastAll({0, 0, -5}, {0, 0, 1}, 20).size(), 1u) << way << ": only the wall is left";
+    EXPECT_EQ(w.physics().raycastAll({0, 0, -5}, {0, 0, 1}, 20).size(), 1u)
+        << way << ": only the wall is left";
     w.frame(0.02f);
     setOn(o, true);
     EXPECT_EQ(w.physics().raycastAll({0, 0, -5}, {0, 0, 1}, 20).size(), 2u) << way;

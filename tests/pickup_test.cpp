@@ -111,9 +111,9 @@ struct BoostCase {
 
 TEST(OnBoost, PathsThroughAPetAndThroughTheLeaderDiffer) {
   const BoostCase cases[] = {
-      {"speedUp", Path::Pet, 10, -1, 0},       {"shield", Path::Pet, -1, 10, 0},
-      {"crowd", Path::Pet, 5, 5, 50 * 50},     {"speedUp", Path::Leader, 10, 5, 0},
-      {"shield", Path::Leader, 5, 10, 0},      {"crowd", Path::Leader, 5, 5, 25 * 50},
+      {"speedUp", Path::Pet, 10, -1, 0},   {"shield", Path::Pet, -1, 10, 0},
+      {"crowd", Path::Pet, 5, 5, 50 * 50}, {"speedUp", Path::Leader, 10, 5, 0},
+      {"shield", Path::Leader, 5, 10, 0},  {"crowd", Path::Leader, 5, 5, 25 * 50},
       {"mystery", Path::Leader, 5, 5, 0},
   };
   for (const BoostCase& c : cases) {

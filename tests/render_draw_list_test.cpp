@@ -13,7 +13,8 @@ using eng::Vec3;
 
 std::shared_ptr<eng::Mesh> twoSlotMesh() {
   auto m = std::make_shared<eng::Mesh>();
-  for (Vec3 p : {Vec3(-0.5f, 0, 0), Vec3(0.5f, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 0.5f)}) m->vertices.push_back({p});
+  for (Vec3 p : {Vec3(-0.5f, 0, 0), Vec3(0.5f, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 0.5f)})
+    m->vertices.push_back({p});
   m->indices = {0, 1, 2, 0, 2, 3};
   m->submeshes = {{0, 3}, {3, 3}};
   m->computeBounds();
@@ -80,8 +81,8 @@ TEST_F(DrawListTest, ObjectsSharingMeshAndMaterialsBecomeOneBatchPerSlot) {
 
 TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {
   meshAt(Vec3(0, 0, 5), {red});
-  meshAt(Vec3(0, 0, -20), {red});         // behind the camera
-  meshAt(Vec3(0, 9999, 0), {red});        // parked far away, as the game hides things
+  meshAt(Vec3(0, 0, -20), {red});   // behind the camera
+  meshAt(Vec3(0, 9999, 0), {red});  // parked far away, as the game hides things
   meshAt(Vec3(1, 0, 5), {red})->setEnabled(false);
   meshAt(Vec3(2, 0, 5), {red})->gameObject().setActive(false);
   build();
@@ -94,7 +95,8 @@ TEST_F(DrawListTest, TransparentItemsGoByOrderThenFarToNearAndNeighboursMerge) {
   auto* nearLow = spriteAt(Vec3(0, 0, 2), 0, picture);
   auto* farLow = spriteAt(Vec3(0, 0, 8), 0, picture);
   auto* nearHigh = spriteAt(Vec3(0, 0, 1), 5, image());
-  auto* glass = meshAt(Vec3(0, 0, 4), {std::make_shared<eng::Material>(eng::Material{"glass", {1, 1, 1, 0.5f}})});
+  auto* glass =
+      meshAt(Vec3(0, 0, 4), {std::make_shared<eng::Material>(eng::Material{"glass", {1, 1, 1, 0.5f}})});
   glass->materials.push_back(red);  // its second slot is opaque
   build();
   ASSERT_EQ(list.sorted.size(), 4u);

@@ -111,7 +111,7 @@ TEST_F(GlPixels, FillCutsSpritesAlongTheirMethod) {
   const Case cases[] = {
       {eng::FillMethod::Horizontal, 0.5f, {-0.5f, 0, 5}, {0.5f, 0, 5}},
       {eng::FillMethod::Vertical, 0.5f, {0, -0.5f, 5}, {0, 0.5f, 5}},
-      {eng::FillMethod::Radial360, 0.3f, {0.4f, 0.5f, 5}, {0.5f, -0.4f, 5}},   // clockwise from the top
+      {eng::FillMethod::Radial360, 0.3f, {0.4f, 0.5f, 5}, {0.5f, -0.4f, 5}},  // clockwise from the top
       {eng::FillMethod::Radial360, 0.8f, {-0.5f, -0.4f, 5}, {-0.4f, 0.5f, 5}},
   };
   auto* s = sprite(Vec3(0, 0, 5), Color(0, 1, 0, 1));

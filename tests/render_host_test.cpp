@@ -19,10 +19,10 @@ TEST(Letterbox, KeepsTheGameAspectCentredInAnyWindow) {
   };
   const Vec2 game(540, 960);
   const Case cases[] = {
-      {{540, 960}, {{0, 0}, {540, 960}}},        // exact fit
-      {{1920, 1080}, {{656, 0}, {608, 1080}}},   // landscape: bars left and right
-      {{540, 1200}, {{0, 120}, {540, 960}}},     // taller: bars top and bottom
-      {{1080, 1920}, {{0, 0}, {1080, 1920}}},    // twice the size
+      {{540, 960}, {{0, 0}, {540, 960}}},       // exact fit
+      {{1920, 1080}, {{656, 0}, {608, 1080}}},  // landscape: bars left and right
+      {{540, 1200}, {{0, 120}, {540, 960}}},    // taller: bars top and bottom
+      {{1080, 1920}, {{0, 0}, {1080, 1920}}},   // twice the size
   };
   for (const Case& c : cases) {
     const ViewRect r = desktop::letterbox(c.window, game);

@@ -1,20 +1,18 @@
 // Runs the real game on the showcase scene under a virtual display with software OpenGL and
 // checks the picture and the renderer's own report of what it drew.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <glm/gtx/string_cast.hpp>
 #include <iterator>
 #include <regex>
 #include <set>
 #include <string>
-
-#include <unistd.h>
-
-#include <glm/gtx/string_cast.hpp>
 
 #include "content/showcase_scene.h"
 #include "platform/camera.h"
@@ -65,8 +63,8 @@ Expected expectedShowcase() {
   auto onScreen = [&](float x, float y) {
     return *world.mainCamera()->worldToScreen(eng::Vec3(timer * eng::Vec4(x, y, 0, 1)), world.screenSize);
   };
-  return {int(list.shadowCasters.size() + list.opaque.size() + list.sorted.size()), list.instances, list.labels,
-          onScreen(0.04f, 0.04f), onScreen(-0.04f, 0.04f)};
+  return {int(list.shadowCasters.size() + list.opaque.size() + list.sorted.size()), list.instances,
+          list.labels, onScreen(0.04f, 0.04f), onScreen(-0.04f, 0.04f)};
 }
 
 TEST(RenderScreenshot, ShowcaseDrawsTheWholeSceneInAFewInstancedCalls) {
@@ -74,9 +72,10 @@ TEST(RenderScreenshot, ShowcaseDrawsTheWholeSceneInAFewInstancedCalls) {
   const auto dir = std::filesystem::temp_directory_path() / ("farmcrowd-shot-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const auto png = dir / "showcase.png";
-  const std::string command = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1024x1024x24' '" FARMCROWD_BINARY
-                              "' --scene showcase --frames " + std::to_string(kFrames) + " --screenshot '" + png.string() + "' --data-dir '" +
-                              dir.string() + "' 2>&1";
+  const std::string command =
+      "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1024x1024x24' '" FARMCROWD_BINARY
+      "' --scene showcase --frames " +
+      std::to_string(kFrames) + " --screenshot '" + png.string() + "' --data-dir '" + dir.string() + "' 2>&1";
   int status = 0;
   const std::string out = run(command, status);
   ASSERT_EQ(status, 0) << out;
@@ -112,10 +111,12 @@ TEST(RenderScreenshot, ShowcaseDrawsTheWholeSceneInAFewInstancedCalls) {
 }
 
 TEST(RenderWindow, WithoutADisplayTheGameSaysSoInOneLineAndPointsToHeadless) {
-  const auto dir = std::filesystem::temp_directory_path() / ("farmcrowd-nodisplay-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("farmcrowd-nodisplay-" + std::to_string(getpid()));
   int status = 0;
   const std::string out = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" FARMCROWD_BINARY
-                              "' --scene showcase --frames 2 --data-dir '" + dir.string() + "' 2>&1",
+                              "' --scene showcase --frames 2 --data-dir '" +
+                                  dir.string() + "' 2>&1",
                               status);
   EXPECT_NE(status, 0);
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;

@@ -13,10 +13,10 @@ TEST(Utf8, DecodesChineseAndReplacesBrokenBytes) {
   const Case cases[] = {
       {"Hi", U"Hi"},
       {"暂无广告,请稍后!", U"暂无广告,请稍后!"},
-      {"\xE6\x9A", U"\uFFFD\uFFFD"},           // cut short
-      {"a\x80z", U"a\uFFFDz"},                 // stray continuation byte
-      {"\xF0\x9F\x90\xB7", U"\U0001F437"},     // four bytes
-      {"\xE6(\x82", U"\uFFFD(\uFFFD"},         // bad continuation
+      {"\xE6\x9A", U"\uFFFD\uFFFD"},        // cut short
+      {"a\x80z", U"a\uFFFDz"},              // stray continuation byte
+      {"\xF0\x9F\x90\xB7", U"\U0001F437"},  // four bytes
+      {"\xE6(\x82", U"\uFFFD(\uFFFD"},      // bad continuation
   };
   for (const Case& c : cases) EXPECT_EQ(desktop::decodeUtf8(c.text), c.expected) << c.text;
 }

@@ -1,4 +1,6 @@
 // The settings store: absent values, persistence, kills mid-write, corrupt files.
+#include "platform/settings_store.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/settings_store.h"
 #include "progress/progress_keys.h"
 
 namespace fs = std::filesystem;
@@ -15,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path freshDir(const char* name) {
-  fs::path d = fs::temp_directory_path() / ("farmcrowd-store-" + std::string(name) + "-" + std::to_string(getpid()));
+  fs::path d =
+      fs::temp_directory_path() / ("farmcrowd-store-" + std::string(name) + "-" + std::to_string(getpid()));
   fs::remove_all(d);
   fs::create_directories(d);
   return d;
@@ -72,7 +74,8 @@ TEST(SettingsStore, EveryCommittedWriteSurvivesSigkill) {
   close(pipeFds[0]);
 
   eng::SettingsStore s(dir / "settings.sqlite");
-  for (int i = 0; i <= last; ++i) ASSERT_EQ(s.getInt("k" + std::to_string(i), -1), i) << "lost committed key k" << i;
+  for (int i = 0; i <= last; ++i)
+    ASSERT_EQ(s.getInt("k" + std::to_string(i), -1), i) << "lost committed key k" << i;
   fs::remove_all(dir);
 }
 

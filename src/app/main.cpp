@@ -30,7 +30,8 @@ void dumpStore(const eng::SettingsStore& store) {
 }
 
 int runHeadless(const app::Options& o, eng::World& world, std::optional<eng::InputScript>& script) {
-  const long frames = o.frames ? *o.frames : long((o.seconds ? *o.seconds : kDefaultHeadlessSeconds) / kFrameSeconds + 0.5f);
+  const long frames =
+      o.frames ? *o.frames : long((o.seconds ? *o.seconds : kDefaultHeadlessSeconds) / kFrameSeconds + 0.5f);
   app::MatchReport report;
   for (long f = 0; f < frames; ++f) {
     if (script) script->apply(world, world.time.unscaledTime + kFrameSeconds);
@@ -38,7 +39,8 @@ int runHeadless(const app::Options& o, eng::World& world, std::optional<eng::Inp
     report.afterFrame(world);
   }
   if (auto summary = report.summary()) std::printf("%s\n", summary->c_str());
-  std::printf("headless run: scene %s, %ld frames, %.2f s\n", world.sceneName().c_str(), frames, world.time.unscaledTime);
+  std::printf("headless run: scene %s, %ld frames, %.2f s\n", world.sceneName().c_str(), frames,
+              world.time.unscaledTime);
   content::reportRun(world);
   return 0;
 }
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
   if (!options) return exitCode;
   const app::Options& o = *options;
 
-  const auto dataDir = o.dataDir.empty() ? eng::defaultDataDir("farmcrowd") : std::filesystem::path(o.dataDir);
+  const auto dataDir =
+      o.dataDir.empty() ? eng::defaultDataDir("farmcrowd") : std::filesystem::path(o.dataDir);
   eng::SettingsStore store(dataDir / "settings.sqlite");
   if (o.dumpStore) {
     dumpStore(store);
@@ -92,7 +95,8 @@ int main(int argc, char** argv) {
   world.frame(0);  // builds the first scene
 
   if (o.headless) {
-    if (!o.screenshotFile.empty()) std::fputs("farmcrowd: --screenshot needs a window; ignored with --headless\n", stderr);
+    if (!o.screenshotFile.empty())
+      std::fputs("farmcrowd: --screenshot needs a window; ignored with --headless\n", stderr);
     return runHeadless(o, world, script);
   }
   desktop::WindowOptions w;

@@ -31,8 +31,8 @@ void MatchReport::afterFrame(eng::World& world) {
 
 std::optional<std::string> MatchReport::summary() const {
   if (!ended_) return std::nullopt;
-  return "match over: place " + place_ + ", crowd " + std::to_string(crowd_) + ", score " + std::to_string(score_) +
-         ", coins " + coins_;
+  return "match over: place " + place_ + ", crowd " + std::to_string(crowd_) + ", score " +
+         std::to_string(score_) + ", coins " + coins_;
 }
 
 }  // namespace app

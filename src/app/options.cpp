@@ -68,7 +68,8 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     } else if (a == "--sdk") {
       o.sdkOff = std::string_view(v) == "off";
     } else if (a == "--window") {
-      if (std::sscanf(v, "%dx%d", &o.windowWidth, &o.windowHeight) != 2 || o.windowWidth <= 0 || o.windowHeight <= 0) {
+      if (std::sscanf(v, "%dx%d", &o.windowWidth, &o.windowHeight) != 2 || o.windowWidth <= 0 ||
+          o.windowHeight <= 0) {
         std::fprintf(stderr, "farmcrowd: --window wants WIDTHxHEIGHT, got %s\n", v);
         return std::nullopt;
       }

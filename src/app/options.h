@@ -9,13 +9,13 @@ struct Options {
   bool headless = false;
   bool dumpStore = false;
   bool sdkOff = false;
-  std::string scene;           // empty: the game's first scene
+  std::string scene;  // empty: the game's first scene
   std::optional<unsigned long> seed;
   std::optional<float> seconds;
   std::optional<long> frames;
   std::string inputFile;
   std::string traceFile;
-  std::string dataDir;         // empty: the per-user data folder
+  std::string dataDir;  // empty: the per-user data folder
   std::string screenshotFile;
   int windowWidth = 540;
   int windowHeight = 960;

@@ -20,8 +20,10 @@ bool TraceWriter::open(const std::string& path, eng::World& world) {
   return true;
 }
 
-void TraceWriter::write(eng::World& world, const std::string& kind, const std::string& what, const std::string& detail) {
-  nlohmann::json j = {{"frame", world.time.frameCount}, {"time", world.time.unscaledTime}, {"kind", kind}, {"what", what}};
+void TraceWriter::write(eng::World& world, const std::string& kind, const std::string& what,
+                        const std::string& detail) {
+  nlohmann::json j = {
+      {"frame", world.time.frameCount}, {"time", world.time.unscaledTime}, {"kind", kind}, {"what", what}};
   if (!detail.empty()) j["detail"] = detail;
   out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   out_.flush();

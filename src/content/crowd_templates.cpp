@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "content/field_settings.h"
 #include "content/models/mesh_builder.h"
 #include "content/models/models.h"
 #include "content/models/shapes.h"
 #include "content/models/skins.h"
 #include "content/sounds/sounds.h"
-#include "content/field_settings.h"
 #include "match/controll.h"
 #include "match/go_away_coordinate999.h"
 #include "match/minion.h"

@@ -28,7 +28,7 @@ void makeSharedEffects(eng::World& w);
 eng::Ref makeFloatingText(eng::World& w);
 
 struct LeaderSpec {
-  std::string name;     // "Hero", or a bot name beginning with a digit
+  std::string name;  // "Hero", or a bot name beginning with a digit
   bool bot = false;
   eng::Vec3 position{0};
   eng::Ref petTemplate;

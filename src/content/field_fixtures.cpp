@@ -78,7 +78,8 @@ Ref produceTemplate(World& w, const std::string& name, m::Produce kind, const st
 std::vector<Ref> makeProduce(World& w) {
   const float s = 0.32f;
   return {
-      produceTemplate(w, "carrots", m::Produce::Carrot, {{-s, 0, -s}, {s, 0, -s}, {0, 0, 0}, {-s, 0, s}, {s, 0, s}}),
+      produceTemplate(w, "carrots", m::Produce::Carrot,
+                      {{-s, 0, -s}, {s, 0, -s}, {0, 0, 0}, {-s, 0, s}, {s, 0, s}}),
       produceTemplate(w, "cabbages", m::Produce::Cabbage, {{-s, 0, -s}, {s, 0, -s}, {-s, 0, s}, {s, 0, s}}),
       produceTemplate(w, "pumpkins", m::Produce::Pumpkin, {{-s, 0, 0}, {s, 0, -s}, {s, 0, s}}),
   };
@@ -184,8 +185,9 @@ void makeObstacles(World& w) {
       const float radius = ring == 0 ? f::kObstacleInnerRing : f::kObstacleOuterRing;
       const Vec3 at = onRing(radius, i, f::kObstaclesPerRing, 0.5f * float(ring) + 0.25f);
       const int kind = (i + ring) % 3;
-      const Ref o = kind == 0 ? meshObject(w, "rock", m::rock(i)) : kind == 1 ? meshObject(w, "crate", m::crate())
-                                                                             : meshObject(w, "hayBale", m::hayBale());
+      const Ref o = kind == 0   ? meshObject(w, "rock", m::rock(i))
+                    : kind == 1 ? meshObject(w, "crate", m::crate())
+                                : meshObject(w, "hayBale", m::hayBale());
       o->setPosition(at);
       solid(*o, kind == 0 ? Vec3(1, 0.8f, 0.9f) : kind == 1 ? Vec3(1) : Vec3(1.4f, 1.1f, 1.1f));
     }
@@ -236,7 +238,8 @@ void makeDecorations(World& w) {
       const Vec3 at{float(col) * f::kDecorationSpacing - half + float((row * 7 + col * 3) % 5) - 2, 0,
                     float(row) * f::kDecorationSpacing - half + float((row * 3 + col * 5) % 5) - 2};
       const bool flower = (row + col) % 4 == 0;
-      const Ref o = flower ? meshObject(w, "flower", m::flower(row + col)) : meshObject(w, "grass", m::grassTuft());
+      const Ref o =
+          flower ? meshObject(w, "flower", m::flower(row + col)) : meshObject(w, "grass", m::grassTuft());
       o->setPosition(at);
       o->get<eng::MeshRenderer>()->castShadows = false;
       o->add<match::GrassDirtScale>();

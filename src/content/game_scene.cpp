@@ -63,7 +63,8 @@ void buildLightAndSounds(eng::World& w) {
   const std::pair<const char*, eng::ClipRef> sounds[] = {
       {"wohoo", sounds::wohoo()}, {"ouch", sounds::ouch()}, {"DefeatSound", sounds::defeat()}};
   for (const auto& [name, clip] : sounds) w.create(name)->add<eng::AudioSource>()->clip = clip;
-  for (int k = 1; k <= sounds::kVoiceCount; ++k) w.create("voice" + std::to_string(k))->add<eng::AudioSource>()->clip = sounds::voice(k);
+  for (int k = 1; k <= sounds::kVoiceCount; ++k)
+    w.create("voice" + std::to_string(k))->add<eng::AudioSource>()->clip = sounds::voice(k);
   auto* music = w.create("Music")->add<eng::AudioSource>();
   music->clip = sounds::music();
   music->loop = true;

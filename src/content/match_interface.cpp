@@ -25,9 +25,9 @@ using namespace match_ui;
 
 namespace {
 
-constexpr float kCameraFollow = 4;           // the camera closes a fraction 4 x dt of its gap each frame
-constexpr float kCameraPitch = 49.27f;       // looks down at the leader from (0, 18, -15.5)
-constexpr eng::Vec3 kParked{0, -999, 0};     // where the live text template waits
+constexpr float kCameraFollow = 4;        // the camera closes a fraction 4 x dt of its gap each frame
+constexpr float kCameraPitch = 49.27f;    // looks down at the leader from (0, 18, -15.5)
+constexpr eng::Vec3 kParked{0, -999, 0};  // where the live text template waits
 // Boost spawn points lie on three rings around the middle of the field: 8 + 12 + 16 = 36.
 constexpr float kSpawnRings[] = {12, 28, 46};
 constexpr int kSpawnsPerRing[] = {8, 12, 16};

@@ -17,13 +17,13 @@ inline constexpr int kButtonOrder = 520;  // buttons draw over their panel
 
 eng::MaterialRef flatMaterial(const std::string& name, eng::Color color);
 // A text label lifted above the sprites; order 0 puts it over every panel.
-eng::Ref label(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at, const std::string& text,
-               float size, eng::Color color = eng::Color(1), int order = 0);
+eng::Ref label(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at,
+               const std::string& text, float size, eng::Color color = eng::Color(1), int order = 0);
 // A rounded panel backing.
 eng::Ref backing(eng::World& world, eng::Ref parent, eng::Vec3 at, eng::Vec2 size, eng::Color color);
 // A pressable button: tagged "Button", a box collider, a face and its caption.
-eng::Ref button(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at, const std::string& caption,
-                eng::Color color);
+eng::Ref button(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at,
+                const std::string& caption, eng::Color color);
 
 struct Panels {
   eng::Ref halfTimeGo, tapToContinue, rewardCrowdGame, ExtraTime, EndLevel;

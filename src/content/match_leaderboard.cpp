@@ -27,9 +27,11 @@ eng::Ref row(eng::World& world, const std::string& name, eng::Ref board) {
   sprite->sprite = boxSprite();
   sprite->size = {kRowWidth, 0.44f};
   sprite->order = kBoardOrder;
-  eng::Ref nameLabel = label(world, "name", r, {0.12f, 0, -0.01f}, "", kRowText, eng::Color(1), kBoardOrder + 1);
+  eng::Ref nameLabel =
+      label(world, "name", r, {0.12f, 0, -0.01f}, "", kRowText, eng::Color(1), kBoardOrder + 1);
   nameLabel->get<eng::TextLabel>()->align = eng::TextAlign::Left;
-  eng::Ref count = label(world, "count", r, {kRowWidth - 0.12f, 0, -0.01f}, "0", kRowText, eng::Color(1), kBoardOrder + 1);
+  eng::Ref count =
+      label(world, "count", r, {kRowWidth - 0.12f, 0, -0.01f}, "0", kRowText, eng::Color(1), kBoardOrder + 1);
   count->get<eng::TextLabel>()->align = eng::TextAlign::Right;
   return r;
 }

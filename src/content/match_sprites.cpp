@@ -73,19 +73,20 @@ eng::SpriteRef boxSprite() {
 }
 
 eng::SpriteRef arrowSprite() {
-  static const std::vector<std::pair<float, float>> triangle{{0, 0.95f}, {0.8f, -0.7f}, {0, -0.35f}, {-0.8f, -0.7f}};
+  static const std::vector<std::pair<float, float>> triangle{
+      {0, 0.95f}, {0.8f, -0.7f}, {0, -0.35f}, {-0.8f, -0.7f}};
   return draw("arrow", [](float u, float v, float&) { return insidePolygon(u, v, triangle) ? 1.0f : 0.0f; });
 }
 
 eng::SpriteRef speedIconSprite() {
-  static const std::vector<std::pair<float, float>> bolt{
-      {0.15f, 0.75f}, {-0.4f, -0.05f}, {-0.02f, -0.05f}, {-0.2f, -0.75f}, {0.4f, 0.1f}, {0.02f, 0.1f}};
+  static const std::vector<std::pair<float, float>> bolt{{0.15f, 0.75f},  {-0.4f, -0.05f}, {-0.02f, -0.05f},
+                                                         {-0.2f, -0.75f}, {0.4f, 0.1f},    {0.02f, 0.1f}};
   return draw("speedIcon", [](float u, float v, float& shade) { return iconOnDisc(u, v, shade, bolt); });
 }
 
 eng::SpriteRef shieldIconSprite() {
-  static const std::vector<std::pair<float, float>> shield{
-      {-0.5f, 0.55f}, {0, 0.7f}, {0.5f, 0.55f}, {0.45f, -0.1f}, {0, -0.7f}, {-0.45f, -0.1f}};
+  static const std::vector<std::pair<float, float>> shield{{-0.5f, 0.55f}, {0, 0.7f},  {0.5f, 0.55f},
+                                                           {0.45f, -0.1f}, {0, -0.7f}, {-0.45f, -0.1f}};
   return draw("shieldIcon", [](float u, float v, float& shade) { return iconOnDisc(u, v, shade, shield); });
 }
 

@@ -5,10 +5,10 @@
 
 namespace content {
 
-eng::SpriteRef discSprite();       // a filled circle
-eng::SpriteRef boxSprite();        // a rounded rectangle
-eng::SpriteRef arrowSprite();      // a triangle pointing up
-eng::SpriteRef speedIconSprite();  // a lightning bolt on a disc: the speed-boost icon
-eng::SpriteRef shieldIconSprite(); // a shield on a disc
+eng::SpriteRef discSprite();        // a filled circle
+eng::SpriteRef boxSprite();         // a rounded rectangle
+eng::SpriteRef arrowSprite();       // a triangle pointing up
+eng::SpriteRef speedIconSprite();   // a lightning bolt on a disc: the speed-boost icon
+eng::SpriteRef shieldIconSprite();  // a shield on a disc
 
 }  // namespace content

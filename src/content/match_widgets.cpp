@@ -17,11 +17,13 @@ constexpr eng::Vec3 kButtonCollider{2, 0.8f, 0.3f};
 }  // namespace
 
 eng::MaterialRef flatMaterial(const std::string& name, eng::Color color) {
-  return cached<eng::MaterialRef>("ui:" + name, [&] { return std::make_shared<eng::Material>(eng::Material{name, color, 1}); });
+  return cached<eng::MaterialRef>("ui:" + name, [&] {
+    return std::make_shared<eng::Material>(eng::Material{name, color, 1});
+  });
 }
 
-eng::Ref label(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at, const std::string& text,
-               float size, eng::Color color, int order) {
+eng::Ref label(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at,
+               const std::string& text, float size, eng::Color color, int order) {
   eng::Ref o = world.create(name, parent);
   o->setLocalPosition(at);
   // Inactive while it is put together, so the layer takes its order before it is created.
@@ -41,16 +43,16 @@ eng::Ref backing(eng::World& world, eng::Ref parent, eng::Vec3 at, eng::Vec2 siz
   o->setLocalPosition(at);
   auto* mesh = o->add<eng::MeshRenderer>();
   mesh->mesh = models::roundedQuad(size.x, size.y, 0.4f);
-  mesh->materials = {flatMaterial("backing" + std::to_string(int(color.r * 255)) + std::to_string(int(color.g * 255)) +
-                                      std::to_string(int(color.b * 255)),
+  mesh->materials = {flatMaterial("backing" + std::to_string(int(color.r * 255)) +
+                                      std::to_string(int(color.g * 255)) + std::to_string(int(color.b * 255)),
                                   color)};
   mesh->order = kPanelOrder;
   mesh->castShadows = false;
   return o;
 }
 
-eng::Ref button(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at, const std::string& caption,
-                eng::Color color) {
+eng::Ref button(eng::World& world, const std::string& name, eng::Ref parent, eng::Vec3 at,
+                const std::string& caption, eng::Color color) {
   eng::Ref o = world.create(name, parent);
   o->setLocalPosition(at);
   o->setTag("Button");

@@ -52,7 +52,8 @@ void buildCrowdOffer(eng::World& w, Ref root) {
   const Ref bg = ui::panel(w, "crowdOfferBg", offer, {0, 0, 0}, {5.8f, 6.4f}, kPage, true);
   ui::text(w, "t_crowdOffer", bg, {0, 2.2f, ui::kFront}, "多带20只宠物开局?", 0.45f, kDark);
   ui::text(w, "t_crowdCount", bg, {0, 1.2f, ui::kFront}, "+20", 0.9f, kGreen);
-  const Ref crowd = ui::button(w, "b_crowd", bg, {0, -0.4f, ui::kFront}, {3.8f, 1.1f}, kGreen, "  看视频领取");
+  const Ref crowd =
+      ui::button(w, "b_crowd", bg, {0, -0.4f, ui::kFront}, {3.8f, 1.1f}, kGreen, "  看视频领取");
   ui::icon(w, "i_video", crowd, {-1.3f, 0, ui::kFront}, 0.55f, models::videoIcon());
   pulse(crowd, 1.1f, 0.3f);
   const Ref no = ui::button(w, "b_nocrowd", bg, {0, -1.9f, ui::kFront}, {2.6f, 0.8f}, kGrey, "不用了");
@@ -71,15 +72,16 @@ void buildPlayPage(eng::World& w) {
   ui::text(w, "t_best", root, {-0.6f, 6.85f, 0}, "最高纪录", 0.36f, kDark);
   ui::text(w, "t_score", root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrange);
 
-  ui::icon(w, "i_video", ui::button(w, "b_video", root, {-1.6f, 5.9f, 0}, {2.4f, 0.8f}, kPurple, "  免费金币"),
+  ui::icon(w, "i_video",
+           ui::button(w, "b_video", root, {-1.6f, 5.9f, 0}, {2.4f, 0.8f}, kPurple, "  免费金币"),
            {-0.85f, 0, ui::kFront}, 0.5f, models::videoIcon());
   ui::button(w, "b_shopmode1", root, {1.6f, 5.9f, 0}, {2.4f, 0.8f}, kOrange, "商店");
   const Ref daily = ui::button(w, "b_daily", root, {-1.6f, 4.9f, 0}, {2.4f, 0.8f}, kPurple, "  每日礼物");
   ui::icon(w, "i_gift", daily, {-0.85f, 0, ui::kFront}, 0.55f, models::giftIcon());
   daily->add<menu::DailyRewardDestroy>();
   const Ref achiv = ui::button(w, "b_achiv", root, {1.6f, 4.9f, 0}, {2.4f, 0.8f}, kBlue, "成就");
-  const Ref badge = ui::panel(w, "i_ach", ui::anchor(w, "badgePlace", achiv, {1.1f, 0.35f, ui::kFront}), kHidden,
-                              {0.3f, 0.3f}, kBadge);
+  const Ref badge = ui::panel(w, "i_ach", ui::anchor(w, "badgePlace", achiv, {1.1f, 0.35f, ui::kFront}),
+                              kHidden, {0.3f, 0.3f}, kBadge);
   badge->get<eng::SpriteRenderer>()->order = 3;
 
   const Ref preview = ui::anchor(w, "startSkin", root, {0, 2.0f, -0.5f});
@@ -113,10 +115,14 @@ void buildUpgradesPage(eng::World& w) {
     const char* button;
     const char* caption;
   };
-  const Skill skills[] = {{"b_speed", "速度"}, {"b_pets", "初始宠物"}, {"b_chance2pets", "双倍几率"}, {"b_bonusPets", "击败奖励"}};
+  const Skill skills[] = {{"b_speed", "速度"},
+                          {"b_pets", "初始宠物"},
+                          {"b_chance2pets", "双倍几率"},
+                          {"b_bonusPets", "击败奖励"}};
   for (int i = 0; i < 4; ++i) {
     const int n = i + 1;
-    const Ref row = ui::panel(w, "skillRow", root, {0, 7.3f - 1.6f * float(i), 0}, {6.2f, 1.35f}, Color(1, 1, 1, 0.6f));
+    const Ref row =
+        ui::panel(w, "skillRow", root, {0, 7.3f - 1.6f * float(i), 0}, {6.2f, 1.35f}, Color(1, 1, 1, 0.6f));
     ui::text(w, "t_skill", row, {-2.0f, 0.25f, ui::kFront}, skills[i].caption, 0.36f, kDark);
     ui::text(w, "t_lvl" + std::to_string(n), row, {-2.0f, -0.3f, ui::kFront}, "", 0.4f, kOrange);
     const Ref buy = ui::button(w, skills[i].button, row, {1.6f, 0, ui::kFront}, {2.2f, 0.95f}, kOrange, "");
@@ -154,10 +160,13 @@ void buildWeeklyPage(eng::World& w) {
   for (int d = 1; d <= menu::kWeekLength; ++d) {
     const menu::WeekDayReward& reward = menu::kWeekRewards[d - 1];
     const bool last = d == menu::kWeekLength;
-    const Vec3 at = last ? Vec3(0, 2.4f, 0) : Vec3(-2.1f + 2.1f * float((d - 1) % 3), 6.7f - 2.1f * float((d - 1) / 3), 0);
-    const Ref day = ui::button(w, "b_day" + std::to_string(d), root, at, {last ? 6.0f : 1.9f, 1.8f}, kOrange, "");
+    const Vec3 at = last ? Vec3(0, 2.4f, 0)
+                         : Vec3(-2.1f + 2.1f * float((d - 1) % 3), 6.7f - 2.1f * float((d - 1) / 3), 0);
+    const Ref day =
+        ui::button(w, "b_day" + std::to_string(d), root, at, {last ? 6.0f : 1.9f, 1.8f}, kOrange, "");
     ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, "第" + std::to_string(d) + "天", 0.36f);
-    ui::text(w, "t_reward", day, {0, -0.3f, ui::kFront}, reward.coins > 0 ? std::to_string(reward.coins) : "皮肤", 0.4f);
+    ui::text(w, "t_reward", day, {0, -0.3f, ui::kFront},
+             reward.coins > 0 ? std::to_string(reward.coins) : "皮肤", 0.4f);
     day->add<menu::WeekReward>();
   }
 }
@@ -177,7 +186,8 @@ void buildAchievementsPage(eng::World& w) {
     lock->get<eng::SpriteRenderer>()->order = 11;
     ui::icon(w, "i_lock", lock, {0, 0.25f, ui::kFront}, 0.6f, models::lockIcon(), 12);
     ui::text(w, "t_locked", lock, {0, -0.5f, ui::kFront}, "未解锁", 0.3f)->get<eng::TextLabel>()->order = 12;
-    const Ref collect = ui::button(w, "b_ach" + std::to_string(n), tile, {0, -0.6f, ui::kFront}, {1.6f, 0.6f}, kGreen, "领取");
+    const Ref collect = ui::button(w, "b_ach" + std::to_string(n), tile, {0, -0.6f, ui::kFront}, {1.6f, 0.6f},
+                                   kGreen, "领取");
     collect->add<menu::AchiveItem>();
   }
 }
@@ -188,7 +198,8 @@ void buildInfoPage(eng::World& w) {
   ui::button(w, "b_policy", root, {0, 6.0f, 0}, {4.0f, 0.9f}, kBlue, "隐私政策");
   ui::button(w, "b_inst", root, {0, 4.8f, 0}, {4.0f, 0.9f}, kBlue, "社区");
   ui::button(w, "b_vk", root, {0, 3.6f, 0}, {4.0f, 0.9f}, kBlue, "视频");
-  const Ref rate = ui::button(w, "b_rateus", root, {0, 2.4f, 0}, {4.0f, 0.9f}, kGreen, "  给我们评分", "Untagged");
+  const Ref rate =
+      ui::button(w, "b_rateus", root, {0, 2.4f, 0}, {4.0f, 0.9f}, kGreen, "  给我们评分", "Untagged");
   ui::icon(w, "i_star", rate, {-1.4f, 0, ui::kFront}, 0.6f, models::starIcon());
   rate->add<menu::InterfaceButton>()->onClick.push_back([] {
     if (auto* prompt = menu::named("8.RateGame")) prompt->send("ShowRateWindow");

@@ -61,8 +61,8 @@ void buildTabBar(eng::World& w, Ref camera) {
   // Badges: a red dot over the tab while something waits there.
   for (const char* tab : {"b_upgrademode", "b_skinmode"}) {
     const Ref place = ui::anchor(w, "badgePlace", w.find(tab), {0.6f, 0.42f, ui::kFront});
-    const Ref badge = ui::panel(w, tab == std::string("b_skinmode") ? "i_skinmode" : "i_upgrade", place, kHidden,
-                                {0.3f, 0.3f}, kBadge);
+    const Ref badge = ui::panel(w, tab == std::string("b_skinmode") ? "i_skinmode" : "i_upgrade", place,
+                                kHidden, {0.3f, 0.3f}, kBadge);
     badge->get<eng::SpriteRenderer>()->order = 3;
   }
 }

@@ -62,7 +62,13 @@ void prepareSharedAssets(const std::function<void(float)>& progress) {
   // Each step makes one family of shared meshes, materials or sprites; later users get the
   // cached pointers instead of building them in a frame.
   const std::function<void()> steps[] = {
-      [] { m::plainMaterial(); m::leaderBody(); m::petBody(); m::petBackpack(); m::farmer(); },
+      [] {
+        m::plainMaterial();
+        m::leaderBody();
+        m::petBody();
+        m::petBackpack();
+        m::farmer();
+      },
       [] {
         for (int i = 0; i < m::kSkinCount; ++i) m::skinMaterials(i);
       },
@@ -76,20 +82,50 @@ void prepareSharedAssets(const std::function<void(float)>& progress) {
         for (int i = 0; i < m::kRockVariants; ++i) m::rock(i);
         m::grassTuft();
       },
-      [] { m::groundTile(); m::fence(); m::fencePost(); m::crate(); m::hayBale(); m::gardenBed(); },
-      [] { m::windmillTower(); m::windmillBlades(); },
+      [] {
+        m::groundTile();
+        m::fence();
+        m::fencePost();
+        m::crate();
+        m::hayBale();
+        m::gardenBed();
+      },
+      [] {
+        m::windmillTower();
+        m::windmillBlades();
+      },
       [] {
         for (int i = 0; i < m::kProduceCount; ++i) m::produce(m::Produce(i));
       },
-      [] { m::speedBoost(); m::shieldBoost(); m::crowdBoost(); m::coin(); m::crown(); m::arrow(); },
-      [] { m::button(); m::panel(); },
       [] {
-        for (int k = 1; k <= sounds::kVoiceCount; ++k) sounds::voice(k);
-        sounds::wohoo(); sounds::ouch(); sounds::farmerShout();
+        m::speedBoost();
+        m::shieldBoost();
+        m::crowdBoost();
+        m::coin();
+        m::crown();
+        m::arrow();
       },
       [] {
-        sounds::click(); sounds::pop(); sounds::blip(); sounds::chime(); sounds::whoosh(); sounds::eat();
-        sounds::coin(); sounds::coins(); sounds::win(); sounds::defeat();
+        m::button();
+        m::panel();
+      },
+      [] {
+        for (int k = 1; k <= sounds::kVoiceCount; ++k) sounds::voice(k);
+        sounds::wohoo();
+        sounds::ouch();
+        sounds::farmerShout();
+      },
+      [] {
+        sounds::click();
+        sounds::pop();
+        sounds::blip();
+        sounds::chime();
+        sounds::whoosh();
+        sounds::eat();
+        sounds::coin();
+        sounds::coins();
+        sounds::win();
+        sounds::defeat();
         for (const char* kind : {"speedUp", "shield", "crowd"}) sounds::pickup(kind);
       },
       [] { sounds::music(); },

@@ -19,10 +19,10 @@ using eng::Ref;
 using eng::Vec2;
 using eng::Vec3;
 
-constexpr int kCrowd = 500;               // pets in the instanced crowd
-constexpr float kCrowdSpacing = 0.75f;    // units between neighbours of the crowd's spiral
-constexpr float kBurstEvery = 1.6f;       // seconds between particle bursts
-constexpr float kUiDistance = 2;          // units in front of the camera where the interface hangs
+constexpr int kCrowd = 500;             // pets in the instanced crowd
+constexpr float kCrowdSpacing = 0.75f;  // units between neighbours of the crowd's spiral
+constexpr float kBurstEvery = 1.6f;     // seconds between particle bursts
+constexpr float kUiDistance = 2;        // units in front of the camera where the interface hangs
 
 eng::MaterialRef material(const char* name, Color color, float emission = 0) {
   return std::make_shared<eng::Material>(eng::Material{name, color, emission});
@@ -37,8 +37,8 @@ class BurstLoop : public eng::Behaviour {
   }
 };
 
-Ref meshObject(eng::World& w, const std::string& name, eng::MeshRef mesh, std::vector<eng::MaterialRef> mats, Vec3 at,
-               Ref parent = {}) {
+Ref meshObject(eng::World& w, const std::string& name, eng::MeshRef mesh, std::vector<eng::MaterialRef> mats,
+               Vec3 at, Ref parent = {}) {
   Ref o = w.create(name, parent);
   o->setLocalPosition(at);
   auto* r = o->add<eng::MeshRenderer>();
@@ -47,7 +47,8 @@ Ref meshObject(eng::World& w, const std::string& name, eng::MeshRef mesh, std::v
   return o;
 }
 
-Ref label(eng::World& w, const std::string& text, Vec3 at, float size, Color color, Ref parent = {}, int order = 0) {
+Ref label(eng::World& w, const std::string& text, Vec3 at, float size, Color color, Ref parent = {},
+          int order = 0) {
   Ref o = w.create("label " + text, parent);
   o->setLocalPosition(at);
   auto* t = o->add<eng::TextLabel>();
@@ -58,8 +59,8 @@ Ref label(eng::World& w, const std::string& text, Vec3 at, float size, Color col
   return o;
 }
 
-Ref sprite(eng::World& w, const std::string& name, eng::SpriteRef image, Vec3 at, Vec2 size, Color color, Ref parent,
-           int order) {
+Ref sprite(eng::World& w, const std::string& name, eng::SpriteRef image, Vec3 at, Vec2 size, Color color,
+           Ref parent, int order) {
   Ref o = w.create(name, parent);
   o->setLocalPosition(at);
   auto* s = o->add<eng::SpriteRenderer>();
@@ -73,9 +74,11 @@ Ref sprite(eng::World& w, const std::string& name, eng::SpriteRef image, Vec3 at
 void buildField(eng::World& w) {
   namespace m = models;
   meshObject(w, "ground", showcase::groundMesh(80, 3),
-             {material("grass", m::colours::kGrass), material("path", Color(0.82f, 0.68f, 0.45f, 1))}, Vec3(0));
+             {material("grass", m::colours::kGrass), material("path", Color(0.82f, 0.68f, 0.45f, 1))},
+             Vec3(0));
   const auto plain = m::plainMaterial();
-  const Vec3 trees[] = {{5, 0, 10}, {7, 0, 6}, {-7, 0, 4}, {6.5f, 0, 14}, {-8, 0, 12}, {3, 0, 17}, {-4, 0, 15}};
+  const Vec3 trees[] = {{5, 0, 10},  {7, 0, 6},  {-7, 0, 4}, {6.5f, 0, 14},
+                        {-8, 0, 12}, {3, 0, 17}, {-4, 0, 15}};
   for (int i = 0; i < 7; ++i) meshObject(w, "tree", m::tree(i), {plain}, trees[i]);
   for (int i = 0; i < 6; ++i) {
     meshObject(w, "fence", m::fence(), {plain}, Vec3(-7 + 2.0f * float(i), 0, 19));
@@ -161,7 +164,8 @@ void buildInterface(eng::World& w, Ref camera) {
   sprite(w, "timer back", disc, Vec3(0.42f, 0.9f, 0), Vec2(0.17f), Color(0, 0, 0, 0.35f), ui, 0);
   label(w, "1:24", Vec3(0.42f, 0.9f, 0), 0.045f, Color(1), ui, 3);
 
-  Ref bar = sprite(w, "score bar", panel, Vec3(-0.2f, 0.78f, 0), Vec2(0.6f, 0.06f), Color(0.3f, 0.85f, 0.35f, 1), ui, 1);
+  Ref bar = sprite(w, "score bar", panel, Vec3(-0.2f, 0.78f, 0), Vec2(0.6f, 0.06f),
+                   Color(0.3f, 0.85f, 0.35f, 1), ui, 1);
   bar->get<eng::SpriteRenderer>()->fillMethod = eng::FillMethod::Horizontal;
   bar->get<eng::SpriteRenderer>()->fillAmount = 0.6f;
 

@@ -12,7 +12,9 @@ struct Builder {
   std::shared_ptr<eng::Mesh> mesh = std::make_shared<eng::Mesh>();
 
   void beginSlot() { mesh->submeshes.push_back({uint32_t(mesh->indices.size()), 0}); }
-  void endSlot() { mesh->submeshes.back().indexCount = uint32_t(mesh->indices.size()) - mesh->submeshes.back().firstIndex; }
+  void endSlot() {
+    mesh->submeshes.back().indexCount = uint32_t(mesh->indices.size()) - mesh->submeshes.back().firstIndex;
+  }
 
   void quad(eng::Vec3 a, eng::Vec3 b, eng::Vec3 c, eng::Vec3 d, eng::Vec3 n) {
     const auto base = uint32_t(mesh->vertices.size());

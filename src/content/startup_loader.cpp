@@ -36,7 +36,9 @@ float StartupLoader::fraction() const {
   return std::clamp(load_->progress.load() / kPreparedProgress, 0.0f, 1.0f);
 }
 
-std::string StartupLoader::percentText(float fraction) { return std::to_string(std::lround(fraction * 100)) + "%"; }
+std::string StartupLoader::percentText(float fraction) {
+  return std::to_string(std::lround(fraction * 100)) + "%";
+}
 
 void StartupLoader::onFrame() {
   if (!load_) return;

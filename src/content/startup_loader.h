@@ -18,9 +18,9 @@ namespace content {
 
 class StartupLoader : public eng::Behaviour {
  public:
-  std::string address;  // the scene to load (a setting of the build)
-  eng::Ref slider;      // object with the progress slider
-  eng::Ref percent;     // object with the percentage label
+  std::string address;     // the scene to load (a setting of the build)
+  eng::Ref slider;         // object with the progress slider
+  eng::Ref percent;        // object with the percentage label
   bool shownDone = false;  // "100%" is up; the scene activates in the next frame
 
   void onStart() override;

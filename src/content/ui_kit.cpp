@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "content/cache.h"
-
 #include "platform/camera.h"
 #include "platform/physics.h"
 
@@ -18,7 +17,8 @@ eng::SpriteRef tileSprite(eng::Color color, eng::Vec2 size) {
   const int height = std::max(4, int(size.y * kPixelsPerUnit + 0.5f));
   const glm::u8vec4 rgba = glm::u8vec4(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
   char key[64];
-  std::snprintf(key, sizeof key, "tile %dx%d %02x%02x%02x%02x", width, height, rgba.r, rgba.g, rgba.b, rgba.a);
+  std::snprintf(key, sizeof key, "tile %dx%d %02x%02x%02x%02x", width, height, rgba.r, rgba.g, rgba.b,
+                rgba.a);
   return cached<eng::SpriteRef>(key, [&] {
     auto img = std::make_shared<eng::Image>();
     img->name = key;
@@ -62,8 +62,8 @@ eng::Ref button(eng::World& w, const std::string& name, eng::Ref parent, eng::Ve
   return o;
 }
 
-eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, const std::string& content,
-              float size, eng::Color color) {
+eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local,
+              const std::string& content, float size, eng::Color color) {
   const eng::Ref o = anchor(w, name, parent, local);
   auto* label = o->add<eng::TextLabel>();
   label->text = content;

@@ -21,8 +21,8 @@ eng::Ref panel(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec
 // and a child "label" with its caption.
 eng::Ref button(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, eng::Vec2 size,
                 eng::Color color, const std::string& caption, const std::string& tag = "Button");
-eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, const std::string& content,
-              float size, eng::Color color = eng::Color(1));
+eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local,
+              const std::string& content, float size, eng::Color color = eng::Color(1));
 // A picture on a panel or button, drawn over its labels' panel; no collider of its own, so
 // presses go to what it sits on.
 eng::Ref icon(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, float size,

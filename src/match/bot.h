@@ -7,11 +7,11 @@ namespace match {
 
 class Bot : public eng::Behaviour {
  public:
-  float timer = 0;      // start delay of the near/far checks; checks run once it exceeds 2.3
-  eng::Ref Hero;        // the object named "Hero"
-  eng::Ref Arrow;       // scene value: template of the bot's on-screen arrow
-  bool activ = false;   // near: tagged "MainMinion" and showing its pets
-  eng::Ref mmMain;      // the pet container, remembered when the pets were last hidden
+  float timer = 0;     // start delay of the near/far checks; checks run once it exceeds 2.3
+  eng::Ref Hero;       // the object named "Hero"
+  eng::Ref Arrow;      // scene value: template of the bot's on-screen arrow
+  bool activ = false;  // near: tagged "MainMinion" and showing its pets
+  eng::Ref mmMain;     // the pet container, remembered when the pets were last hidden
 
   static constexpr float kStartDelay = 2.3f;
   static constexpr float kFarDistance = 26;   // beyond: far

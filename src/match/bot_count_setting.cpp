@@ -10,8 +10,8 @@
 namespace match {
 
 namespace {
-constexpr int kShrinkAbove = 45;       // a far bot this large shrinks ...
-constexpr int kShrinkMargin = 11;      // ... while it is more than this ahead of the player
+constexpr int kShrinkAbove = 45;   // a far bot this large shrinks ...
+constexpr int kShrinkMargin = 11;  // ... while it is more than this ahead of the player
 constexpr int kMaxShrink = 3;
 constexpr int kMaxMinimumGain = 3;
 }  // namespace

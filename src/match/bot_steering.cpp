@@ -21,7 +21,8 @@ eng::Vec3 turned(const eng::GameObject& bot, float degrees) {
   return glm::angleAxis(glm::radians(degrees), eng::kUp) * bot.forward();
 }
 
-std::optional<eng::RaycastHit> probe(eng::World& world, const eng::GameObject& bot, float degrees, float reach) {
+std::optional<eng::RaycastHit> probe(eng::World& world, const eng::GameObject& bot, float degrees,
+                                     float reach) {
   return world.physics().raycast(bot.position(), turned(bot, degrees), reach);
 }
 
@@ -56,7 +57,8 @@ void roam(Controll& bot, float d) {
   if (d > kBotFarDistance) bot.BotCountSetting();
   if (bot.gradkaCount == 0) {
     const int k = world.random.range(0, kGardenBeds);
-    if (eng::GameObject* bed = world.find("gradkaEmpty (" + std::to_string(k) + ")").get()) bot.target = bed->position();
+    if (eng::GameObject* bed = world.find("gradkaEmpty (" + std::to_string(k) + ")").get())
+      bot.target = bed->position();
   }
   bot.gradkaCount = (bot.gradkaCount + 1) % kBotBedTicks;
 }

@@ -6,13 +6,13 @@ namespace match {
 
 class Controll;
 
-inline constexpr float kBotTickAfter = 0.7f;    // a tick runs once timer2 exceeds this
-inline constexpr float kBotCloseContact = 7.1f; // closer than this: chase or flee
-inline constexpr float kBotFarDistance = 26;    // roaming beyond this: the crowd drifts
+inline constexpr float kBotTickAfter = 0.7f;     // a tick runs once timer2 exceeds this
+inline constexpr float kBotCloseContact = 7.1f;  // closer than this: chase or flee
+inline constexpr float kBotFarDistance = 26;     // roaming beyond this: the crowd drifts
 inline constexpr float kBotTauntPause = 7;
-inline constexpr int kBotTauntSounds = 11;      // "voice1" ... "voice11"
-inline constexpr int kGardenBeds = 24;          // "gradkaEmpty (0)" ... "gradkaEmpty (23)"
-inline constexpr int kBotBedTicks = 16;         // a new bed every 16th roaming tick
+inline constexpr int kBotTauntSounds = 11;  // "voice1" ... "voice11"
+inline constexpr int kGardenBeds = 24;      // "gradkaEmpty (0)" ... "gradkaEmpty (23)"
+inline constexpr int kBotBedTicks = 16;     // a new bed every 16th roaming tick
 inline constexpr float kBotProbeAhead = 2.5f;
 inline constexpr float kBotProbeSide = 3.5f;
 

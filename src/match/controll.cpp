@@ -40,7 +40,8 @@ void Controll::onCreate() {
 
 int Controll::digitOfName() const {
   const std::string& name = gameObject().name();
-  assert(!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) && "a bot leader's name begins with a digit");
+  assert(!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) &&
+         "a bot leader's name begins with a digit");
   return name.empty() ? 0 : name[0] - '0';
 }
 
@@ -141,7 +142,8 @@ void Controll::showBoost(float factor) {
   // The icon is only touched when the factor changes.
   if (factor != speedBonus) {
     GameObject* ico = boostIco.get();
-    if (auto* s = ico ? ico->get<eng::SpriteRenderer>() : nullptr) s->sprite = factor == 1 ? nullptr : boostSprite();
+    if (auto* s = ico ? ico->get<eng::SpriteRenderer>() : nullptr)
+      s->sprite = factor == 1 ? nullptr : boostSprite();
   }
   speedBonus = factor;
 }

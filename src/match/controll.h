@@ -11,45 +11,45 @@ namespace match {
 
 class Controll : public eng::Behaviour {
  public:
-  eng::Ref minionPrabaf;         // scene: generic pet template the leader's own pet template is made from
-  int maxMinions = 2;            // scene: the pool holds maxMinions - 1 pets (at least 2)
-  std::string names;             // display name: "Nickname" for the player, a nickname for bots
-  bool bot = false;              // scene: true on bot leaders
-  int score = 0;                 // award points toward the next pet (at most 100 after an award)
-  int scoreAll = 0;              // all award points of the match
-  eng::Ref JoystickBase;         // scene (player): the on-screen joystick's base object
-  eng::Ref Stick;                // scene (player): the joystick's movable stick object
-  float speed = 1;               // units per second: scene value plus the skill bonus
-  float speedBonus = 1;          // 1, or 1.5 while the speed boost runs
-  float iSpeed = 0;              // seconds of speed boost left; boosted while >= 0
-  float iShield = 0;             // seconds of shield left; shielded while >= 0; -999 once run out
-  int wohooCount = 0;            // cheer counter of the player's leader
-  float voiceTimer = 0;          // bot: seconds until the next taunt may play
-  eng::Ref MainSystem;           // the object "_MainSystem"
-  int countPet = 0;              // crowd size, never negative
-  float timer2 = 0;              // bot decision timer
-  int gradkaCount = 0;           // bot: decision ticks since the last garden-bed target
-  eng::Vec3 target{0};           // bot steering point
-  eng::Ref Hero;                 // the object "Hero" (the player's leader)
-  bool CreateMinionUpd = false;  // an activation run is in progress
-  int countPetTemp = 0;          // activations done in the current run
-  eng::Ref countPetsBox;         // scene: counter box with children "boostIco" and "shieldEffect"
-  eng::Ref score_box;            // scene: a second sprite tinted with the leader's colour
-  eng::Ref text;                 // scene: label showing countPet
-  eng::Ref textName;             // scene: label showing names
-  eng::Ref boostIco;             // the counter box's child "boostIco"
-  eng::Ref shieldEffect;         // the counter box's child "shieldEffect"
-  eng::Ref minionLoad;           // the leader's own pet template
-  eng::Ref newPetEffect;         // the shared effect "newPetEffect"
-  eng::Ref killEffect;           // the shared effect "killEffect"
-  int countRank = 0;             // bot: the digit that begins the bot's object name
-  int chanceDouble = 0;          // chance out of 101 that a gained pet brings a second one
-  eng::Color colorPlayer{1};     // leaderboard colour
-  bool StartedGame = false;      // the leader advances only while set
-  eng::Ref skinnn;               // the skin copy this leader wears
+  eng::Ref minionPrabaf;             // scene: generic pet template the leader's own pet template is made from
+  int maxMinions = 2;                // scene: the pool holds maxMinions - 1 pets (at least 2)
+  std::string names;                 // display name: "Nickname" for the player, a nickname for bots
+  bool bot = false;                  // scene: true on bot leaders
+  int score = 0;                     // award points toward the next pet (at most 100 after an award)
+  int scoreAll = 0;                  // all award points of the match
+  eng::Ref JoystickBase;             // scene (player): the on-screen joystick's base object
+  eng::Ref Stick;                    // scene (player): the joystick's movable stick object
+  float speed = 1;                   // units per second: scene value plus the skill bonus
+  float speedBonus = 1;              // 1, or 1.5 while the speed boost runs
+  float iSpeed = 0;                  // seconds of speed boost left; boosted while >= 0
+  float iShield = 0;                 // seconds of shield left; shielded while >= 0; -999 once run out
+  int wohooCount = 0;                // cheer counter of the player's leader
+  float voiceTimer = 0;              // bot: seconds until the next taunt may play
+  eng::Ref MainSystem;               // the object "_MainSystem"
+  int countPet = 0;                  // crowd size, never negative
+  float timer2 = 0;                  // bot decision timer
+  int gradkaCount = 0;               // bot: decision ticks since the last garden-bed target
+  eng::Vec3 target{0};               // bot steering point
+  eng::Ref Hero;                     // the object "Hero" (the player's leader)
+  bool CreateMinionUpd = false;      // an activation run is in progress
+  int countPetTemp = 0;              // activations done in the current run
+  eng::Ref countPetsBox;             // scene: counter box with children "boostIco" and "shieldEffect"
+  eng::Ref score_box;                // scene: a second sprite tinted with the leader's colour
+  eng::Ref text;                     // scene: label showing countPet
+  eng::Ref textName;                 // scene: label showing names
+  eng::Ref boostIco;                 // the counter box's child "boostIco"
+  eng::Ref shieldEffect;             // the counter box's child "shieldEffect"
+  eng::Ref minionLoad;               // the leader's own pet template
+  eng::Ref newPetEffect;             // the shared effect "newPetEffect"
+  eng::Ref killEffect;               // the shared effect "killEffect"
+  int countRank = 0;                 // bot: the digit that begins the bot's object name
+  int chanceDouble = 0;              // chance out of 101 that a gained pet brings a second one
+  eng::Color colorPlayer{1};         // leaderboard colour
+  bool StartedGame = false;          // the leader advances only while set
+  eng::Ref skinnn;                   // the skin copy this leader wears
   std::vector<eng::Ref> allMinions;  // the pet pool
-  int numMinion = 0;             // pool cursor
-  bool clonned = false;          // scene: skip both set-up steps
+  int numMinion = 0;                 // pool cursor
+  bool clonned = false;              // scene: skip both set-up steps
 
   void onCreate() override;
   void onStart() override;

@@ -18,9 +18,9 @@ using eng::Vec3;
 namespace {
 
 constexpr int kPlayerPetLayer = 9;  // a project layer; the scene decides what it collides with
-constexpr int kAnimatedPets = 14;       // only the first pool pets animate, to keep many crowds cheap
+constexpr int kAnimatedPets = 14;   // only the first pool pets animate, to keep many crowds cheap
 constexpr float kNewPetEffectSeconds = 0.75f;
-constexpr int kAwardPoints = 50;        // every award is worth this, whatever the caller passes
+constexpr int kAwardPoints = 50;  // every award is worth this, whatever the caller passes
 constexpr int kPointsPerPet = 100;
 
 void enableAnimation(const Ref& part) {

@@ -11,9 +11,9 @@ using eng::Vec3;
 
 namespace {
 
-constexpr float kSyncSeconds = 0.7f;     // pets read the leader's boost and shield this often
+constexpr float kSyncSeconds = 0.7f;  // pets read the leader's boost and shield this often
 constexpr float kBoostedSpeed = 1.75f;
-constexpr float kGrownUpSeconds = 1;     // age at which a pet can be taken and can take pickups
+constexpr float kGrownUpSeconds = 1;  // age at which a pet can be taken and can take pickups
 const Vec3 kParked{0, 999, 0};
 
 Controll* leaderOf(const eng::Ref& hero) {
@@ -106,7 +106,8 @@ bool Minion::CheckKill() const {
 
 void Minion::DestroyMinion() {
   GameObject& self = gameObject();
-  if (GameObject* effect = deathEffect.get()) world().instantiate(deathEffect, self.position(), effect->rotation());
+  if (GameObject* effect = deathEffect.get())
+    world().instantiate(deathEffect, self.position(), effect->rotation());
   self.setPosition(kParked);
   self.setActive(false);
 }
@@ -116,7 +117,8 @@ void Minion::EatFood() {
   eng::World& w = world();
   GameObject* label = w.find("textCountPet").get();
   if (!label) return;
-  const eng::Ref copy = w.instantiate(label->ref(), gameObject().position() + Vec3(0, 1.5f, 0), label->rotation());
+  const eng::Ref copy =
+      w.instantiate(label->ref(), gameObject().position() + Vec3(0, 1.5f, 0), label->rotation());
   if (GameObject* c = copy.get()) c->send("startText", "+1");
 }
 

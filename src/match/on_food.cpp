@@ -17,7 +17,8 @@ void showLabel(eng::World& world, eng::Vec3 at) {
   const eng::Ref label = world.find("textCountPet");
   eng::GameObject* tpl = label.get();
   if (!tpl) return;
-  if (eng::GameObject* copy = world.instantiate(label, at, tpl->rotation()).get()) copy->send("startText", "+1");
+  if (eng::GameObject* copy = world.instantiate(label, at, tpl->rotation()).get())
+    copy->send("startText", "+1");
 }
 
 // The eating sound sits on the main camera, so it plays whoever eats, bots included.

@@ -29,7 +29,8 @@ void ButtonsAfterLevel::onFrame() {
   if (!camera) return;
   const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
   if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength))
-    if (eng::GameObject* button = hit->object.get(); button && button->compareTag("Button")) PressButton(button->name());
+    if (eng::GameObject* button = hit->object.get(); button && button->compareTag("Button"))
+      PressButton(button->name());
 }
 
 void ButtonsAfterLevel::PressButton(const std::string& name) {

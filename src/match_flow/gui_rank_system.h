@@ -9,19 +9,19 @@ namespace match_flow {
 
 class guiRankSystem : public eng::Behaviour {
  public:
-  eng::Ref crown;                  // shown on the leader with the largest crowd
-  std::vector<eng::Ref> unitsGUI;  // rows; row i belongs to slot i, children "bgCount", "name", "count"
-  std::vector<eng::Ref> units;     // leaders; slot i holds one leader
-  std::vector<eng::Ref> unitsTemp; // ranking result: element r is the leader at rank r
-  std::vector<int> unitsScore;     // crowd size per slot at the last refresh
-  int tempScore = 0;               // crowd size of the leader chosen last
-  int tempUnit = 0;                // slot of the leader chosen last
-  float timer = 0;                 // game time since the last refresh
-  bool colSet = false;             // rows coloured and named
+  eng::Ref crown;                   // shown on the leader with the largest crowd
+  std::vector<eng::Ref> unitsGUI;   // rows; row i belongs to slot i, children "bgCount", "name", "count"
+  std::vector<eng::Ref> units;      // leaders; slot i holds one leader
+  std::vector<eng::Ref> unitsTemp;  // ranking result: element r is the leader at rank r
+  std::vector<int> unitsScore;      // crowd size per slot at the last refresh
+  int tempScore = 0;                // crowd size of the leader chosen last
+  int tempUnit = 0;                 // slot of the leader chosen last
+  float timer = 0;                  // game time since the last refresh
+  bool colSet = false;              // rows coloured and named
 
   static constexpr int kSlots = 10;
-  static constexpr float kRowStep = 0.5f;      // rank r sits at local height -0.5 r
-  static constexpr size_t kNameLength = 11;    // longer nicknames are cut to this many characters
+  static constexpr float kRowStep = 0.5f;    // rank r sits at local height -0.5 r
+  static constexpr size_t kNameLength = 11;  // longer nicknames are cut to this many characters
 
   void onStart() override;  // sizes the result lists the scene leaves empty
   void onFrame() override;

@@ -27,13 +27,13 @@ namespace {
 
 constexpr float kRayLength = 1000;
 constexpr float kTutorialFade = 1.5f;
-constexpr float kCountdownLead = 5;     // the half-time countdown shows this many seconds early
-constexpr int kSpawnPoints = 34;        // boost spawn points the controller draws from
+constexpr float kCountdownLead = 5;  // the half-time countdown shows this many seconds early
+constexpr int kSpawnPoints = 34;     // boost spawn points the controller draws from
 constexpr float kSpawnScatter = 2.21f;
 constexpr int kBonusCrowd = 20;
 constexpr float kOutOfView = 9999;
 constexpr float kTimerOutOfView = 999;
-constexpr float kExtraTimeSignal = 1;   // height of "_MainSystem" asking for extra time
+constexpr float kExtraTimeSignal = 1;  // height of "_MainSystem" asking for extra time
 constexpr float kDoubledRewardSignal = 5;
 
 Umbrix::UmbrixSdk& sdk() { return Umbrix::UmbrixSdk::Instance(); }
@@ -157,7 +157,8 @@ eng::Ref MainSystem::panelUnderGui(eng::Ref templ, const std::string& name) {
 
 void MainSystem::halfTimeCountdown() {
   if (ht == 0) {
-    panelUnderCamera(halfTimeGo, halfTimeGo ? halfTimeGo->rotation() : eng::Quat(1, 0, 0, 0), "halfTimerGobj");
+    panelUnderCamera(halfTimeGo, halfTimeGo ? halfTimeGo->rotation() : eng::Quat(1, 0, 0, 0),
+                     "halfTimerGobj");
     ht = 1;
   }
   if (ht == 2) return;
@@ -169,7 +170,8 @@ void MainSystem::halfTimeBreak(bool tapped) {
   eng::World& w = world();
   w.time.timeScale = 0;
   if (ht == 1) {
-    panelUnderCamera(tapToContinue, tapToContinue ? tapToContinue->rotation() : eng::Quat(1, 0, 0, 0), "tapToContinue");
+    panelUnderCamera(tapToContinue, tapToContinue ? tapToContinue->rotation() : eng::Quat(1, 0, 0, 0),
+                     "tapToContinue");
     destroyNamed(w, "halfTimerGobj");
     ht = 2;
     if (sdk().HasInters()) sdk().ShowInters("TapToContinue");
@@ -182,8 +184,8 @@ void MainSystem::halfTimeBreak(bool tapped) {
   ht2 = 1;
   // One frame of play runs before the break freezes the field again.
   w.time.timeScale = 1;
-  eng::Ref offer = panelUnderCamera(rewardCrowdGame, tapToContinue ? tapToContinue->rotation() : eng::Quat(1, 0, 0, 0),
-                                    "rewardCrowdGame");
+  eng::Ref offer = panelUnderCamera(
+      rewardCrowdGame, tapToContinue ? tapToContinue->rotation() : eng::Quat(1, 0, 0, 0), "rewardCrowdGame");
   if (offer) offer->setLocalPosition(eng::Vec3(0));
 }
 
@@ -242,7 +244,8 @@ void MainSystem::GameFinished() {
   setText(w, "t_yourCoins", std::to_string(receiveGold));
   addGold(w, receiveGold);
   eng::SettingsStore& store = w.settings();
-  if (leader && leader->countPet > store.getInt(progress::kMaxPet)) store.setInt(progress::kMaxPet, leader->countPet);
+  if (leader && leader->countPet > store.getInt(progress::kMaxPet))
+    store.setInt(progress::kMaxPet, leader->countPet);
   moveAlongUp(w, "t_timer", kTimerOutOfView);
   stepGame = 3;
   timer = kOfferStopped;
@@ -320,7 +323,8 @@ void MainSystem::getExtraTime() {
     if (auto* image = circle->get<eng::SpriteRenderer>()) image->fillAmount = 1;
   requestVideo("MainSystemCrowd", [] {
     eng::World* w = eng::World::current();
-    if (eng::GameObject* system = w ? w->find("_MainSystem").get() : nullptr) system->setPosition({0, kExtraTimeSignal, 0});
+    if (eng::GameObject* system = w ? w->find("_MainSystem").get() : nullptr)
+      system->setPosition({0, kExtraTimeSignal, 0});
   });
 }
 

@@ -9,8 +9,8 @@ namespace match_flow {
 
 class textCountPet : public eng::Behaviour {
  public:
-  float timer = 0;     // seconds left to live
-  bool textGo = false; // started by "startText"
+  float timer = 0;      // seconds left to live
+  bool textGo = false;  // started by "startText"
 
   static constexpr float kLifetime = 1.3f;
 

@@ -7,9 +7,9 @@ namespace match_flow {
 
 class TipNotice : public eng::Behaviour {
  public:
-  eng::Vec3 shownAt{0};      // local position while shown: where the scene placed it
-  float showSeconds = 2;     // real seconds on screen
-  float timer = 0;           // real seconds left on screen
+  eng::Vec3 shownAt{0};   // local position while shown: where the scene placed it
+  float showSeconds = 2;  // real seconds on screen
+  float timer = 0;        // real seconds left on screen
 
   static constexpr float kHiddenHeight = 999;
 

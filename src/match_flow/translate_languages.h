@@ -10,12 +10,12 @@ namespace match_flow {
 
 class translateLanguages : public eng::Behaviour {
  public:
-  std::string rus;      // Russian
-  std::string Oman;     // Arabic
-  std::string France;   // French
-  std::string Vietnam;  // Vietnamese
-  std::string Brazil;   // Portuguese
-  bool canvass = false; // true on an interface text, false on a 3D label (both are text labels here)
+  std::string rus;       // Russian
+  std::string Oman;      // Arabic
+  std::string France;    // French
+  std::string Vietnam;   // Vietnamese
+  std::string Brazil;    // Portuguese
+  bool canvass = false;  // true on an interface text, false on a 3D label (both are text labels here)
 
   void onCreate() override;
   // The translation for a system language name, empty when there is none.

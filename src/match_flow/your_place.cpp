@@ -11,7 +11,12 @@ namespace match_flow {
 std::string YourPlace::placeText(float rowHeight) {
   // Row heights are written as exact multiples of -0.5, so exact comparison is meant.
   static const std::array<std::pair<float, const char*>, 6> places{{
-      {0.0f, "1st"}, {-0.5f, "2nd"}, {-1.0f, "3rd"}, {-1.5f, "4th"}, {-2.0f, "5th"}, {-2.5f, "6th"},
+      {0.0f, "1st"},
+      {-0.5f, "2nd"},
+      {-1.0f, "3rd"},
+      {-1.5f, "4th"},
+      {-2.0f, "5th"},
+      {-2.5f, "6th"},
   }};
   for (const auto& [height, text] : places)
     if (rowHeight == height) return text;

@@ -7,8 +7,8 @@ namespace menu {
 
 class AchiveItem : public eng::Behaviour {
  public:
-  int num = 0;      // the achievement number, from the sixth character of the name
-  eng::Ref lockA;   // the lock covering the button
+  int num = 0;     // the achievement number, from the sixth character of the name
+  eng::Ref lockA;  // the lock covering the button
 
   void onCreate() override;
   void SetAchiveActive();  // collects it (the lock alone keeps a locked one from being pressed)

@@ -8,12 +8,12 @@ namespace menu {
 
 class ButtonClickEffect : public eng::Behaviour {
  public:
-  float timer = 0;            // seconds since the press (counted only)
-  float speed = 1.5f;         // scale units per second
-  float start_x = 1;          // x scale before the press
-  int step = 0;               // 0 growing, 1 shrinking
-  eng::Vec3 startedPos{1};    // full local scale before the press
-  bool go = false;            // the animation runs
+  float timer = 0;          // seconds since the press (counted only)
+  float speed = 1.5f;       // scale units per second
+  float start_x = 1;        // x scale before the press
+  int step = 0;             // 0 growing, 1 shrinking
+  eng::Vec3 startedPos{1};  // full local scale before the press
+  bool go = false;          // the animation runs
 
   static constexpr float kSquash = 0.8f;
   static constexpr float kOvershoot = 1.1f;

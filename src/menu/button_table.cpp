@@ -72,7 +72,9 @@ void play(MainMenu&, eng::GameObject&) {
   requestInters("RewardCrowdUp");
 }
 
-void crowd(MainMenu&, eng::GameObject&) { requestVideo("MainMenuCrowd", [] { startMatch(20); }); }
+void crowd(MainMenu&, eng::GameObject&) {
+  requestVideo("MainMenuCrowd", [] { startMatch(20); });
+}
 
 void noCrowd(MainMenu& m, eng::GameObject& pressed) {
   if (m.timers <= kNoCrowdLock) return;
@@ -165,7 +167,9 @@ std::unordered_map<std::string, ButtonAction> makeTable() {
   for (int d = 1; d <= kWeekLength; ++d)
     t["b_day" + std::to_string(d)] = [d](MainMenu& m, eng::GameObject&) { m.ClaimWeekDay(d); };
   for (int n = 1; n <= 9; ++n)
-    t["b_ach" + std::to_string(n)] = [](MainMenu& m, eng::GameObject& pressed) { m.CollectAchievement(pressed); };
+    t["b_ach" + std::to_string(n)] = [](MainMenu& m, eng::GameObject& pressed) {
+      m.CollectAchievement(pressed);
+    };
   return t;
 }
 

@@ -25,7 +25,9 @@ void CheckInternet::onFrame() {
   }
 }
 
-void CheckInternet::GetHtmlFromUri(const std::string& resource) { pending_ = world().device().httpGet(resource, kRequestTimeout); }
+void CheckInternet::GetHtmlFromUri(const std::string& resource) {
+  pending_ = world().device().httpGet(resource, kRequestTimeout);
+}
 
 std::string CheckInternet::FirstBlock(const eng::HttpRequest& answer) {
   if (answer.status < 200 || answer.status > 298) return "";

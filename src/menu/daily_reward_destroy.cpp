@@ -8,7 +8,8 @@
 namespace menu {
 
 void DailyRewardDestroy::onCreate() {
-  if (world().device().dayOfMonth() == world().settings().getInt(progress::kGiftDay)) world().destroy(gameObject().ref());
+  if (world().device().dayOfMonth() == world().settings().getInt(progress::kGiftDay))
+    world().destroy(gameObject().ref());
 }
 
 }  // namespace menu

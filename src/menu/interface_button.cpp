@@ -12,7 +12,8 @@ void InterfaceButton::onFrame() {
   auto* camera = w.mainCamera();
   if (!w.input.pointerDown || !camera) return;
   const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
-  if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength); hit && hit->object == ref()) Click();
+  if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength); hit && hit->object == ref())
+    Click();
 }
 
 void InterfaceButton::Click() {

@@ -12,14 +12,14 @@ namespace menu {
 
 class MainMenu : public eng::Behaviour {
  public:
-  float timer = -9999;   // countdown of the pending press; -9999 at start, -999 after a dispatch
-  eng::Ref btnName;      // the button object of the last press
-  int ShowedSkn = 0;     // 1 once the skin page was opened during this visit
-  int showSkin = 0;      // index on display in the skin browser
-  eng::Ref goldEffect;   // template: coin burst, copied where coins are granted
-  eng::Ref skinEffect;   // template: new-skin effect
-  eng::Ref Tip;          // tip panel: child "TipBg" with the text child "TipText"
-  eng::Ref Shop1;        // the buttons of the three limited coin offers
+  float timer = -9999;  // countdown of the pending press; -9999 at start, -999 after a dispatch
+  eng::Ref btnName;     // the button object of the last press
+  int ShowedSkn = 0;    // 1 once the skin page was opened during this visit
+  int showSkin = 0;     // index on display in the skin browser
+  eng::Ref goldEffect;  // template: coin burst, copied where coins are granted
+  eng::Ref skinEffect;  // template: new-skin effect
+  eng::Ref Tip;         // tip panel: child "TipBg" with the text child "TipText"
+  eng::Ref Shop1;       // the buttons of the three limited coin offers
   eng::Ref Shop2;
   eng::Ref Shop3;
   eng::Ref NoEnoughTip;  // the not-enough-coins panel, shown by activating it

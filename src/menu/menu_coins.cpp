@@ -17,7 +17,8 @@ void MainMenu::SetGold(int gd) {
   auto& store = world().settings();
   // Summed wide and held to the 32-bit range: a coin count that wraps would turn negative.
   const int64_t sum = int64_t(store.getInt(progress::kGold)) + gd;
-  const auto gold = int32_t(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  const auto gold = int32_t(
+      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   store.setInt(progress::kGold, gold);
   setText(named("t_coins"), std::to_string(gold));
 }

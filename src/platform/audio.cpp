@@ -8,7 +8,12 @@
 namespace eng {
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Component(o), clip(o.clip), volume(o.volume), pitch(o.pitch), loop(o.loop), playOnCreate(o.playOnCreate) {}
+    : Component(o),
+      clip(o.clip),
+      volume(o.volume),
+      pitch(o.pitch),
+      loop(o.loop),
+      playOnCreate(o.playOnCreate) {}
 
 AudioSource::~AudioSource() {
   if (registered_) std::erase(world().audio.sources, this);

@@ -49,9 +49,9 @@ struct AudioPlay {
 };
 
 struct Audio {
-  float volume = 1;                  // global volume, 0..1
-  std::vector<AudioPlay> plays;      // every play() so far, for tests and traces
-  std::vector<AudioSource*> sources; // every source in the world; the mixer reads them
+  float volume = 1;                          // global volume, 0..1
+  std::vector<AudioPlay> plays;              // every play() so far, for tests and traces
+  std::vector<AudioSource*> sources;         // every source in the world; the mixer reads them
   std::function<void(AudioSource&)> onPlay;  // the host's mixer, when there is one
   std::function<void(AudioSource&)> onStop;
 };

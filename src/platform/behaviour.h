@@ -16,7 +16,7 @@ namespace eng {
 class Collider;
 
 struct Contact {
-  Ref other;                    // the object whose body touched ours
+  Ref other;                     // the object whose body touched ours
   Collider* collider = nullptr;  // the touched collider (on the other object)
   Vec3 point{0};
 };
@@ -25,18 +25,18 @@ class Behaviour : public Component {
  public:
   Behaviour() = default;
   Behaviour(const Behaviour& o) : Component(o) {}  // a copy starts its own life: not created, not started
-  virtual void onCreate() {}       // when the object first becomes active (during the copy call)
+  virtual void onCreate() {}  // when the object first becomes active (during the copy call)
   virtual void onEnable() {}
   virtual void onDisable() {}
-  virtual void onStart() {}        // once, before the first fixed step or frame
+  virtual void onStart() {}  // once, before the first fixed step or frame
   virtual void onFrame() {}
   virtual void onAfterFrame() {}
   virtual void onFixedStep() {}
   virtual void onContact(const Contact&) {}
   virtual void onTriggerEnter(Collider&) {}
   virtual void onTriggerStay(Collider&) {}
-  virtual void onVisible() {}      // a renderer on this object became visible to a camera
-  virtual void onInvisible() {}    // ... and is now visible to none
+  virtual void onVisible() {}    // a renderer on this object became visible to a camera
+  virtual void onInvisible() {}  // ... and is now visible to none
   virtual void onDestroy() {}
 
  protected:
@@ -50,7 +50,7 @@ class Behaviour : public Component {
   // onEnable delivered without a matching onDisable: enabled, on an active object, not removed.
   // The frame loop reads this instead of walking to the object.
   bool enableNotified_ = false;
-  size_t slot_ = SIZE_MAX;       // place in the world's behaviour list
+  size_t slot_ = SIZE_MAX;  // place in the world's behaviour list
 };
 
 }  // namespace eng

@@ -52,7 +52,8 @@ bool boundsInFrustum(const Bounds& box, const Mat4& m) {
   const Vec4 planes[6] = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
   for (const Vec4& p : planes) {
     const Vec3 n(p);
-    const float r = std::abs(n.x) * box.extents.x + std::abs(n.y) * box.extents.y + std::abs(n.z) * box.extents.z;
+    const float r =
+        std::abs(n.x) * box.extents.x + std::abs(n.y) * box.extents.y + std::abs(n.z) * box.extents.z;
     if (glm::dot(n, box.center) + p.w + r < 0) return false;
   }
   return true;

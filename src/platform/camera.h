@@ -17,7 +17,7 @@ class Camera : public Component {
   float fieldOfView = 60;  // vertical, degrees
   float nearClip = 0.3f;
   float farClip = 1000;
-  bool isMain = true;      // the main camera is the first enabled one with this set
+  bool isMain = true;  // the main camera is the first enabled one with this set
   Color background{0.55f, 0.78f, 0.95f, 1};
   Vec4 viewport{0, 0, 1, 1};  // x, y, width, height as fractions of the screen
 

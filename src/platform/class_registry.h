@@ -25,6 +25,6 @@ std::unique_ptr<Reflected> createByName(const std::string& fullName, bool flag);
 
 #define ENG_CLASS_CAT2(a, b) a##b
 #define ENG_CLASS_CAT(a, b) ENG_CLASS_CAT2(a, b)
-#define ENG_CLASS(Type, FullName)                                                                  \
-  static const bool ENG_CLASS_CAT(engClassRegistered_, __LINE__) = ::eng::registerClass(         \
+#define ENG_CLASS(Type, FullName)                                                        \
+  static const bool ENG_CLASS_CAT(engClassRegistered_, __LINE__) = ::eng::registerClass( \
       FullName, [](bool flag) -> std::unique_ptr<::eng::Reflected> { return std::make_unique<Type>(flag); })

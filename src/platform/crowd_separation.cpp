@@ -22,7 +22,8 @@ Vec3 splitDirection(uint32_t i, uint32_t j) {
 }
 
 bool boxesOverlap(Vec3 center, float radius, Vec3 lo, Vec3 hi) {
-  return glm::all(glm::greaterThanEqual(center + radius, lo)) && glm::all(glm::lessThanEqual(center - radius, hi));
+  return glm::all(glm::greaterThanEqual(center + radius, lo)) &&
+         glm::all(glm::lessThanEqual(center - radius, hi));
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ bool CrowdSeparation::setCellSize(const std::vector<SeparationSphere>& spheres) 
   return true;
 }
 
-void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32_t (&layerMasks)[32], int iterations) {
+void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32_t (&layerMasks)[32],
+                            int iterations) {
   drift_ = 0;
   if (!setCellSize(spheres)) {
     packed_.clear();
@@ -54,7 +56,8 @@ void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32
 }
 
 CrowdSeparation::Cell CrowdSeparation::cellOf(Vec3 p) const {
-  return {int(std::floor(p.x / cellSize_)), int(std::floor(p.y / cellSize_)), int(std::floor(p.z / cellSize_))};
+  return {int(std::floor(p.x / cellSize_)), int(std::floor(p.y / cellSize_)),
+          int(std::floor(p.z / cellSize_))};
 }
 
 size_t CrowdSeparation::bucketOf(Cell c) const {
@@ -80,14 +83,15 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   cursor_.assign(start_.begin(), start_.end() - 1);
   for (size_t i = 0; i < n; ++i) {
     const SeparationSphere& s = spheres[i];
-    packed_[cursor_[bucket_[i]]++] = {s.center, s.radius, s.inverseMass, s.layer, cellOf(s.center), uint32_t(i)};
+    packed_[cursor_[bucket_[i]]++] = {s.center, s.radius,         s.inverseMass,
+                                      s.layer,  cellOf(s.center), uint32_t(i)};
   }
 }
 
 void CrowdSeparation::findNeighbours() {
   // Half of the neighbouring cells: a pair in two cells is met from the lower one only.
-  static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1},  {1, -1, -1},
-                                          {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0},  {1, 0, 1},
+  static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1}, {1, -1, -1},
+                                          {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0}, {1, 0, 1},
                                           {1, 1, -1}, {1, 1, 0},  {1, 1, 1}};
   const size_t n = packed_.size();
   ranges_.clear();

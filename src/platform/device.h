@@ -10,7 +10,7 @@ namespace eng {
 // An HTTP GET running off the frame loop. Read status and body once done is true.
 struct HttpRequest {
   std::atomic<bool> done{false};
-  int status = 0;     // 0 when no answer came (time-out, no network)
+  int status = 0;  // 0 when no answer came (time-out, no network)
   std::string body;
   std::string error;  // why there was no answer
 };
@@ -18,8 +18,8 @@ struct HttpRequest {
 class Device {
  public:
   virtual ~Device() = default;
-  virtual int dayOfMonth() = 0;               // 1..31, local clock
-  virtual std::string systemLanguage() = 0;   // English name: "Chinese", "Russian", "English", ...
+  virtual int dayOfMonth() = 0;              // 1..31, local clock
+  virtual std::string systemLanguage() = 0;  // English name: "Chinese", "Russian", "English", ...
   virtual void openUrl(const std::string& url) = 0;
   virtual std::shared_ptr<HttpRequest> httpGet(const std::string& url, float timeoutSeconds) = 0;
 };

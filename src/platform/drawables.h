@@ -23,10 +23,10 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 // A flat picture in the object's x-y plane, facing the object's -z (towards a camera behind it).
 class SpriteRenderer : public Renderer {
  public:
-  SpriteRef sprite;        // nullptr draws nothing
+  SpriteRef sprite;  // nullptr draws nothing
   Color color{1};
-  Vec2 size{1, 1};         // world units
-  float fillAmount = 1;    // 0..1, cut along fillMethod
+  Vec2 size{1, 1};       // world units
+  float fillAmount = 1;  // 0..1, cut along fillMethod
   FillMethod fillMethod = FillMethod::None;
   bool billboard = false;  // turn to face the camera
   Bounds localBounds() const override { return {Vec3(0), Vec3(size.x * 0.5f, size.y * 0.5f, 0.05f)}; }
@@ -39,7 +39,7 @@ class TextLabel : public Renderer {
  public:
   std::string text;
   Color color{1};
-  float size = 1;           // height of one line in world units
+  float size = 1;  // height of one line in world units
   TextAlign align = TextAlign::Center;
   bool billboard = false;
   Bounds localBounds() const override;
@@ -69,7 +69,7 @@ class ParticleBurst : public Renderer {
   float size = 0.15f;
   float gravity = 4;
   bool playOnCreate = true;
-  float startedAt = -1;   // world time of the last play; -1 never played
+  float startedAt = -1;  // world time of the last play; -1 never played
 
   void play();
   bool isPlaying() const;

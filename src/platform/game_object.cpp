@@ -87,7 +87,8 @@ void GameObject::invalidateWorld() {
 
 void GameObject::refreshWorld() const {
   if (!worldDirty_) return;
-  const Mat4 local = glm::translate(Mat4(1), localPos_) * glm::mat4_cast(localRot_) * glm::scale(Mat4(1), localScale_);
+  const Mat4 local =
+      glm::translate(Mat4(1), localPos_) * glm::mat4_cast(localRot_) * glm::scale(Mat4(1), localScale_);
   if (const GameObject* p = parent_.get()) {
     p->refreshWorld();
     worldMatrix_ = p->worldMatrix_ * local;

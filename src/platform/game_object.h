@@ -18,8 +18,8 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
 
-  int layer = 0;                    // 0..31, see the physics collision matrix
-  bool dontDestroyOnLoad = false;   // survives scene loads (roots only)
+  int layer = 0;                   // 0..31, see the physics collision matrix
+  bool dontDestroyOnLoad = false;  // survives scene loads (roots only)
 
   World& world() const { return *world_; }
   Ref ref() const { return self_; }

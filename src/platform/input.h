@@ -14,9 +14,9 @@ struct Input {
   // First touch or left mouse button, in screen pixels with the origin at the bottom left.
   bool pointerDown = false;  // went down this frame
   bool pointerHeld = false;
-  bool pointerUp = false;    // went up this frame
+  bool pointerUp = false;  // went up this frame
   Vec2 pointer{0};
-  std::set<Key> keysDown;    // pressed this frame
+  std::set<Key> keysDown;  // pressed this frame
   std::set<Key> keysHeld;
   // Direction from the keyboard or a script joystick, each axis in -1..1; the virtual
   // joystick turns it into a stick deflection.

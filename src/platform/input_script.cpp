@@ -18,10 +18,12 @@ std::map<std::string, InputScript::Command>& commands() {
   return c;
 }
 
-const std::map<std::string, Key> kKeys = {{"back", Key::Back}, {"a", Key::A}, {"space", Key::Space}, {"enter", Key::Enter}};
+const std::map<std::string, Key> kKeys = {
+    {"back", Key::Back}, {"a", Key::A}, {"space", Key::Space}, {"enter", Key::Enter}};
 
 bool isBuiltIn(const std::string& verb) {
-  return verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "joystick" || verb == "key";
+  return verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "joystick" ||
+         verb == "key";
 }
 
 std::string trim(const std::string& s) {
@@ -44,7 +46,9 @@ std::optional<Vec2> screenPoint(World& w, const std::string& text) {
 
 }  // namespace
 
-void InputScript::addCommand(const std::string& name, Command command) { commands()[name] = std::move(command); }
+void InputScript::addCommand(const std::string& name, Command command) {
+  commands()[name] = std::move(command);
+}
 
 std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {
   InputScript s;
@@ -71,7 +75,8 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
     }
     s.events_.push_back(std::move(e));
   }
-  std::stable_sort(s.events_.begin(), s.events_.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+  std::stable_sort(s.events_.begin(), s.events_.end(),
+                   [](const Event& a, const Event& b) { return a.time < b.time; });
   return s;
 }
 

@@ -28,7 +28,7 @@ Quat lookRotation(Vec3 dir, Vec3 up = kUp);
 float angleBetween(const Quat& a, const Quat& b);
 // Turns from toward to by at most maxDegrees.
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
-Vec3 lerp(Vec3 a, Vec3 b, float t);  // t clamped to [0, 1]
+Vec3 lerp(Vec3 a, Vec3 b, float t);     // t clamped to [0, 1]
 float lerp(float a, float b, float t);  // t clamped to [0, 1]
 float moveTowards(float current, float target, float maxDelta);
 float clamp01(float v);

@@ -37,7 +37,8 @@ bool messageArg(const Value& v, A& out) {
 
 template <class C>
 bool registerMessage(void (C::*method)(), const std::string& name) {
-  return registerMessageHandler(typeid(C), name, [method](Behaviour& b, const Value&) { (static_cast<C&>(b).*method)(); });
+  return registerMessageHandler(typeid(C), name,
+                                [method](Behaviour& b, const Value&) { (static_cast<C&>(b).*method)(); });
 }
 
 template <class C, class A>

@@ -94,8 +94,12 @@ void PhysicsWorld::activeChanged(GameObject& object) {
 // ---- components ----------------------------------------------------------------------------
 
 Rigidbody::Rigidbody(const Rigidbody& o)
-    : Component(o), mass(o.mass), isKinematic(o.isKinematic), useGravity(o.useGravity),
-      freezeRotation(o.freezeRotation), velocity(o.velocity) {}
+    : Component(o),
+      mass(o.mass),
+      isKinematic(o.isKinematic),
+      useGravity(o.useGravity),
+      freezeRotation(o.freezeRotation),
+      velocity(o.velocity) {}
 Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::enabledChanged() {
@@ -111,7 +115,12 @@ void Rigidbody::enabledChanged() {
 }
 
 Collider::Collider(const Collider& o)
-    : Component(o), shape(o.shape), center(o.center), size(o.size), radius(o.radius), height(o.height),
+    : Component(o),
+      shape(o.shape),
+      center(o.center),
+      size(o.size),
+      radius(o.radius),
+      height(o.height),
       isTrigger(o.isTrigger) {}
 Collider::~Collider() = default;
 

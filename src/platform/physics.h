@@ -11,11 +11,11 @@
 //
 // After every step, contacts that began are delivered as onContact to the behaviours of both
 // sides, enabled or not (a dormant behaviour can wake up on a touch), and trigger overlaps as
-// onTriggerEnter (first step) then onTriggerStay (every step, the first included). A side is the collider's object plus, when different, the object
-// of the rigidbody that owns the collider. Two static solid colliders never report; a static
-// trigger does report the static colliders inside it. An event whose collider left the world or
-// whose object is gone by the time it is delivered (an earlier callback deactivated or
-// destroyed it) is skipped.
+// onTriggerEnter (first step) then onTriggerStay (every step, the first included). A side is the collider's
+// object plus, when different, the object of the rigidbody that owns the collider. Two static solid colliders
+// never report; a static trigger does report the static colliders inside it. An event whose collider left the
+// world or whose object is gone by the time it is delivered (an earlier callback deactivated or destroyed it)
+// is skipped.
 //
 // Separation layers, for crowds of many small spheres moved by code every frame. A
 // non-kinematic Rigidbody on a separation layer is a separation body. It is not simulated: no
@@ -75,10 +75,10 @@ class Collider : public Component {
   ~Collider() override;
 
   ColliderShape shape = ColliderShape::Box;
-  Vec3 center{0};      // in the object's local space
-  Vec3 size{1};        // box
-  float radius = 0.5f; // sphere, capsule
-  float height = 2;    // capsule, end to end along local y
+  Vec3 center{0};       // in the object's local space
+  Vec3 size{1};         // box
+  float radius = 0.5f;  // sphere, capsule
+  float height = 2;     // capsule, end to end along local y
   bool isTrigger = false;
 
   // Call after changing the shape fields of a collider already in the world.
@@ -91,7 +91,7 @@ class Collider : public Component {
 };
 
 struct RaycastHit {
-  Ref object;                    // the hit collider's object
+  Ref object;  // the hit collider's object
   Collider* collider = nullptr;
   float distance = 0;
   Vec3 point{0};

@@ -70,7 +70,8 @@ void PhysicsWorld::Impl::resolve(PhysicsShape& s) {
     // it sees static colliders inside it.
     if (!c.isTrigger) obj->setActivationState(ISLAND_SLEEPING);
   }
-  if (c.isTrigger) obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (c.isTrigger)
+    obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   s.standalone = std::move(obj);
   dynamics.addCollisionObject(s.standalone.get());
 }
@@ -136,7 +137,8 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   const float mass = dynamic ? r.mass : 0;
   btVector3 inertia(0, 0, 0);
   if (dynamic && mass > 0) shape->calculateLocalInertia(mass, inertia);
-  b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+  b.body =
+      std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
   btRigidBody& body = *b.body;
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);

@@ -32,8 +32,10 @@ bool mayTouch(const PhysicsHandle& a, const PhysicsHandle& b, const uint32_t* ma
 }
 
 bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
-  const auto* a = static_cast<const PhysicsHandle*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
-  const auto* b = static_cast<const PhysicsHandle*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+  const auto* a = static_cast<const PhysicsHandle*>(
+      static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+  const auto* b = static_cast<const PhysicsHandle*>(
+      static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
   return a && b && mayTouch(*a, *b, masks);
 }
 
@@ -99,12 +101,14 @@ void PhysicsWorld::Impl::collectSeparationTouches(std::unordered_map<uint64_t, T
       DeepestPoint deepest;
       deepest.first = b.body.get();
       dynamics.contactPairTest(b.body.get(), x, deepest);
-      if (deepest.found) addTouch(now, shapeOf(b.body.get(), deepest.part0), shapeOf(x, deepest.part1), toVec(deepest.point));
+      if (deepest.found)
+        addTouch(now, shapeOf(b.body.get(), deepest.part0), shapeOf(x, deepest.part1), toVec(deepest.point));
     }
   }
 }
 
-void PhysicsWorld::Impl::addTouch(std::unordered_map<uint64_t, Touch>& now, PhysicsShape* a, PhysicsShape* b, Vec3 point) {
+void PhysicsWorld::Impl::addTouch(std::unordered_map<uint64_t, Touch>& now, PhysicsShape* a, PhysicsShape* b,
+                                  Vec3 point) {
   if (!a || !b) return;
   const uint64_t key = pairKey(a->id, b->id);
   if (now.count(key)) return;
@@ -143,7 +147,8 @@ void PhysicsWorld::Impl::notify(const Touch& t, uint64_t selfId, uint64_t otherI
   if (!(carrier == own)) notifyObject(t, carrier, selfId, otherId, event);
 }
 
-void PhysicsWorld::Impl::notifyObject(const Touch& t, Ref receiver, uint64_t selfId, uint64_t otherId, Event event) {
+void PhysicsWorld::Impl::notifyObject(const Touch& t, Ref receiver, uint64_t selfId, uint64_t otherId,
+                                      Event event) {
   for (size_t i = 0;; ++i) {
     // Every call may deactivate, disable or add things: look everything up again.
     GameObject* o = receiver.get();

@@ -27,10 +27,10 @@ class GameObject;
 // What a Bullet collision object stands for; its user pointer points here.
 struct PhysicsHandle {
   int layer = 0;
-  bool collides = true;          // false for a body without solid colliders
-  bool trigger = false;          // a trigger volume (standalone objects only)
-  PhysicsBody* rigid = nullptr;  // the body it moves with; null when static
-  PhysicsShape* shape = nullptr; // set on standalone objects: the one collider they are
+  bool collides = true;           // false for a body without solid colliders
+  bool trigger = false;           // a trigger volume (standalone objects only)
+  PhysicsBody* rigid = nullptr;   // the body it moves with; null when static
+  PhysicsShape* shape = nullptr;  // set on standalone objects: the one collider they are
 };
 
 enum class BodyKind { Dynamic, Kinematic, Separation };
@@ -62,9 +62,9 @@ struct PhysicsBody {
   // A separation body is kept out of the Bullet world; these place it for the separation pass
   // (the first sphere collider, else a sphere around all colliders) and for ray casts.
   btTransform pose = btTransform::getIdentity();  // its placement; the Bullet body gets it when tested
-  btVector3 sphereCentre{0, 0, 0};  // in the body's frame
+  btVector3 sphereCentre{0, 0, 0};                // in the body's frame
   float sphereRadius = 0;
-  float boundRadius = 0;            // around the body's origin, all colliders inside
+  float boundRadius = 0;  // around the body's origin, all colliders inside
   // Settings the Bullet body was given, to see when code changes them.
   float mass = 1;
   bool freezeRotation = false;
@@ -192,8 +192,8 @@ struct Stamps {
 };
 Stamps stampsOf(const GameObject& o);
 std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale);
-btTransform poseOf(const GameObject& o);       // position and rotation, no scale
-btTransform colliderPose(const Collider& c);   // the pose of the collider's centre
+btTransform poseOf(const GameObject& o);      // position and rotation, no scale
+btTransform colliderPose(const Collider& c);  // the pose of the collider's centre
 PhysicsShape* shapeOf(const btCollisionObject* o, int part);
 // Whether two Bullet objects may ever touch, by the rules of LayerPairFilter.
 bool mayTouch(const PhysicsHandle& a, const PhysicsHandle& b, const uint32_t* masks);

@@ -21,7 +21,8 @@ struct RayHitCollector : btCollisionWorld::RayResultCallback {
   std::vector<Hit> hits;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* h = static_cast<const PhysicsHandle*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+    const auto* h = static_cast<const PhysicsHandle*>(
+        static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
     return h && h->collides && (layerMask >> h->layer & 1u);
   }
 
@@ -42,7 +43,9 @@ void PhysicsWorld::Impl::raySeparationBodies(Vec3 origin, Vec3 dir, float reach,
   const btTransform to(btQuaternion::getIdentity(), toBt(origin + dir * reach));
   for (const auto& record : bodies) {
     const PhysicsBody& b = *record;
-    if (!b.body || b.kind != BodyKind::Separation || !b.handle.collides || !(layerMask >> b.handle.layer & 1u)) continue;
+    if (!b.body || b.kind != BodyKind::Separation || !b.handle.collides ||
+        !(layerMask >> b.handle.layer & 1u))
+      continue;
     const Vec3 centre = toVec(b.pose.getOrigin());
     const float along = std::clamp(glm::dot(centre - origin, dir), 0.0f, reach);
     if (glm::distance(origin + dir * along, centre) > b.boundRadius) continue;
@@ -50,7 +53,8 @@ void PhysicsWorld::Impl::raySeparationBodies(Vec3 origin, Vec3 dir, float reach,
   }
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask) const {
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                 uint32_t layerMask) const {
   std::vector<RaycastHit> out;
   const float len = glm::length(direction);
   if (!(len > 1e-6f) || !(maxDistance > 0)) return out;
@@ -61,15 +65,18 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
   collector.layerMask = layerMask;
   impl_->dynamics.rayTest(toBt(origin), toBt(origin + dir * reach), collector);
   impl_->raySeparationBodies(origin, dir, reach, layerMask, collector);
-  std::sort(collector.hits.begin(), collector.hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+  std::sort(collector.hits.begin(), collector.hits.end(),
+            [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
   for (const auto& h : collector.hits) {
     const float distance = h.fraction * reach;
-    out.push_back({h.shape->collider->gameObject().ref(), h.shape->collider, distance, origin + dir * distance});
+    out.push_back(
+        {h.shape->collider->gameObject().ref(), h.shape->collider, distance, origin + dir * distance});
   }
   return out;
 }
 
-std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask) const {
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                uint32_t layerMask) const {
   std::vector<RaycastHit> hits = raycastAll(origin, direction, maxDistance, layerMask);
   if (hits.empty()) return std::nullopt;
   return hits.front();

@@ -109,7 +109,8 @@ void PhysicsWorld::Impl::leave(PhysicsBody& b) {
 }
 
 void PhysicsWorld::Impl::forgetTouches(uint64_t shapeId) {
-  std::erase_if(touching, [&](const auto& entry) { return entry.second.a == shapeId || entry.second.b == shapeId; });
+  std::erase_if(touching,
+                [&](const auto& entry) { return entry.second.a == shapeId || entry.second.b == shapeId; });
 }
 
 }  // namespace eng

@@ -66,7 +66,8 @@ PlacementCache::Placement PlacementCache::of(const GameObject& o) {
   if (!p) return {o.localPosition(), o.localRotation(), o.localScale()};
   if (p != parent_) load(*p);
   // The same sums as GameObject::position, rotation and lossyScale.
-  return {Vec3(matrix_ * Vec4(o.localPosition(), 1)), glm::normalize(rotation_ * o.localRotation()), scale_ * o.localScale()};
+  return {Vec3(matrix_ * Vec4(o.localPosition(), 1)), glm::normalize(rotation_ * o.localRotation()),
+          scale_ * o.localScale()};
 }
 
 Vec3 PlacementCache::localDelta(const GameObject& o, Vec3 worldDelta) {

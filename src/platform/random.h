@@ -9,9 +9,9 @@ class Random {
   explicit Random(uint64_t seed = 1) { setSeed(seed); }
   void setSeed(uint64_t seed);
   uint32_t next();
-  float value();                   // [0, 1]
-  float range(float a, float b);   // both ends included
-  int range(int a, int b);         // a included, b excluded; a when b <= a
+  float value();                  // [0, 1]
+  float range(float a, float b);  // both ends included
+  int range(int a, int b);        // a included, b excluded; a when b <= a
 
  private:
   uint64_t state_ = 0;

@@ -15,7 +15,7 @@ class Ref {
   Ref(const Ref& other);
   Ref& operator=(const Ref& other);
 
-  GameObject* get() const;  // nullptr when absent
+  GameObject* get() const;         // nullptr when absent
   GameObject* operator->() const;  // asserts the object exists
   GameObject& operator*() const { return *operator->(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -34,5 +34,7 @@ class Ref {
 
 template <>
 struct std::hash<eng::Ref> {
-  size_t operator()(const eng::Ref& r) const noexcept { return std::hash<uint64_t>()(uint64_t(r.index()) << 32 | r.serial()); }
+  size_t operator()(const eng::Ref& r) const noexcept {
+    return std::hash<uint64_t>()(uint64_t(r.index()) << 32 | r.serial());
+  }
 };

@@ -11,7 +11,7 @@ class Renderer : public Component {
   Renderer(const Renderer& o) : Component(o), order(o.order), castShadows(o.castShadows) {}
   ~Renderer() override;
 
-  int order = 0;            // drawing order among transparent and interface items; higher on top
+  int order = 0;  // drawing order among transparent and interface items; higher on top
   bool castShadows = true;
 
   // The box the renderer covers in its object's local space.

@@ -18,10 +18,10 @@ struct SceneDefinition {
 // A background scene load in flight.
 struct SceneLoad {
   std::string name;
-  std::atomic<float> progress{0};   // 0..1 of the preparation; 1 once the scene is active
+  std::atomic<float> progress{0};  // 0..1 of the preparation; 1 once the scene is active
   std::atomic<bool> prepared{false};
-  bool allowActivation = true;      // when false the load waits, prepared, until set
-  bool isDone = false;              // the scene is active
+  bool allowActivation = true;  // when false the load waits, prepared, until set
+  bool isDone = false;          // the scene is active
 };
 
 }  // namespace eng

@@ -22,12 +22,15 @@ struct SettingsStore::Db {
 
 namespace {
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 // Opens the file and reads every entry; false when the file is not a readable store.
-bool openAndLoad(const fs::path& file, SettingsStore::Db& db, std::map<std::string, SettingsStore::Entry>& out,
-                 std::string& why) {
-  if (sqlite3_open_v2(file.c_str(), &db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+bool openAndLoad(const fs::path& file, SettingsStore::Db& db,
+                 std::map<std::string, SettingsStore::Entry>& out, std::string& why) {
+  if (sqlite3_open_v2(file.c_str(), &db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
     why = db.db ? sqlite3_errmsg(db.db) : "can't open";
     return false;
   }
@@ -35,7 +38,8 @@ bool openAndLoad(const fs::path& file, SettingsStore::Db& db, std::map<std::stri
   // WAL with NORMAL sync: a commit survives the process being killed; power loss can at worst
   // lose the last commits, never corrupt the file. Commits stay well under a millisecond.
   if (!exec(db.db, "PRAGMA journal_mode=WAL") || !exec(db.db, "PRAGMA synchronous=NORMAL") ||
-      !exec(db.db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)") ||
+      !exec(db.db,
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)") ||
       !exec(db.db, "PRAGMA quick_check")) {
     why = sqlite3_errmsg(db.db);
     return false;
@@ -58,8 +62,8 @@ bool openAndLoad(const fs::path& file, SettingsStore::Db& db, std::map<std::stri
     why = sqlite3_errmsg(db.db);
     return false;
   }
-  if (sqlite3_prepare_v2(db.db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)", -1, &db.put,
-                         nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db.db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)", -1,
+                         &db.put, nullptr) != SQLITE_OK) {
     why = sqlite3_errmsg(db.db);
     return false;
   }
@@ -67,8 +71,9 @@ bool openAndLoad(const fs::path& file, SettingsStore::Db& db, std::map<std::stri
 }
 
 fs::path asideName(const fs::path& file) {
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   fs::path aside = file;
   aside += ".corrupt-" + std::to_string(stamp);
   return aside;
@@ -96,12 +101,13 @@ SettingsStore::SettingsStore(const fs::path& file) : file_(file) {
     sideAside += suffix;
     if (fs::exists(side)) fs::rename(side, sideAside, ec);
   }
-  std::fprintf(stderr, "Settings store %s could not be read (%s); it was moved to %s and a fresh store is used.\n",
+  std::fprintf(stderr,
+               "Settings store %s could not be read (%s); it was moved to %s and a fresh store is used.\n",
                file.c_str(), why.c_str(), aside.c_str());
   db_ = std::make_unique<Db>();
   if (!openAndLoad(file, *db_, entries_, why)) {
-    std::fprintf(stderr, "Settings store %s can't be created (%s); progress is kept in memory only.\n", file.c_str(),
-                 why.c_str());
+    std::fprintf(stderr, "Settings store %s can't be created (%s); progress is kept in memory only.\n",
+                 file.c_str(), why.c_str());
     db_.reset();
   }
 }

@@ -32,7 +32,7 @@ class SettingsStore {
 
   const std::map<std::string, Entry>& entries() const { return entries_; }
   const std::filesystem::path& file() const { return file_; }  // empty for memory-only stores
-  struct Db;  // the open database file
+  struct Db;                                                   // the open database file
 
   // Called after every write with the key and the new value (for traces).
   std::function<void(const std::string& key, const Entry& value)> onWrite;

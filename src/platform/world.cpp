@@ -100,7 +100,8 @@ GameObject* World::resolve(const Ref& r) const {
   return s.serial == r.serial() ? s.object.get() : nullptr;
 }
 
-void World::copyTree(GameObject& src, GameObject* parent, std::vector<std::pair<GameObject*, GameObject*>>& pairs,
+void World::copyTree(GameObject& src, GameObject* parent,
+                     std::vector<std::pair<GameObject*, GameObject*>>& pairs,
                      std::unordered_map<uint32_t, Ref>& map) {
   GameObject* copy = newObject(src.name_, parent ? parent->ref() : Ref{}, false);
   // Fields are set before indexing decisions below are re-run by the caller.
@@ -294,7 +295,8 @@ void World::objectActivityChanged(GameObject& o) {
         behaviourBecameActive(*b);
       else
         behaviourBecameInactive(*b);
-    } else if (auto* p = dynamic_cast<ParticleBurst*>(c); p && o.activeInHierarchy_ && p->playOnCreate && !p->autoPlayed_) {
+    } else if (auto* p = dynamic_cast<ParticleBurst*>(c);
+               p && o.activeInHierarchy_ && p->playOnCreate && !p->autoPlayed_) {
       p->autoPlayed_ = true;
       p->play();
     } else if (auto* a = dynamic_cast<AudioSource*>(c); a && !o.activeInHierarchy_) {

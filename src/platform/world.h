@@ -40,7 +40,7 @@ class World {
   Input input;
   Audio audio;
   Vec2 screenSize{540, 960};  // pixels of the view the cameras draw into
-  bool echoLog = false;        // also write debug log lines to standard error
+  bool echoLog = false;       // also write debug log lines to standard error
 
   // Objects.
   Ref create(const std::string& name, Ref parent = {});
@@ -71,7 +71,7 @@ class World {
   SettingsStore& settings() { return *settings_; }
   void setSettings(SettingsStore* store);  // not owned; nullptr goes back to a memory store
   Device& device() { return *device_; }
-  void setDevice(Device* device);          // not owned; nullptr goes back to a fake device
+  void setDevice(Device* device);  // not owned; nullptr goes back to a fake device
   Camera* mainCamera() const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }

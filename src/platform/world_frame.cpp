@@ -62,7 +62,8 @@ void World::runFixedSteps() {
     runStarts();
   }
   // After a long stall the backlog is dropped rather than replayed.
-  if (steps == time.maxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, time.fixedDeltaTime);
+  if (steps == time.maxFixedStepsPerFrame)
+    fixedAccumulator_ = std::min(fixedAccumulator_, time.fixedDeltaTime);
   time.deltaTime = frameDelta;
 }
 
@@ -141,7 +142,8 @@ void World::destroyNow(GameObject& o) {
       }
       if (b->slot_ < behaviours_.size()) behaviours_[b->slot_] = nullptr;
     }
-    if (auto* r = dynamic_cast<Renderer*>(c)) std::replace(renderers_.begin(), renderers_.end(), r, (Renderer*)nullptr);
+    if (auto* r = dynamic_cast<Renderer*>(c))
+      std::replace(renderers_.begin(), renderers_.end(), r, (Renderer*)nullptr);
     if (auto* cam = dynamic_cast<Camera*>(c)) std::erase(cameras_, cam);
     if (auto* a = dynamic_cast<AudioSource*>(c)) {
       std::erase(audio.sources, a);
@@ -170,7 +172,8 @@ void World::flushRemovedComponents() {
       if (b->slot_ < behaviours_.size()) behaviours_[b->slot_] = nullptr;
       std::erase(pendingStart_, b);
     }
-    if (auto* r = dynamic_cast<Renderer*>(c)) std::replace(renderers_.begin(), renderers_.end(), r, (Renderer*)nullptr);
+    if (auto* r = dynamic_cast<Renderer*>(c))
+      std::replace(renderers_.begin(), renderers_.end(), r, (Renderer*)nullptr);
     if (auto* cam = dynamic_cast<Camera*>(c)) std::erase(cameras_, cam);
     if (auto* a = dynamic_cast<AudioSource*>(c)) {
       std::erase(audio.sources, a);
@@ -199,7 +202,9 @@ void World::compactBehaviours() {
 
 // ---- scenes ----------------------------------------------------------------------------------
 
-void World::addScene(const std::string& name, SceneDefinition definition) { scenes_[name] = std::move(definition); }
+void World::addScene(const std::string& name, SceneDefinition definition) {
+  scenes_[name] = std::move(definition);
+}
 
 void World::loadScene(const std::string& name) {
   if (!hasScene(name)) {
@@ -250,8 +255,10 @@ void World::finishSceneLoads() {
 void World::switchScene(const std::string& name) {
   if (trace) trace("scene", name, "");
   for (Slot& s : slots_)
-    if (GameObject* o = s.object.get(); o && !o->parent_.get() && !o->dontDestroyOnLoad) destroyQueue_.push_back(o->ref());
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.owned; }), timers_.end());
+    if (GameObject* o = s.object.get(); o && !o->parent_.get() && !o->dontDestroyOnLoad)
+      destroyQueue_.push_back(o->ref());
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.owned; }),
+                timers_.end());
   flushDestruction();
   sceneName_ = name;
   scenes_[name].build(*this);

@@ -29,7 +29,9 @@ class AtomicEvent {
   void Unsubscribe(Id id) {
     update([&](List& l) { std::erase_if(l, [id](const Entry& e) { return e.id == id; }); });
   }
-  void Clear() { update([](List& l) { l.clear(); }); }
+  void Clear() {
+    update([](List& l) { l.clear(); });
+  }
 
   bool HasSubscribers() const { return !snapshot()->empty(); }
   size_t Count() const { return snapshot()->size(); }

@@ -138,8 +138,10 @@ class IShuShuDotEventCaller {
   virtual ~IShuShuDotEventCaller() = default;
   virtual void ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName,
                               const std::optional<std::string>& value) = 0;
-  virtual void ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName, float value) = 0;
-  virtual void ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName, int32_t value) = 0;
+  virtual void ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName,
+                              float value) = 0;
+  virtual void ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName,
+                              int32_t value) = 0;
   virtual void ShuShuDotEvent(const std::string& eventName, const std::vector<DotValue>& keyValues) = 0;
 };
 

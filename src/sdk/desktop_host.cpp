@@ -46,7 +46,8 @@ bool applySimulatorSetting(AndroidSimulatorSettings& s, const std::string& line)
                                               {"bigNativeReady", &s.bigNativeReady},
                                               {"exitSupported", &s.exitSupported},
                                               {"loginSucceeds", &s.loginSucceeds}};
-  const std::map<std::string, float*> seconds = {{"answerDelay", &s.answerDelay}, {"videoSeconds", &s.videoSeconds}};
+  const std::map<std::string, float*> seconds = {{"answerDelay", &s.answerDelay},
+                                                 {"videoSeconds", &s.videoSeconds}};
   if (auto f = flags.find(name); f != flags.end()) return *f->second = value != 0, true;
   if (auto t = seconds.find(name); t != seconds.end()) return *t->second = value, true;
   if (name == "channel") return s.channel = int(value), true;

@@ -49,7 +49,8 @@ std::string ReportDataCreator::finish(const std::string* eventName) {
   return Result->ToJson();
 }
 
-std::string ReportDataCreator::single(const std::string* eventName, const std::string& fieldName, JsonValue value) {
+std::string ReportDataCreator::single(const std::string* eventName, const std::string& fieldName,
+                                      JsonValue value) {
   begin(eventName);
   if (!isBlank(fieldName)) Data->Set(fieldName, std::move(value));
   return finish(eventName);
@@ -77,7 +78,8 @@ std::string ReportDataCreator::CreateReportJson(const std::string& eventName, co
   return single(&eventName, fieldName, value);
 }
 
-std::string ReportDataCreator::CreateReportJson(const std::string& eventName, const std::vector<DotValue>& values) {
+std::string ReportDataCreator::CreateReportJson(const std::string& eventName,
+                                                const std::vector<DotValue>& values) {
   return list(&eventName, values);
 }
 

@@ -137,7 +137,8 @@ void UmbrixSdk::DoEventMultiple(const std::string& eventName, const std::vector<
   if (_shuShu) _shuShu->DotEvent(eventName, keyValues);
 }
 
-void UmbrixSdk::ShareRecord(Action, TextAction, Action, const std::string&, const std::vector<std::string>&) {}
+void UmbrixSdk::ShareRecord(Action, TextAction, Action, const std::string&, const std::vector<std::string>&) {
+}
 
 void UmbrixSdk::OnRewardVideoCallBack(bool success) {
   if (success)

@@ -72,7 +72,8 @@ class UmbrixSdk : public eng::Behaviour {
   void Login(Action success, Action fail);
 
   // Analytics; nothing happens before an analytics front exists.
-  void DotEvent(const std::string& eventName, const std::string& field, const std::optional<std::string>& value);
+  void DotEvent(const std::string& eventName, const std::string& field,
+                const std::optional<std::string>& value);
   void DotEvent(const std::string& eventName, const std::string& field, int32_t value);
   void DotEvent(const std::string& eventName, const std::string& field, float value);
   // Pairs of member name and value; an odd or absent element throws std::invalid_argument.
@@ -133,7 +134,8 @@ std::unique_ptr<T> UmbrixSdk::CreateSdkInstance(const std::string& className, co
   std::unique_ptr<eng::Reflected> made = eng::createByName(className, AppConfig::SDK_ON);
   if (!made) throw SdkInstanceError("no class named " + className);
   T* capable = dynamic_cast<T*>(made.get());
-  if (!capable) throw SdkInstanceError(className + " 不可转为 " + capabilityName + ",请检查是否引入" + className);
+  if (!capable)
+    throw SdkInstanceError(className + " 不可转为 " + capabilityName + ",请检查是否引入" + className);
   made.release();
   return std::unique_ptr<T>(capable);
 }

@@ -1,10 +1,11 @@
+#include "content/models/models.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "content/models/models.h"
 #include "content/models/shapes.h"
 #include "content/models/skins.h"
 
@@ -20,26 +21,41 @@ struct Named {
 };
 
 std::vector<Named> catalogue() {
-  std::vector<Named> all{{"petBody", petBody(), 2},       {"petBackpack", petBackpack(), 1},
-                         {"leaderBody", leaderBody(), 3}, {"farmer", farmer(), 1},
-                         {"grassTuft", grassTuft(), 1},   {"groundTile", groundTile(), 1},
-                         {"fence", fence(), 1},           {"fencePost", fencePost(), 1},
-                         {"crate", crate(), 1},           {"hayBale", hayBale(), 1},
-                         {"gardenBed", gardenBed(), 1},   {"windmillTower", windmillTower(), 1},
-                         {"windmillBlades", windmillBlades(), 1}, {"speedBoost", speedBoost(), 1},
-                         {"shieldBoost", shieldBoost(), 1}, {"crowdBoost", crowdBoost(), 1},
-                         {"coin", coin(), 1},             {"crown", crown(), 1},
-                         {"arrow", arrow(), 1},           {"button", button(), 1},
-                         {"panel", panel(), 1},           {"roundedQuad", roundedQuad(3, 1, 0.4f), 1},
-                         {"barn", barn(), 1},             {"tractor", tractor(), 1},
-                         {"scarecrow", scarecrow(), 1},   {"dirtPatch", dirtPatch(), 1},
-                         {"grassPatch", grassPatch(), 1}, {"shieldBubble", shieldBubble(), 1}};
+  std::vector<Named> all{{"petBody", petBody(), 2},
+                         {"petBackpack", petBackpack(), 1},
+                         {"leaderBody", leaderBody(), 3},
+                         {"farmer", farmer(), 1},
+                         {"grassTuft", grassTuft(), 1},
+                         {"groundTile", groundTile(), 1},
+                         {"fence", fence(), 1},
+                         {"fencePost", fencePost(), 1},
+                         {"crate", crate(), 1},
+                         {"hayBale", hayBale(), 1},
+                         {"gardenBed", gardenBed(), 1},
+                         {"windmillTower", windmillTower(), 1},
+                         {"windmillBlades", windmillBlades(), 1},
+                         {"speedBoost", speedBoost(), 1},
+                         {"shieldBoost", shieldBoost(), 1},
+                         {"crowdBoost", crowdBoost(), 1},
+                         {"coin", coin(), 1},
+                         {"crown", crown(), 1},
+                         {"arrow", arrow(), 1},
+                         {"button", button(), 1},
+                         {"panel", panel(), 1},
+                         {"roundedQuad", roundedQuad(3, 1, 0.4f), 1},
+                         {"barn", barn(), 1},
+                         {"tractor", tractor(), 1},
+                         {"scarecrow", scarecrow(), 1},
+                         {"dirtPatch", dirtPatch(), 1},
+                         {"grassPatch", grassPatch(), 1},
+                         {"shieldBubble", shieldBubble(), 1}};
   for (int i = 0; i < kAnimalCount; ++i) all.push_back({"animal" + std::to_string(i), animal(Animal(i)), 1});
   for (int i = 0; i < kTreeVariants; ++i) all.push_back({"tree" + std::to_string(i), tree(i), 1});
   for (int i = 0; i < kBushVariants; ++i) all.push_back({"bush" + std::to_string(i), bush(i), 1});
   for (int i = 0; i < kFlowerVariants; ++i) all.push_back({"flower" + std::to_string(i), flower(i), 1});
   for (int i = 0; i < kRockVariants; ++i) all.push_back({"rock" + std::to_string(i), rock(i), 1});
-  for (int i = 0; i < kProduceCount; ++i) all.push_back({"produce" + std::to_string(i), produce(Produce(i)), 1});
+  for (int i = 0; i < kProduceCount; ++i)
+    all.push_back({"produce" + std::to_string(i), produce(Produce(i)), 1});
   return all;
 }
 
@@ -47,7 +63,8 @@ std::vector<Named> catalogue() {
 void expectOutward(const eng::Mesh& m, Vec3 centre) {
   for (size_t t = 0; t < m.indices.size(); t += 3) {
     const Vec3 mid = (m.vertices[m.indices[t]].position + m.vertices[m.indices[t + 1]].position +
-                      m.vertices[m.indices[t + 2]].position) / 3.0f;
+                      m.vertices[m.indices[t + 2]].position) /
+                     3.0f;
     ASSERT_GT(glm::dot(m.vertices[m.indices[t]].normal, mid - centre), 0) << m.name << " triangle " << t / 3;
   }
 }
@@ -102,7 +119,8 @@ TEST(Models, BoostByKindName) {
 }
 
 TEST(Models, StandingModelsRestOnTheGround) {
-  for (const eng::MeshRef& m : {petBody(), leaderBody(), farmer(), tree(0), crate(), gardenBed(), fence(), barn(), tractor(), scarecrow()})
+  for (const eng::MeshRef& m : {petBody(), leaderBody(), farmer(), tree(0), crate(), gardenBed(), fence(),
+                                barn(), tractor(), scarecrow()})
     EXPECT_NEAR(m->bounds.min().y, 0, 0.03f) << m->name;
 }
 

@@ -1,3 +1,5 @@
+#include "content/sounds/sounds.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "content/sounds/formant.h"
-#include "content/sounds/sounds.h"
 #include "content/sounds/synth.h"
 
 using namespace content::sounds;
@@ -13,8 +14,9 @@ using namespace content::sounds;
 namespace {
 
 std::vector<eng::ClipRef> effects() {
-  return {wohoo(), ouch(), farmerShout(), click(), pop(), blip(), chime(), whoosh(), eat(), coin(), coins(),
-          win(), defeat(), pickup("speedUp"), pickup("shield"), pickup("crowd")};
+  return {wohoo(),          ouch(),         farmerShout(), click(), pop(), blip(),   chime(),
+          whoosh(),         eat(),          coin(),        coins(), win(), defeat(), pickup("speedUp"),
+          pickup("shield"), pickup("crowd")};
 }
 
 float rms(const std::vector<float>& s) {
@@ -46,7 +48,8 @@ TEST(Sounds, EveryClipIsAudibleWithoutClippingAndStartsAndEndsQuietly) {
 
 TEST(Sounds, ElevenDifferentVoicesThatWrap) {
   for (int a = 1; a <= kVoiceCount; ++a)
-    for (int b = a + 1; b <= kVoiceCount; ++b) EXPECT_NE(voice(a)->samples, voice(b)->samples) << a << " and " << b;
+    for (int b = a + 1; b <= kVoiceCount; ++b)
+      EXPECT_NE(voice(a)->samples, voice(b)->samples) << a << " and " << b;
   EXPECT_EQ(voice(1 + kVoiceCount), voice(1));
   EXPECT_EQ(voice(0), voice(kVoiceCount));
   EXPECT_EQ(voice(3)->name, "voice3");

@@ -1,10 +1,11 @@
+#include "content/models/sprites.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "content/models/menu_icons.h"
-#include "content/models/sprites.h"
 
 using namespace content::models;
 
@@ -15,12 +16,11 @@ uint8_t alphaAt(const eng::Image& img, int x, int y) { return img.rgba[size_t((y
 }  // namespace
 
 TEST(Sprites, EverySpriteIsAWholeImageWithSoftEdges) {
-  const std::vector<eng::SpriteRef> all{circleSprite(), ringSprite(),   roundedRectSprite(), pillSprite(),
-                                        speedIcon(),    shieldIcon(),   crowdIcon(),         coinIcon(),
-                                        crownIcon(),    arrowIcon(),    joystickBase(),      joystickStick(),
-                                        playIcon(),     soundIcon(),    videoIcon(),         lockIcon(),
-                                        pawIcon(),      plusIcon(),     closeIcon(),         checkIcon(),
-                                        giftIcon(),     starIcon()};
+  const std::vector<eng::SpriteRef> all{
+      circleSprite(), ringSprite(), roundedRectSprite(), pillSprite(), speedIcon(),    shieldIcon(),
+      crowdIcon(),    coinIcon(),   crownIcon(),         arrowIcon(),  joystickBase(), joystickStick(),
+      playIcon(),     soundIcon(),  videoIcon(),         lockIcon(),   pawIcon(),      plusIcon(),
+      closeIcon(),    checkIcon(),  giftIcon(),          starIcon()};
   for (const eng::SpriteRef& s : all) {
     SCOPED_TRACE(s->name);
     ASSERT_GT(s->width, 0);
@@ -37,9 +37,9 @@ TEST(Sprites, EverySpriteIsAWholeImageWithSoftEdges) {
 }
 
 TEST(Sprites, TintableShapesArePureWhite) {
-  for (const eng::SpriteRef& s : {circleSprite(), ringSprite(), roundedRectSprite(), pillSprite(), arrowIcon(),
-                                   playIcon(), soundIcon(), videoIcon(), lockIcon(), pawIcon(), plusIcon(),
-                                   closeIcon(), checkIcon()}) {
+  for (const eng::SpriteRef& s :
+       {circleSprite(), ringSprite(), roundedRectSprite(), pillSprite(), arrowIcon(), playIcon(), soundIcon(),
+        videoIcon(), lockIcon(), pawIcon(), plusIcon(), closeIcon(), checkIcon()}) {
     for (size_t i = 0; i < s->rgba.size(); i += 4) {
       if (s->rgba[i + 3] == 0) continue;
       ASSERT_TRUE(s->rgba[i] == 255 && s->rgba[i + 1] == 255 && s->rgba[i + 2] == 255) << s->name;

@@ -1,13 +1,14 @@
+#include "platform/desktop/audio_mixer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <memory>
+#include <thread>
 #include <vector>
 
-#include "platform/desktop/audio_mixer.h"
 #include "platform/desktop/audio_voices.h"
 
 using desktop::AudioMixer;
@@ -29,7 +30,8 @@ std::vector<float> ramp(int n) {
   return s;
 }
 
-std::vector<float> mix(std::vector<Voice>& voices, int frames, int channels = 1, int rate = 100, float global = 1) {
+std::vector<float> mix(std::vector<Voice>& voices, int frames, int channels = 1, int rate = 100,
+                       float global = 1) {
   std::vector<float> out(size_t(frames * channels), 0);
   desktop::mixVoices(voices, out.data(), frames, channels, rate, global);
   return out;
@@ -51,14 +53,16 @@ TEST(AudioVoices, PitchAndSampleRateSetTheReadingSpeed) {
     int outRate;
     std::vector<float> expected;
   };
-  const std::vector<Case> cases{{2, 100, {0, 0.02f, 0.04f}},      // an octave up reads every other sample
-                                {1, 200, {0, 0.005f, 0.01f}},     // twice the device rate interpolates halfway
-                                {0.5f, 100, {0, 0.005f, 0.01f}},
-                                {-3, 100, {0, 0.0001f, 0.0002f}}};  // held at the lowest pitch, never backwards
+  const std::vector<Case> cases{
+      {2, 100, {0, 0.02f, 0.04f}},   // an octave up reads every other sample
+      {1, 200, {0, 0.005f, 0.01f}},  // twice the device rate interpolates halfway
+      {0.5f, 100, {0, 0.005f, 0.01f}},
+      {-3, 100, {0, 0.0001f, 0.0002f}}};  // held at the lowest pitch, never backwards
   for (const Case& c : cases) {
     std::vector<Voice> voices{{.clip = clipOf(ramp(20)), .pitch = c.pitch}};
     const std::vector<float> out = mix(voices, 3, 1, c.outRate);
-    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(out[i], c.expected[i], 1e-6f) << "pitch " << c.pitch << " frame " << i;
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_NEAR(out[i], c.expected[i], 1e-6f) << "pitch " << c.pitch << " frame " << i;
   }
 }
 
@@ -171,7 +175,8 @@ TEST_F(AudioMixerDevice, OpensTheDummyDeviceAndPlaysToTheEnd) {
   source->play();
   // The dummy device pulls samples on its own thread at real speed; a 10 ms clip ends well
   // within the bound.
-  for (int i = 0; i < 200 && mixer.voiceCount() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 200 && mixer.voiceCount() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(mixer.voiceCount(), 0u);
   mixer.close();
   EXPECT_FALSE(world.audio.onPlay) << "closing unhooks the world";

@@ -38,15 +38,15 @@ std::map<std::string, std::string> dumpStore(const fs::path& dir) {
 // (half a second) and the opening screen (2.5 s on a fresh installation).
 std::string loopScript() {
   std::ostringstream s;
-  s << "0 hostset intersReady 0\n"     // no interstitial fill: nothing to close by hand
+  s << "0 hostset intersReady 0\n"  // no interstitial fill: nothing to close by hand
     << "0 hostset bigNativeReady 0\n"
     << "0 hostset videoSeconds 2\n"
     << "4 tap b_upgrademode\n"
     << "5 tap b_speed\n"
     << "6 tap b_playmode\n"
     << "7 tap b_play\n"
-    << "8 tap b_crowd\n"               // the video plays 2 s; its reward loads the match
-    << "12 tap 270 300\n";             // the first tap sets the player's leader walking
+    << "8 tap b_crowd\n"    // the video plays 2 s; its reward loads the match
+    << "12 tap 270 300\n";  // the first tap sets the player's leader walking
   // Steer about, tap through the half-time break and refuse the offers until the end panel
   // takes the player back to the menu. Taps on absent objects are ignored.
   for (int t = 15; t < 150; t += 3) {
@@ -62,8 +62,9 @@ TEST(GameLoop, FreshInstallationThroughMenuMatchAndBackToTheMenu) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "loop.txt") << loopScript();
-  const std::string out = run("--headless --seed 7 --seconds 150 --input " + (dir / "loop.txt").string() +
-                              " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string());
+  const std::string out =
+      run("--headless --seed 7 --seconds 150 --input " + (dir / "loop.txt").string() + " --data-dir " +
+          (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string());
   EXPECT_NE(out.find("headless run: scene menu"), std::string::npos) << out;
 
   std::ifstream trace(dir / "trace.jsonl");

@@ -1,8 +1,8 @@
 // MenuCoins, coin offers and upgrades.
 #include <limits>
 
-#include "menu_fixture.h"
 #include "menu/menu_values.h"
+#include "menu_fixture.h"
 
 namespace menu_test {
 namespace {

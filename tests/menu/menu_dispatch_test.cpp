@@ -1,6 +1,6 @@
 // The menu controller: menu start, first start, new days, presses and the button table.
-#include "menu_fixture.h"
 #include "menu/menu_values.h"
+#include "menu_fixture.h"
 
 namespace menu_test {
 namespace {
@@ -52,10 +52,10 @@ struct DayCase {
 
 TEST_F(MenuStart, NewDayResetsOffersAndOpensTheCalendarOnlyAfterAMatch) {
   const DayCase cases[] = {
-      {4, 0, menu::kPagePlay, true},     // new day, never played from the menu
-      {4, 1, menu::kPageWeekly, true},   // new day after a match
-      {5, 1, menu::kPagePlay, false},    // the reward of today was claimed
-      {999, 1, menu::kPageWeekly, true}, // never claimed
+      {4, 0, menu::kPagePlay, true},      // new day, never played from the menu
+      {4, 1, menu::kPageWeekly, true},    // new day after a match
+      {5, 1, menu::kPagePlay, false},     // the reward of today was claimed
+      {999, 1, menu::kPageWeekly, true},  // never claimed
   };
   returningPlayer();
   for (const DayCase& c : cases) {
@@ -122,7 +122,8 @@ TEST_F(MenuPresses, RealTouchesReachButtonsButNotLockedOrUntaggedOnes) {
 TEST_F(MenuPresses, NoCrowdIsIgnoredDuringTheFirstSecondAndAHalf) {
   returningPlayer();
   press("b_play");
-  EXPECT_EQ(must("rewardCrowdUp").localPosition().y, 999) << "the play button waits 0.6 s before it can be pressed";
+  EXPECT_EQ(must("rewardCrowdUp").localPosition().y, 999)
+      << "the play button waits 0.6 s before it can be pressed";
   run(0.3f);
   press("b_play");
   EXPECT_EQ(must("rewardCrowdUp").localPosition(), eng::Vec3(0));
@@ -176,7 +177,8 @@ TEST_F(MenuPresses, TabsDimTheOthersAndMoveTheCamera) {
     press(tab);
     EXPECT_EQ(cameraX(), page) << tab;
     for (const char* other : {"b_playmode", "b_shopmode", "b_upgrademode", "b_skinmode"})
-      EXPECT_EQ(tintOf(other), std::string(other) == tab ? menu::kFull : menu::kTabDimmed) << tab << " " << other;
+      EXPECT_EQ(tintOf(other), std::string(other) == tab ? menu::kFull : menu::kTabDimmed)
+          << tab << " " << other;
   }
 }
 

@@ -1,6 +1,6 @@
 // The daily gift, the weekly calendar and the achievements.
-#include "menu_fixture.h"
 #include "menu/menu_values.h"
+#include "menu_fixture.h"
 
 namespace menu_test {
 namespace {

@@ -1,6 +1,6 @@
 // MenuSkins: browser, buying, the random gift, badges and the skin-buy control.
-#include "menu_fixture.h"
 #include "menu/menu_values.h"
+#include "menu_fixture.h"
 #include "platform/random.h"
 
 namespace menu_test {
@@ -29,7 +29,8 @@ TEST_F(MenuSkins, BrowserWrapsBothWaysAndCountsFromOne) {
 }
 
 TEST_F(MenuSkins, PricesByIndex) {
-  for (auto [index, price] : {std::pair{0, 0}, {1, 30000}, {4, 30000}, {5, 50000}, {9, 50000}, {10, 100000}, {44, 100000}})
+  for (auto [index, price] :
+       {std::pair{0, 0}, {1, 30000}, {4, 30000}, {5, 50000}, {9, 50000}, {10, 100000}, {44, 100000}})
     EXPECT_EQ(menu::skinPrice(index), price) << index;
 }
 

@@ -98,8 +98,8 @@ TEST(RateUs, PromptShowsAndLeavesWithItsKeys) {
 }
 
 TEST(UpgradePrice, DoublesPerLevelFrom1200) {
-  for (auto [level, price] : {std::pair{0, 1200LL}, {1, 1200LL}, {2, 2400LL}, {3, 4800LL}, {5, 19200LL},
-                              {23, 1200LL << 22}}) {
+  for (auto [level, price] :
+       {std::pair{0, 1200LL}, {1, 1200LL}, {2, 2400LL}, {3, 4800LL}, {5, 19200LL}, {23, 1200LL << 22}}) {
     EXPECT_EQ(menu::upgradePrice(level), price) << "level " << level;
   }
   EXPECT_GT(menu::upgradePrice(1000), 0);  // no wrap into a negative price

@@ -15,7 +15,8 @@
 namespace {
 
 TEST(StartupLoader, PercentIsTheRoundedFraction) {
-  for (auto [f, text] : {std::pair{0.0f, "0%"}, {0.004f, "0%"}, {0.456f, "46%"}, {0.995f, "100%"}, {1.0f, "100%"}})
+  for (auto [f, text] :
+       {std::pair{0.0f, "0%"}, {0.004f, "0%"}, {0.456f, "46%"}, {0.995f, "100%"}, {1.0f, "100%"}})
     EXPECT_EQ(content::StartupLoader::percentText(f), text) << f;
 }
 
@@ -65,7 +66,8 @@ TEST(StartupLoader, ReportsEveryFrameShows100AndActivatesOneFrameLater) {
 TEST(StartupLoader, FramesFasterThanTheWallClockWaitForThePreparationAtAFixedFrame) {
   for (int run = 0; run < 2; ++run) {
     eng::World w;
-    w.addScene("first", {[](eng::World&) {}, [run](const std::function<void(float)>& progress) {
+    w.addScene("first", {[](eng::World&) {},
+                         [run](const std::function<void(float)>& progress) {
                            std::this_thread::sleep_for(std::chrono::milliseconds(150 + 100 * run));
                            progress(1);
                          }});

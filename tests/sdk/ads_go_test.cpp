@@ -1,8 +1,9 @@
 // The ad facade on "ADS": one facade across loads, the pending reward, the grants and the
 // first-frame redirect.
+#include "sdk/ads_go.h"
+
 #include "platform/message.h"
 #include "platform/settings_store.h"
-#include "sdk/ads_go.h"
 #include "sdk_fixture.h"
 
 namespace {
@@ -31,7 +32,8 @@ class AdsTest : public ::testing::Test {
     return f;
   }
   void rewardEvent() {
-    if (eng::GameObject* o = world.find("ADS").get()) o->get<ads_go>()->HandleRewardBasedVideoRewarded({}, {});
+    if (eng::GameObject* o = world.find("ADS").get())
+      o->get<ads_go>()->HandleRewardBasedVideoRewarded({}, {});
   }
 
   eng::World world;

@@ -21,8 +21,9 @@ struct HeadlessRun {
   std::string trace(const std::string& scene, const std::string& script, const std::string& extra = "") {
     std::ofstream(dir / "input.txt") << script;
     const std::string cmd = std::string(FARMCROWD_BINARY) + " --headless --seconds 1 --scene " + scene +
-                            " --data-dir " + (dir / "data").string() + " --input " + (dir / "input.txt").string() +
-                            " --trace " + (dir / "trace.jsonl").string() + " " + extra + " >/dev/null 2>&1";
+                            " --data-dir " + (dir / "data").string() + " --input " +
+                            (dir / "input.txt").string() + " --trace " + (dir / "trace.jsonl").string() +
+                            " " + extra + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::stringstream text;
     text << std::ifstream(dir / "trace.jsonl").rdbuf();
@@ -32,7 +33,8 @@ struct HeadlessRun {
 
 TEST(DesktopHostCli, ScriptedHostMessagesReachTheBridge) {
   HeadlessRun run;
-  const std::string t = run.trace("ExampleAD", "0.5 host {\"type\":2,\"msg\":\"player-7\"}\n0.6 host not json\n");
+  const std::string t =
+      run.trace("ExampleAD", "0.5 host {\"type\":2,\"msg\":\"player-7\"}\n0.6 host not json\n");
   EXPECT_NE(t.find("账号为::::player-7"), std::string::npos) << t;
   EXPECT_NE(t.find("登录成功"), std::string::npos);
 }

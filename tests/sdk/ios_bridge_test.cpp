@@ -53,7 +53,8 @@ TEST_F(IOSTest, SimulatedVideoPausesTheGameAndCompletesBeforeResuming) {
   sdk::setCurrentIOSHost(&host);
   Umbrix::IOSSdkInstance instance(true);
   std::vector<std::string> order;
-  instance.Initialize([&](bool) { order.push_back(world.time.timeScale == 0 ? "reward while paused" : "reward"); });
+  instance.Initialize(
+      [&](bool) { order.push_back(world.time.timeScale == 0 ? "reward while paused" : "reward"); });
   host.videoSeconds = 1;
   instance.CallShowVideo("FreeGold");
   EXPECT_EQ(world.time.timeScale, 0);

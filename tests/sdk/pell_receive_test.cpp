@@ -33,7 +33,9 @@ class BridgeTest : public SdkWorld {
     bridge().initLoginListener(login);
   }
   PellReceive& bridge() { return PellReceive::GetInstance(); }
-  void hostSends(const std::string& text) { world.find("PellReceive")->send("recieveMessageFromAndroid", text); }
+  void hostSends(const std::string& text) {
+    world.find("PellReceive")->send("recieveMessageFromAndroid", text);
+  }
 
   RecordingAd* ad = nullptr;
   RecordingLogin* login = nullptr;
@@ -81,11 +83,21 @@ TEST_F(BridgeTest, LoginResultsLogThenCallTheListener) {
   hostSends(R"({"type":1,"msg":""})");
   EXPECT_EQ(login->calls,
             (std::vector<std::string>{"init", "login", "loginFail", "loginFail", "loginFail", "initFail"}));
-  EXPECT_EQ(logged("Oruna LoginSuccess=================================PLLSDK===============================调用成功"), 1u);
+  EXPECT_EQ(
+      logged(
+          "Oruna LoginSuccess=================================PLLSDK===============================调用成功"),
+      1u);
   EXPECT_EQ(logged("账号为::::player-7"), 1u);
-  EXPECT_EQ(logged("Oruna LoginFail====================================PLLSDK===============================调用失败"), 3u);
-  EXPECT_EQ(logged("Oruna InitSDKSuccessful ================================= PLLSDK =============================== 调用成功"), 1u);
-  EXPECT_EQ(logged("Oruna InitSDKFail ================================= PLLSDK =============================== 调用失败"), 1u);
+  EXPECT_EQ(
+      logged(
+          "Oruna LoginFail====================================PLLSDK===============================调用失败"),
+      3u);
+  EXPECT_EQ(logged("Oruna InitSDKSuccessful ================================= PLLSDK "
+                   "=============================== 调用成功"),
+            1u);
+  EXPECT_EQ(logged("Oruna InitSDKFail ================================= PLLSDK "
+                   "=============================== 调用失败"),
+            1u);
 }
 
 TEST_F(BridgeTest, RequestsCarryTheirCodeAndText) {
@@ -105,7 +117,7 @@ TEST_F(BridgeTest, RequestsCarryTheirCodeAndText) {
   b.showBigNative();
   b.hideBigNative();
   const std::vector<sdk::HostRequest> expected = {
-      {1, ""},  {4, "1"},  {4, "0"},   {14, ""}, {8, ""},       {12, "1.0.8"}, {20, "{}"},
+      {1, ""},  {4, "1"}, {4, "0"},       {14, ""},  {8, ""},  {12, "1.0.8"}, {20, "{}"},
       {22, ""}, {23, ""}, {25, "1_1111"}, {26, "1"}, {19, ""}, {16, ""}};
   EXPECT_EQ(android().requests, expected);
   EXPECT_EQ(logged("Oruna调用登录"), 1u);

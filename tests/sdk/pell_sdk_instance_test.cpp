@@ -1,8 +1,8 @@
 // The Android instance: banner positions, the sub-channel, login and logout with the host,
 // the exit key, and what its set-up leaves in the world.
+#include "sdk/android/pell_sdk_ad_listener.h"
 #include "sdk/android/send_android.h"
 #include "sdk/exit_btn_checker.h"
-#include "sdk/android/pell_sdk_ad_listener.h"
 #include "sdk_fixture.h"
 
 namespace {
@@ -79,7 +79,8 @@ TEST_F(InstanceTest, VideoWhileTheHostHasNoneSendsNothingAndNothingFollows) {
   android().settings.videoReady = false;
   int calls = 0;
   EXPECT_FALSE(facade().HasVideo());
-  facade().ShowVideo("FreeGold", [&] { ++calls; }, [&] { ++calls; });
+  facade().ShowVideo(
+      "FreeGold", [&] { ++calls; }, [&] { ++calls; });
   run(1);
   EXPECT_TRUE(requests(SendAndroid::ShowRewardedVideo).empty());
   EXPECT_EQ(calls, 0);

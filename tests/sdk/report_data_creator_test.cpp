@@ -1,10 +1,11 @@
 // Analytics records: the exact compact JSON, typed values, escapes, and the analytics front.
+#include "sdk/report_data_creator.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "sdk/report_data_creator.h"
 #include "sdk/shu_shu.h"
 
 namespace {
@@ -48,7 +49,9 @@ TEST(ReportData, TextsAreEscapedWithUpperCaseHex) {
       {std::string("\x01\x1f\x7f", 3), R"({"v":"\u0001\u001F\u007F"})"},
       {std::string("\0", 1), R"({"v":"\u0000"})"},
       {"😀", R"({"v":"\uD83D\uDE00"})"},
-      {"\xff" "a\xc3", R"({"v":"\uFFFDa\uFFFD"})"},  // broken UTF-8 never leaks raw bytes
+      {"\xff"
+       "a\xc3",
+       R"({"v":"\uFFFDa\uFFFD"})"},                       // broken UTF-8 never leaks raw bytes
       {"\xed\xa0\x80", R"({"v":"\uFFFD\uFFFD\uFFFD"})"},  // an encoded surrogate is no character
   };
   ReportDataCreator r;
@@ -65,10 +68,11 @@ TEST(ReportData, BlankFieldNamesAndAbsentTexts) {
 
 TEST(ReportData, ListsKeepKindsAndWriteOtherKindsAsText) {
   ReportDataCreator r;
-  const std::vector<DotValue> values = {"i", 3, "f", 2.0f, "b", false, "s", "x", "l", int64_t(1) << 40, "d", 0.25,
-                                        7, "named by a number"};
-  EXPECT_EQ(r.CreateReportJson("E", values),
-            R"({"eventName":"E","data":{"i":3,"f":2.0,"b":false,"s":"x","l":"1099511627776","d":"0.25","7":"named by a number"}})");
+  const std::vector<DotValue> values = {
+      "i", 3, "f", 2.0f, "b", false, "s", "x", "l", int64_t(1) << 40, "d", 0.25, 7, "named by a number"};
+  EXPECT_EQ(
+      r.CreateReportJson("E", values),
+      R"({"eventName":"E","data":{"i":3,"f":2.0,"b":false,"s":"x","l":"1099511627776","d":"0.25","7":"named by a number"}})");
   EXPECT_EQ(r.CreateDataReportJson(std::vector<DotValue>{}), "{}");
   EXPECT_THROW(r.CreateReportJson("E", {"odd"}), std::invalid_argument);
   EXPECT_THROW(r.CreateReportJson("E", {"k", DotValue()}), std::invalid_argument);
@@ -83,7 +87,8 @@ TEST(ReportData, ABuilderCarriesNothingOverBetweenBuilds) {
 
 struct RecordingCaller : Umbrix::IShuShuDotEventCaller {
   std::vector<std::string> got;
-  void ShuShuDotEvent(const std::string& e, const std::string& f, const std::optional<std::string>& v) override {
+  void ShuShuDotEvent(const std::string& e, const std::string& f,
+                      const std::optional<std::string>& v) override {
     got.push_back(e + "." + f + " text " + v.value_or("<absent>"));
   }
   void ShuShuDotEvent(const std::string& e, const std::string& f, float v) override {

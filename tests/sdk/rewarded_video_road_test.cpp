@@ -27,12 +27,15 @@ class VideoRoad : public sdktest::SdkWorld {
   void requestCrowdVideo() {
     if (!facade().HasVideo()) return;
     shownAt = world.time.frameCount;
-    facade().ShowVideo("MainMenuCrowd", [this] {
-      ++rewards;
-      rewardedAt = world.time.frameCount;
-      world.settings().setInt("crowdBonus", 20);
-      world.settings().setInt("weeklyStart", 1);
-    }, nullptr);
+    facade().ShowVideo(
+        "MainMenuCrowd",
+        [this] {
+          ++rewards;
+          rewardedAt = world.time.frameCount;
+          world.settings().setInt("crowdBonus", 20);
+          world.settings().setInt("weeklyStart", 1);
+        },
+        nullptr);
   }
 
   void tap(eng::Ref target) {
@@ -97,7 +100,8 @@ TEST_F(VideoRoad, HostWithoutVideoKeepsThePlayerInTheGame) {
 
 TEST_F(VideoRoad, ScriptedHostMessageGrantsLikeTheHost) {
   std::string error;
-  auto script = eng::InputScript::parse("0.05 hostset videoSeconds 60\n0.5 host {\"type\":7,\"msg\":\"1\"}\n", error);
+  auto script =
+      eng::InputScript::parse("0.05 hostset videoSeconds 60\n0.5 host {\"type\":7,\"msg\":\"1\"}\n", error);
   ASSERT_TRUE(script) << error;
   script->apply(world, 0.1f);
   requestCrowdVideo();

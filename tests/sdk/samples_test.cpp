@@ -48,7 +48,8 @@ TEST_F(Samples, ResourceQueryLogsTheHostsUrl) {
   EXPECT_EQ(requests(SendAndroid::queryGameData), std::vector<sdk::HostRequest>({{12, "1.0.8"}}));
   EXPECT_EQ(logged("url为这个http://localhost/farmcrowd/resources/1.0.8"), 1u);
 
-  world.find("PellReceive")->send("recieveMessageFromAndroid", std::string(R"({"type":8,"msg":"{\"data\":[]}"})"));
+  world.find("PellReceive")
+      ->send("recieveMessageFromAndroid", std::string(R"({"type":8,"msg":"{\"data\":[]}"})"));
   world.find("PellReceive")->send("recieveMessageFromAndroid", std::string(R"({"type":8,"msg":"not json"})"));
   EXPECT_EQ(logged("msg::::::::::not json"), 1u);  // logged, then ignored
 }

@@ -25,7 +25,8 @@ TEST_F(FacadeTest, SdkOffAnswersDefaultsAndSucceedsAtOnce) {
   const auto id = UmbrixSdk::OnVideoRewardSuccessEvent.Subscribe([&] { ++events; });
   UmbrixSdk& sdk = facade();
   int rewards = 0, logins = 0;
-  sdk.ShowVideo("MainMenuCrowd", [&] { ++rewards; }, nullptr);
+  sdk.ShowVideo(
+      "MainMenuCrowd", [&] { ++rewards; }, nullptr);
   sdk.ShowVideo("MainMenuCrowd", nullptr, nullptr);  // no success callback: nothing runs, nothing fails
   sdk.Login([&] { ++logins; }, nullptr);
   EXPECT_EQ(rewards, 1);
@@ -79,8 +80,10 @@ TEST_F(FacadeTest, InstanceCreationByNameReportsMissingOrIncapableClasses) {
 TEST_F(FacadeTest, TwoShowVideoBeforeTheResultRunTheSecondCallersCallbacks) {
   install();
   int first = 0, second = 0;
-  facade().ShowVideo("MainMenuCrowd", [&] { ++first; }, nullptr);
-  facade().ShowVideo("FreeGold", [&] { ++second; }, nullptr);
+  facade().ShowVideo(
+      "MainMenuCrowd", [&] { ++first; }, nullptr);
+  facade().ShowVideo(
+      "FreeGold", [&] { ++second; }, nullptr);
   run(android().settings.videoSeconds + 0.5f);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
@@ -95,9 +98,10 @@ TEST_F(FacadeTest, PlacementNamesNeverReachTheHost) {
   android().closeVideoEarly();
   facade().ShowInters("Shop");
   facade().ShowInters("Skin");
-  const std::vector<sdk::HostRequest> expected = {
-      {SendAndroid::ShowRewardedVideo, ""}, {SendAndroid::ShowRewardedVideo, ""},
-      {SendAndroid::ShowInterVideo, ""}, {SendAndroid::ShowInterVideo, ""}};
+  const std::vector<sdk::HostRequest> expected = {{SendAndroid::ShowRewardedVideo, ""},
+                                                  {SendAndroid::ShowRewardedVideo, ""},
+                                                  {SendAndroid::ShowInterVideo, ""},
+                                                  {SendAndroid::ShowInterVideo, ""}};
   EXPECT_EQ(android().requests, expected);
 }
 
@@ -106,7 +110,8 @@ TEST_F(FacadeTest, FailedVideoRunsOnlyTheFailCallbackAndRaisesNoEvent) {
   int events = 0, rewards = 0, fails = 0;
   const auto id = UmbrixSdk::OnVideoRewardSuccessEvent.Subscribe([&] { ++events; });
   facade().OnRewardVideoCallBack(false);  // no callbacks stored yet: nothing
-  facade().ShowVideo("FreeGold", [&] { ++rewards; }, [&] { ++fails; });
+  facade().ShowVideo(
+      "FreeGold", [&] { ++rewards; }, [&] { ++fails; });
   android().closeVideoEarly();
   run(0.5f);
   EXPECT_EQ(std::make_tuple(rewards, fails, events), std::make_tuple(0, 1, 0));

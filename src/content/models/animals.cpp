@@ -25,14 +25,16 @@ void chick(MeshBuilder& b) {
   ball(b, place({0, 0.2f, 0}, {0.36f, 0.34f, 0.38f}), 1, c::kYellow);
   ball(b, place({0, 0.42f, 0.08f}, {0.26f, 0.26f, 0.26f}), 1, c::kYellow);
   frustum(b, place({0, 0.42f, 0.24f}, {0.08f, 0.1f, 0.08f}, {90, 0, 0}), 4, 0, c::kOrange);  // beak
-  for (float side : {-1.0f, 1.0f}) box(b, place({0.08f * side, 0.02f, 0.06f}, {0.08f, 0.04f, 0.12f}), c::kOrange);
+  for (float side : {-1.0f, 1.0f})
+    box(b, place({0.08f * side, 0.02f, 0.06f}, {0.08f, 0.04f, 0.12f}), c::kOrange);
   eyes(b, 0.47f, 0.19f, 0.07f);
 }
 
 void piglet(MeshBuilder& b) {
   legs(b, c::kPink, 0.18f);
   ball(b, place({0, 0.3f, 0}, {0.42f, 0.36f, 0.56f}), 1, c::kPink);
-  frustum(b, place({0, 0.32f, 0.3f}, {0.14f, 0.08f, 0.12f}, {90, 0, 0}), 8, 1, {0.95f, 0.5f, 0.6f, 1});  // snout
+  frustum(b, place({0, 0.32f, 0.3f}, {0.14f, 0.08f, 0.12f}, {90, 0, 0}), 8, 1,
+          {0.95f, 0.5f, 0.6f, 1});  // snout
   for (float side : {-1.0f, 1.0f})
     wedge(b, place({0.12f * side, 0.5f, 0.16f}, {0.1f, 0.12f, 0.04f}, {0, 0, -25 * side}), c::kPink);
   eyes(b, 0.4f, 0.26f, 0.09f);
@@ -51,7 +53,7 @@ void bunny(MeshBuilder& b) {
   ball(b, place({0, 0.4f, 0.14f}, {0.24f, 0.22f, 0.24f}), 1, fur);
   for (float side : {-1.0f, 1.0f})
     ball(b, place({0.06f * side, 0.6f, 0.1f}, {0.07f, 0.26f, 0.05f}, {0, 0, -10 * side}), 0, fur);  // ears
-  ball(b, place({0, 0.24f, -0.22f}, Vec3(0.12f)), 0, c::kWhite);                                     // tail
+  ball(b, place({0, 0.24f, -0.22f}, Vec3(0.12f)), 0, c::kWhite);                                    // tail
   eyes(b, 0.44f, 0.24f, 0.07f);
 }
 

@@ -9,7 +9,8 @@ namespace content::models {
 using eng::Color;
 using eng::Vec2;
 
-Canvas::Canvas(int width, int height) : width_(width), height_(height), pixels_(size_t(width * height), Color(0)) {}
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height), pixels_(size_t(width * height), Color(0)) {}
 
 namespace {
 
@@ -35,7 +36,8 @@ void Canvas::fill(const Shape& shape, Color color) {
       const bool inside = centre < -kBlockReach;
       for (int y = by; y < std::min(by + kBlock, height_); ++y) {
         for (int x = bx; x < std::min(bx + kBlock, width_); ++x) {
-          const float cover = inside ? 1 : std::clamp(0.5f - shape(Vec2(float(x) + 0.5f, float(y) + 0.5f)), 0.0f, 1.0f);
+          const float cover =
+              inside ? 1 : std::clamp(0.5f - shape(Vec2(float(x) + 0.5f, float(y) + 0.5f)), 0.0f, 1.0f);
           if (cover > 0) blend(pixels_[size_t(y * width_ + x)], color, cover);
         }
       }
@@ -78,7 +80,8 @@ Shape polygon(std::vector<Vec2> points) {
       const Vec2 e = pts[j] - pts[i], w = p - pts[i];
       const float t = std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
       best = std::min(best, glm::length(w - e * t));
-      if ((pts[i].y > p.y) != (pts[j].y > p.y) && p.x < pts[i].x + (p.y - pts[i].y) * e.x / e.y) inside = !inside;
+      if ((pts[i].y > p.y) != (pts[j].y > p.y) && p.x < pts[i].x + (p.y - pts[i].y) * e.x / e.y)
+        inside = !inside;
     }
     return inside ? -best : best;
   };

@@ -7,7 +7,8 @@ namespace content::models::colours {
 using eng::Color;
 
 inline constexpr Color kWhite{1, 1, 1, 1};
-inline constexpr Color kShade{0.8f, 0.8f, 0.8f, 1};  // white parts a step darker, still tinted by the material
+inline constexpr Color kShade{0.8f, 0.8f, 0.8f,
+                              1};  // white parts a step darker, still tinted by the material
 inline constexpr Color kBlack{0.08f, 0.07f, 0.07f, 1};
 inline constexpr Color kGrass{0.45f, 0.78f, 0.3f, 1};
 inline constexpr Color kGrassDark{0.32f, 0.62f, 0.22f, 1};

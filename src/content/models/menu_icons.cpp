@@ -41,7 +41,9 @@ Shape cut(Shape s, Vec2 p0, Vec2 n) {
 }  // namespace
 
 eng::SpriteRef playIcon() {
-  return icon("play", [](Canvas& cv) { cv.fill(grown(polygon({{40, 22}, {108, 64}, {40, 106}}), 4), c::kWhite); });
+  return icon("play", [](Canvas& cv) {
+    cv.fill(grown(polygon({{40, 22}, {108, 64}, {40, 106}}), 4), c::kWhite);
+  });
 }
 
 eng::SpriteRef soundIcon() {
@@ -72,7 +74,8 @@ eng::SpriteRef lockIcon() {
 eng::SpriteRef pawIcon() {
   return icon("paw", [](Canvas& cv) {
     cv.fill(joined(circle({64, 84}, 26), roundedBox({64, 98}, {32, 14}, 14)), c::kWhite);
-    for (const Vec2& toe : {Vec2(26, 56), Vec2(48, 32), Vec2(80, 32), Vec2(102, 56)}) cv.fill(circle(toe, 13), c::kWhite);
+    for (const Vec2& toe : {Vec2(26, 56), Vec2(48, 32), Vec2(80, 32), Vec2(102, 56)})
+      cv.fill(circle(toe, 13), c::kWhite);
   });
 }
 

@@ -5,15 +5,15 @@
 
 namespace content::models {
 
-eng::SpriteRef playIcon();    // triangle pointing right
-eng::SpriteRef soundIcon();   // speaker with waves
-eng::SpriteRef videoIcon();   // film camera, for rewarded videos
+eng::SpriteRef playIcon();   // triangle pointing right
+eng::SpriteRef soundIcon();  // speaker with waves
+eng::SpriteRef videoIcon();  // film camera, for rewarded videos
 eng::SpriteRef lockIcon();
-eng::SpriteRef pawIcon();     // pets
-eng::SpriteRef plusIcon();    // upgrades
+eng::SpriteRef pawIcon();   // pets
+eng::SpriteRef plusIcon();  // upgrades
 eng::SpriteRef closeIcon();
 eng::SpriteRef checkIcon();
-eng::SpriteRef giftIcon();    // red box, gold ribbon
-eng::SpriteRef starIcon();    // gold star, for rating
+eng::SpriteRef giftIcon();  // red box, gold ribbon
+eng::SpriteRef starIcon();  // gold star, for rating
 
 }  // namespace content::models

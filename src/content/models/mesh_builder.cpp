@@ -12,9 +12,7 @@ MeshBuilder::MeshBuilder(std::string name) {
   mesh_.submeshes.push_back({0, 0});
 }
 
-void MeshBuilder::nextSlot() {
-  mesh_.submeshes.push_back({uint32_t(mesh_.indices.size()), 0});
-}
+void MeshBuilder::nextSlot() { mesh_.submeshes.push_back({uint32_t(mesh_.indices.size()), 0}); }
 
 void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, eng::Color color) {
   const Vec3 n = glm::cross(b - a, c - a);

@@ -32,16 +32,16 @@ eng::MeshRef flower(int variant);
 inline constexpr int kRockVariants = 3;  // boulder, flat stone, cluster
 eng::MeshRef rock(int variant);
 eng::MeshRef grassTuft();
-eng::MeshRef groundTile();   // 1 x 1 grass tile, top face at y = 0
-eng::MeshRef fence();        // 2 units along x, centred on x = 0
+eng::MeshRef groundTile();  // 1 x 1 grass tile, top face at y = 0
+eng::MeshRef fence();       // 2 units along x, centred on x = 0
 eng::MeshRef fencePost();
-eng::MeshRef crate();        // 1 unit cube standing on y = 0
-eng::MeshRef hayBale();      // round bale lying along x
-eng::MeshRef gardenBed();    // soil box 2 x 1.2 with a plank frame, soil top at y = 0.25
-eng::MeshRef barn();         // 4 x 5 footprint, doors facing +z
+eng::MeshRef crate();      // 1 unit cube standing on y = 0
+eng::MeshRef hayBale();    // round bale lying along x
+eng::MeshRef gardenBed();  // soil box 2 x 1.2 with a plank frame, soil top at y = 0.25
+eng::MeshRef barn();       // 4 x 5 footprint, doors facing +z
 eng::MeshRef tractor();
 eng::MeshRef scarecrow();
-eng::MeshRef dirtPatch();    // flat, 2 across, lying just above y = 0
+eng::MeshRef dirtPatch();  // flat, 2 across, lying just above y = 0
 eng::MeshRef grassPatch();
 eng::MeshRef windmillTower();
 eng::MeshRef windmillBlades();  // centred on the origin, spinning about z
@@ -57,10 +57,10 @@ eng::MeshRef shieldBoost();  // shield
 eng::MeshRef crowdBoost();   // bell
 // The pickup of a boost kind: "speedUp", "shield" or "crowd"; nullptr for any other name.
 eng::MeshRef boost(const std::string& kind);
-eng::MeshRef coin();         // standing on its edge, faces along z
+eng::MeshRef coin();  // standing on its edge, faces along z
 eng::MeshRef crown();
-eng::MeshRef arrow();        // flat, pointing along +z
-eng::MeshRef shieldBubble(); // pale blue ball of radius 0.5 around a shielded one; dress it see-through
+eng::MeshRef arrow();         // flat, pointing along +z
+eng::MeshRef shieldBubble();  // pale blue ball of radius 0.5 around a shielded one; dress it see-through
 
 // Menu shapes in the x-y plane, facing -z like sprites, 0.1 thick.
 eng::MeshRef roundedQuad(float width, float height, float radius);

@@ -31,8 +31,8 @@ std::vector<Vec2> star(float outer, float inner, int points) {
 }
 
 std::vector<Vec2> shieldOutline(float s) {
-  return {{-0.5f * s, 0.45f * s}, {0, 0.55f * s}, {0.5f * s, 0.45f * s}, {0.45f * s, -0.05f * s}, {0, -0.55f * s},
-          {-0.45f * s, -0.05f * s}};
+  return {{-0.5f * s, 0.45f * s},  {0, 0.55f * s},  {0.5f * s, 0.45f * s},
+          {0.45f * s, -0.05f * s}, {0, -0.55f * s}, {-0.45f * s, -0.05f * s}};
 }
 
 }  // namespace
@@ -56,8 +56,8 @@ eng::MeshRef crowdBoost() {
   return cachedMesh("crowdBoost", [](MeshBuilder& b) {
     frustum(b, place({0, -0.05f, 0}, {0.8f, 0.6f, 0.8f}), 10, 0.6f, c::kGold);  // mouth flares out
     ball(b, place({0, 0.25f, 0}, {0.5f, 0.4f, 0.5f}), 1, c::kGold);
-    frustum(b, place({0, -0.38f, 0}, {0.86f, 0.08f, 0.86f}), 10, 1, c::kGoldLight);  // lip
-    ball(b, place({0, -0.44f, 0}, Vec3(0.18f)), 0, c::kWoodDark);                     // clapper
+    frustum(b, place({0, -0.38f, 0}, {0.86f, 0.08f, 0.86f}), 10, 1, c::kGoldLight);    // lip
+    ball(b, place({0, -0.44f, 0}, Vec3(0.18f)), 0, c::kWoodDark);                      // clapper
     frustum(b, place({0, 0.5f, 0}, {0.2f, 0.14f, 0.06f}, {90, 0, 0}), 6, 1, c::kRed);  // loop
   });
 }
@@ -72,7 +72,8 @@ eng::MeshRef boost(const std::string& kind) {
 eng::MeshRef coin() {
   return cachedMesh("coin", [](MeshBuilder& b) {
     frustum(b, place({}, {0.8f, 0.12f, 0.8f}, {90, 0, 0}), 14, 1, c::kGold);
-    frustum(b, place({}, {0.56f, 0.18f, 0.56f}, {90, 0, 0}), 14, 1, c::kGoldLight);  // raised face, both sides
+    frustum(b, place({}, {0.56f, 0.18f, 0.56f}, {90, 0, 0}), 14, 1,
+            c::kGoldLight);  // raised face, both sides
   });
 }
 
@@ -103,8 +104,11 @@ eng::MeshRef shieldBubble() {
 }
 
 eng::MeshRef roundedQuad(float width, float height, float radius) {
-  const std::string name = "roundedQuad" + std::to_string(width) + "x" + std::to_string(height) + "r" + std::to_string(radius);
-  return cachedMesh(name, [=](MeshBuilder& b) { prism(b, place({}, {1, 1, 0.1f}), roundedRect(width, height, radius), c::kWhite); });
+  const std::string name =
+      "roundedQuad" + std::to_string(width) + "x" + std::to_string(height) + "r" + std::to_string(radius);
+  return cachedMesh(name, [=](MeshBuilder& b) {
+    prism(b, place({}, {1, 1, 0.1f}), roundedRect(width, height, radius), c::kWhite);
+  });
 }
 
 eng::MeshRef button() {

@@ -4,7 +4,9 @@
 namespace content::models {
 
 eng::MaterialRef plainMaterial() {
-  return cached<eng::MaterialRef>("plain", [] { return std::make_shared<eng::Material>(eng::Material{"plain", eng::Color(1), 0}); });
+  return cached<eng::MaterialRef>("plain", [] {
+    return std::make_shared<eng::Material>(eng::Material{"plain", eng::Color(1), 0});
+  });
 }
 
 }  // namespace content::models

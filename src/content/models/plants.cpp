@@ -31,15 +31,16 @@ void pineTree(MeshBuilder& b) {
   trunk(b, 0.8f, 0.3f);
   const std::array<float, 3> widths{1.8f, 1.4f, 0.9f};
   for (int i = 0; i < 3; ++i)
-    frustum(b, place({0, 1.1f + 0.7f * float(i), 0}, {widths[i], 1.1f, widths[i]}, {0, 20.0f * float(i), 0}), 7, 0,
-            i == 1 ? c::kLeaf : c::kLeafDark);
+    frustum(b, place({0, 1.1f + 0.7f * float(i), 0}, {widths[i], 1.1f, widths[i]}, {0, 20.0f * float(i), 0}),
+            7, 0, i == 1 ? c::kLeaf : c::kLeafDark);
 }
 
 void appleTree(MeshBuilder& b) {
   trunk(b, 1.2f, 0.35f);
   lumpyBall(b, place({0, 1.9f, 0}, {1.9f, 1.5f, 1.9f}), 1, 0.1f, 4, c::kLeaf);
-  const std::array<Vec3, 6> apples{Vec3(0.7f, 1.9f, 0.5f), Vec3(-0.6f, 2.2f, 0.5f), Vec3(0.1f, 1.6f, 0.85f),
-                                   Vec3(-0.8f, 1.7f, -0.3f), Vec3(0.5f, 2.4f, -0.5f), Vec3(0.85f, 1.6f, -0.2f)};
+  const std::array<Vec3, 6> apples{Vec3(0.7f, 1.9f, 0.5f),  Vec3(-0.6f, 2.2f, 0.5f),
+                                   Vec3(0.1f, 1.6f, 0.85f), Vec3(-0.8f, 1.7f, -0.3f),
+                                   Vec3(0.5f, 2.4f, -0.5f), Vec3(0.85f, 1.6f, -0.2f)};
   for (const Vec3& p : apples) ball(b, place(p, Vec3(0.22f)), 0, c::kRed);
 }
 
@@ -56,8 +57,9 @@ void bushBase(MeshBuilder& b, eng::Color color, unsigned seed) {
 }
 
 void dots(MeshBuilder& b, eng::Color color) {
-  const std::array<Vec3, 6> spots{Vec3(0.3f, 0.55f, 0.3f), Vec3(-0.25f, 0.6f, 0.25f), Vec3(0, 0.7f, -0.1f),
-                                  Vec3(0.45f, 0.35f, -0.15f), Vec3(-0.45f, 0.4f, 0.05f), Vec3(0.05f, 0.4f, 0.45f)};
+  const std::array<Vec3, 6> spots{Vec3(0.3f, 0.55f, 0.3f),   Vec3(-0.25f, 0.6f, 0.25f),
+                                  Vec3(0, 0.7f, -0.1f),      Vec3(0.45f, 0.35f, -0.15f),
+                                  Vec3(-0.45f, 0.4f, 0.05f), Vec3(0.05f, 0.4f, 0.45f)};
   for (const Vec3& p : spots) ball(b, place(p, Vec3(0.13f)), 0, color);
 }
 
@@ -75,7 +77,7 @@ void flowerHead(MeshBuilder& b, eng::Color petals, eng::Color centre) {
 
 eng::MeshRef tree(int variant) {
   static constexpr std::array<void (*)(MeshBuilder&), kTreeVariants> kFill{roundTree, pineTree, appleTree,
-                                                                            poplarTree};
+                                                                           poplarTree};
   const int v = wrap(variant, kTreeVariants);
   return cachedMesh("tree" + std::to_string(v), kFill[size_t(v)]);
 }
@@ -91,7 +93,7 @@ eng::MeshRef bush(int variant) {
 
 eng::MeshRef flower(int variant) {
   static constexpr std::array<eng::Color, kFlowerVariants> kPetals{c::kRed, c::kYellow, c::kPurple, c::kWhite,
-                                                                    c::kPink};
+                                                                   c::kPink};
   const int v = wrap(variant, kFlowerVariants);
   return cachedMesh("flower" + std::to_string(v), [v](MeshBuilder& b) {
     flowerHead(b, kPetals[size_t(v)], v == 1 ? c::kOrange : c::kYellow);

@@ -18,9 +18,13 @@ void post(MeshBuilder& b, float x) {
   wedge(b, place({x, 0.95f, 0}, {0.16f, 0.1f, 0.16f}), c::kWoodDark);
 }
 
-void boulder(MeshBuilder& b) { lumpyBall(b, place({0, 0.35f, 0}, {1.0f, 0.8f, 0.9f}), 1, 0.2f, 21, c::kStone); }
+void boulder(MeshBuilder& b) {
+  lumpyBall(b, place({0, 0.35f, 0}, {1.0f, 0.8f, 0.9f}), 1, 0.2f, 21, c::kStone);
+}
 
-void flatStone(MeshBuilder& b) { lumpyBall(b, place({0, 0.12f, 0}, {0.9f, 0.3f, 0.7f}), 0, 0.25f, 22, c::kStoneDark); }
+void flatStone(MeshBuilder& b) {
+  lumpyBall(b, place({0, 0.12f, 0}, {0.9f, 0.3f, 0.7f}), 0, 0.25f, 22, c::kStoneDark);
+}
 
 void stoneCluster(MeshBuilder& b) {
   lumpyBall(b, place({0, 0.3f, 0}, {0.7f, 0.65f, 0.7f}), 0, 0.25f, 23, c::kStone);
@@ -75,7 +79,8 @@ eng::MeshRef crate() {
 eng::MeshRef hayBale() {
   return cachedMesh("hayBale", [](MeshBuilder& b) {
     frustum(b, place({0, 0.5f, 0}, {1.0f, 1.2f, 1.0f}, {0, 0, 90}), 10, 1, c::kHay);
-    for (float x : {-0.3f, 0.3f}) frustum(b, place({x, 0.5f, 0}, {1.04f, 0.06f, 1.04f}, {0, 0, 90}), 10, 1, c::kHayDark);
+    for (float x : {-0.3f, 0.3f})
+      frustum(b, place({x, 0.5f, 0}, {1.04f, 0.06f, 1.04f}, {0, 0, 90}), 10, 1, c::kHayDark);
   });
 }
 
@@ -83,12 +88,15 @@ eng::MeshRef gardenBed() {
   return cachedMesh("gardenBed", [](MeshBuilder& b) {
     frame(b, 2.0f, 1.2f, 0.3f);
     box(b, place({0, 0.12f, 0}, {1.9f, 0.24f, 1.1f}), c::kSoil);
-    for (float z : {-0.33f, 0.0f, 0.33f}) wedge(b, place({0, 0.27f, z}, {0.22f, 0.06f, 1.8f}, {0, 90, 0}), c::kSoilDark);
+    for (float z : {-0.33f, 0.0f, 0.33f})
+      wedge(b, place({0, 0.27f, z}, {0.22f, 0.06f, 1.8f}, {0, 90, 0}), c::kSoilDark);
   });
 }
 
 eng::MeshRef groundTile() {
-  return cachedMesh("groundTile", [](MeshBuilder& b) { box(b, place({0, -0.05f, 0}, {1, 0.1f, 1}), c::kGrass); });
+  return cachedMesh("groundTile", [](MeshBuilder& b) {
+    box(b, place({0, -0.05f, 0}, {1, 0.1f, 1}), c::kGrass);
+  });
 }
 
 eng::MeshRef windmillTower() {

@@ -15,12 +15,18 @@ eng::Color hsv(float h, float s, float v) {
   const float f = h - std::floor(h);
   const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
   switch (sector) {
-    case 0: return {v, t, p, 1};
-    case 1: return {q, v, p, 1};
-    case 2: return {p, v, t, 1};
-    case 3: return {p, q, v, 1};
-    case 4: return {t, p, v, 1};
-    default: return {v, p, q, 1};
+    case 0:
+      return {v, t, p, 1};
+    case 1:
+      return {q, v, p, 1};
+    case 2:
+      return {p, v, t, 1};
+    case 3:
+      return {p, q, v, 1};
+    case 4:
+      return {t, p, v, 1};
+    default:
+      return {v, p, q, 1};
   }
 }
 
@@ -45,7 +51,9 @@ Look look(int i) {
 
 eng::MaterialRef material(int skin, const char* part, eng::Color color) {
   const std::string name = "skin" + std::to_string(skin) + "_" + part;
-  return cached<eng::MaterialRef>(name, [&] { return std::make_shared<eng::Material>(eng::Material{name, color, 0}); });
+  return cached<eng::MaterialRef>(name, [&] {
+    return std::make_shared<eng::Material>(eng::Material{name, color, 0});
+  });
 }
 
 }  // namespace
@@ -53,7 +61,8 @@ eng::MaterialRef material(int skin, const char* part, eng::Color color) {
 std::array<eng::MaterialRef, 3> skinMaterials(int i) {
   const int skin = ((i % kSkinCount) + kSkinCount) % kSkinCount;
   const Look l = look(skin);
-  return {material(skin, "body", l.body), material(skin, "backpack", l.backpack), material(skin, "details", l.details)};
+  return {material(skin, "body", l.body), material(skin, "backpack", l.backpack),
+          material(skin, "details", l.details)};
 }
 
 }  // namespace content::models

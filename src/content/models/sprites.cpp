@@ -56,11 +56,14 @@ eng::SpriteRef ringSprite() {
 }
 
 eng::SpriteRef roundedRectSprite() {
-  return sprite("roundedRect", 128, 128, [](Canvas& cv) { cv.fill(roundedBox(kMid, Vec2(62), 22), c::kWhite); });
+  return sprite("roundedRect", 128, 128,
+                [](Canvas& cv) { cv.fill(roundedBox(kMid, Vec2(62), 22), c::kWhite); });
 }
 
 eng::SpriteRef pillSprite() {
-  return sprite("pill", 256, 96, [](Canvas& cv) { cv.fill(roundedBox({128, 48}, {126, 46}, 46), c::kWhite); });
+  return sprite("pill", 256, 96, [](Canvas& cv) {
+    cv.fill(roundedBox({128, 48}, {126, 46}, 46), c::kWhite);
+  });
 }
 
 eng::SpriteRef speedIcon() {
@@ -82,8 +85,9 @@ eng::SpriteRef shieldIcon() {
 
 eng::SpriteRef crowdIcon() {
   return sprite("crowd", 128, 128, [](Canvas& cv) {
-    const Shape bell = joined(joined(circle({64, 46}, 28), polygon({{38, 46}, {90, 46}, {104, 96}, {24, 96}})),
-                              roundedBox({64, 98}, {44, 8}, 6));
+    const Shape bell =
+        joined(joined(circle({64, 46}, 28), polygon({{38, 46}, {90, 46}, {104, 96}, {24, 96}})),
+               roundedBox({64, 98}, {44, 8}, 6));
     cv.fill(grown(circle({64, 110}, 10), 6), kOutline);
     cv.fill(circle({64, 110}, 10), c::kWoodDark);
     outlined(cv, bell, c::kGold, c::kGoldLight);

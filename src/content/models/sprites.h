@@ -14,8 +14,8 @@ eng::SpriteRef shieldIcon();         // blue shield with a white rim
 eng::SpriteRef crowdIcon();          // golden bell
 eng::SpriteRef coinIcon();
 eng::SpriteRef crownIcon();
-eng::SpriteRef arrowIcon();          // white arrow pointing up
-eng::SpriteRef joystickBase();       // translucent ring and disc
-eng::SpriteRef joystickStick();      // white knob with a soft rim
+eng::SpriteRef arrowIcon();      // white arrow pointing up
+eng::SpriteRef joystickBase();   // translucent ring and disc
+eng::SpriteRef joystickStick();  // white knob with a soft rim
 
 }  // namespace content::models

@@ -17,10 +17,10 @@ struct Resonances {
 // Adult vowel resonances, Hz.
 Resonances vowel(Vowel v) {
   static constexpr std::array<Resonances, 5> kTable{{{{800, 1200, 2500}},
-                                                      {{500, 1900, 2500}},
-                                                      {{300, 2300, 3000}},
-                                                      {{500, 850, 2500}},
-                                                      {{320, 800, 2400}}}};
+                                                     {{500, 1900, 2500}},
+                                                     {{300, 2300, 3000}},
+                                                     {{500, 850, 2500}},
+                                                     {{320, 800, 2400}}}};
   return kTable[size_t(v)];
 }
 
@@ -47,13 +47,16 @@ void voiced(Buffer& b, long first, const Speaker& who, const Syllable& s) {
     if (i % kBlock == 0) {
       const Resonances from = vowel(s.from), to = vowel(s.to);
       Resonances now;
-      for (int k = 0; k < 3; ++k) now.hz[size_t(k)] = from.hz[size_t(k)] + (to.hz[size_t(k)] - from.hz[size_t(k)]) * t;
+      for (int k = 0; k < 3; ++k)
+        now.hz[size_t(k)] = from.hz[size_t(k)] + (to.hz[size_t(k)] - from.hz[size_t(k)]) * t;
       weights.assign(size_t(harmonics), 0);
-      for (int h = 1; h <= harmonics; ++h) weights[size_t(h - 1)] = weight(f0 * float(h), now, who.size) / float(h);
+      for (int h = 1; h <= harmonics; ++h)
+        weights[size_t(h - 1)] = weight(f0 * float(h), now, who.size) / float(h);
     }
     phase = std::fmod(phase + kTwoPi * f0 / kRate, kTwoPi);
     float v = 0;
-    for (int h = 1; h <= std::min(harmonics, int(weights.size())); ++h) v += weights[size_t(h - 1)] * std::sin(float(h) * phase);
+    for (int h = 1; h <= std::min(harmonics, int(weights.size())); ++h)
+      v += weights[size_t(h - 1)] * std::sin(float(h) * phase);
     b.add(first + i, s.loud * envelope(float(i) / kRate, s.length, 0.025f, 0, 0.07f) * v);
   }
 }
@@ -64,15 +67,35 @@ float speak(Buffer& b, float start, const Speaker& who, const std::vector<Syllab
   float t = start;
   unsigned seed = who.seed;
   for (const Syllable& s : words) {
-    if (s.burst > 0) addNoise(b, {.start = t, .length = 0.025f, .amp = s.burst, .centreHz = 600, .centreEndHz = 300, .resonance = 0.3f, .decay = 60, .seed = seed++});
+    if (s.burst > 0)
+      addNoise(b, {.start = t,
+                   .length = 0.025f,
+                   .amp = s.burst,
+                   .centreHz = 600,
+                   .centreEndHz = 300,
+                   .resonance = 0.3f,
+                   .decay = 60,
+                   .seed = seed++});
     if (s.breath > 0) {
-      addNoise(b, {.start = t, .length = s.breath + 0.03f, .amp = 0.5f * s.loud, .centreHz = 1800 / who.size, .resonance = 0.2f, .attack = 0.02f, .seed = seed++});
+      addNoise(b, {.start = t,
+                   .length = s.breath + 0.03f,
+                   .amp = 0.5f * s.loud,
+                   .centreHz = 1800 / who.size,
+                   .resonance = 0.2f,
+                   .attack = 0.02f,
+                   .seed = seed++});
       t += s.breath;
     }
     voiced(b, std::lround(t * kRate), who, s);
     if (who.breathiness > 0)
-      addNoise(b, {.start = t, .length = s.length, .amp = who.breathiness * s.loud, .centreHz = 2500 / who.size,
-                   .resonance = 0.1f, .attack = 0.03f, .release = 0.06f, .seed = seed++});
+      addNoise(b, {.start = t,
+                   .length = s.length,
+                   .amp = who.breathiness * s.loud,
+                   .centreHz = 2500 / who.size,
+                   .resonance = 0.1f,
+                   .attack = 0.03f,
+                   .release = 0.06f,
+                   .seed = seed++});
     t += s.length + s.gap;
   }
   return t;

@@ -11,21 +11,21 @@ enum class Vowel { A, E, I, O, U };
 
 struct Syllable {
   Vowel from = Vowel::A;
-  Vowel to = Vowel::A;     // the vowel glides from `from` to `to`
-  float length = 0.2f;     // seconds of voice
-  float pitch = 1;         // multiple of the speaker's pitch at the start
-  float pitchEnd = 1;      // and at the end
-  float breath = 0;        // seconds of "h" before the voice
-  float burst = 0;         // loudness of a "b"/"p" pop at the onset
-  float gap = 0.04f;       // silence after
+  Vowel to = Vowel::A;  // the vowel glides from `from` to `to`
+  float length = 0.2f;  // seconds of voice
+  float pitch = 1;      // multiple of the speaker's pitch at the start
+  float pitchEnd = 1;   // and at the end
+  float breath = 0;     // seconds of "h" before the voice
+  float burst = 0;      // loudness of a "b"/"p" pop at the onset
+  float gap = 0.04f;    // silence after
   float loud = 1;
 };
 
 struct Speaker {
-  float pitch = 220;        // Hz
-  float size = 1;           // resonances scale by 1 / size: small speakers sound brighter
+  float pitch = 220;  // Hz
+  float size = 1;     // resonances scale by 1 / size: small speakers sound brighter
   float breathiness = 0.05f;
-  float vibrato = 0.02f;    // fraction of the pitch
+  float vibrato = 0.02f;  // fraction of the pitch
   unsigned seed = 1;
 };
 

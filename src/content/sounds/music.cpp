@@ -19,9 +19,9 @@ constexpr int kRest = 99;
 float note(int semitonesFromC4) { return 261.63f * std::pow(2.0f, float(semitonesFromC4) / 12.0f); }
 
 struct Bar {
-  int root;                      // semitones above C
+  int root;  // semitones above C
   bool minor;
-  std::array<int, 8> melody;     // eighth notes above C5, kRest for silence
+  std::array<int, 8> melody;  // eighth notes above C5, kRest for silence
 };
 
 // I V vi IV I V IV V, with a pentatonic tune on top.
@@ -40,13 +40,29 @@ void drums(Buffer& b, float bar) {
   for (int beat = 0; beat < 4; ++beat) {
     const float t = bar + kBeat * float(beat);
     if (beat % 2 == 0)
-      addTone(b, {.start = t, .length = 0.2f, .freq = 130, .freqEnd = 45, .amp = 0.7f, .attack = 0.001f, .decay = 12});
+      addTone(b, {.start = t,
+                  .length = 0.2f,
+                  .freq = 130,
+                  .freqEnd = 45,
+                  .amp = 0.7f,
+                  .attack = 0.001f,
+                  .decay = 12});
     else
-      addNoise(b, {.start = t, .length = 0.14f, .amp = 0.5f, .centreHz = 1800, .resonance = 0.2f, .decay = 25,
+      addNoise(b, {.start = t,
+                   .length = 0.14f,
+                   .amp = 0.5f,
+                   .centreHz = 1800,
+                   .resonance = 0.2f,
+                   .decay = 25,
                    .seed = unsigned(100 + beat)});
     for (int half = 0; half < 2; ++half)
-      addNoise(b, {.start = t + 0.5f * kBeat * float(half), .length = 0.04f, .amp = 0.12f, .centreHz = 7000,
-                   .resonance = 0.5f, .decay = 80, .seed = unsigned(200 + beat * 2 + half)});
+      addNoise(b, {.start = t + 0.5f * kBeat * float(half),
+                   .length = 0.04f,
+                   .amp = 0.12f,
+                   .centreHz = 7000,
+                   .resonance = 0.5f,
+                   .decay = 80,
+                   .seed = unsigned(200 + beat * 2 + half)});
   }
 }
 
@@ -56,11 +72,21 @@ void accompaniment(Buffer& b, float bar, const Bar& chord) {
   for (int beat = 0; beat < 4; ++beat) {
     const float t = bar + kBeat * float(beat);
     const int bass = chord.root - 24 + (beat % 2 ? 7 : 0);
-    addTone(b, {.start = t, .length = kBeat * 0.8f, .freq = note(bass), .amp = 0.45f, .decay = 3, .release = 0.05f,
+    addTone(b, {.start = t,
+                .length = kBeat * 0.8f,
+                .freq = note(bass),
+                .amp = 0.45f,
+                .decay = 3,
+                .release = 0.05f,
                 .wave = Wave::Triangle});
     for (int step : triad)
-      addTone(b, {.start = t + kBeat * 0.5f, .length = kBeat * 0.35f, .freq = note(chord.root + step), .amp = 0.1f,
-                  .decay = 8, .release = 0.03f, .wave = Wave::Square});
+      addTone(b, {.start = t + kBeat * 0.5f,
+                  .length = kBeat * 0.35f,
+                  .freq = note(chord.root + step),
+                  .amp = 0.1f,
+                  .decay = 8,
+                  .release = 0.03f,
+                  .wave = Wave::Square});
   }
 }
 
@@ -70,9 +96,16 @@ void tune(Buffer& b, float bar, const Bar& chord) {
   for (int i = 0; i < 8; ++i) {
     if (chord.melody[size_t(i)] == kRest) continue;
     for (const auto& [delay, amp] : {std::pair{0.0f, 0.3f}, std::pair{0.75f * kBeat, 0.1f}})
-      addTone(b, {.start = bar + kBeat * 0.5f * float(i) + delay, .length = kBeat * 0.48f,
-                  .freq = note(12 + chord.melody[size_t(i)]), .amp = amp, .attack = 0.01f, .decay = 2, .release = 0.05f,
-                  .wave = Wave::Triangle, .vibratoHz = 5, .vibratoDepth = 0.004f});
+      addTone(b, {.start = bar + kBeat * 0.5f * float(i) + delay,
+                  .length = kBeat * 0.48f,
+                  .freq = note(12 + chord.melody[size_t(i)]),
+                  .amp = amp,
+                  .attack = 0.01f,
+                  .decay = 2,
+                  .release = 0.05f,
+                  .wave = Wave::Triangle,
+                  .vibratoHz = 5,
+                  .vibratoDepth = 0.004f});
   }
 }
 

@@ -11,7 +11,9 @@ constexpr float kTwoPi = 6.28318530718f;
 
 // Harmonics that stay below the Nyquist frequency over the whole tone. Fixed per tone: a count
 // that changed with a glide or vibrato would click.
-int harmonicLimit(float highestHz) { return std::clamp(int(float(kRate) * 0.45f / std::max(highestHz, 1.0f)), 1, 16); }
+int harmonicLimit(float highestHz) {
+  return std::clamp(int(float(kRate) * 0.45f / std::max(highestHz, 1.0f)), 1, 16);
+}
 
 // Band-limited by summing harmonics, so high notes don't alias.
 float wave(Wave w, float phase, int limit) {
@@ -35,7 +37,8 @@ unsigned next(unsigned& state) {
 
 }  // namespace
 
-Buffer::Buffer(float seconds, bool wrap) : samples_(size_t(std::max(1L, std::lround(seconds * kRate))), 0.0f), wrap_(wrap) {}
+Buffer::Buffer(float seconds, bool wrap)
+    : samples_(size_t(std::max(1L, std::lround(seconds * kRate))), 0.0f), wrap_(wrap) {}
 
 void Buffer::add(long index, float value) {
   const long n = size();
@@ -65,7 +68,8 @@ void addTone(Buffer& b, const Tone& t) {
     float f = t.freq * std::pow(end / t.freq, time / t.length);
     if (t.vibratoHz > 0) f *= 1 + t.vibratoDepth * std::sin(kTwoPi * t.vibratoHz * time);
     phase = std::fmod(phase + kTwoPi * f / kRate, kTwoPi * 64);
-    b.add(first + i, t.amp * envelope(time, t.length, t.attack, t.decay, t.release) * wave(t.wave, phase, limit));
+    b.add(first + i,
+          t.amp * envelope(time, t.length, t.attack, t.decay, t.release) * wave(t.wave, phase, limit));
   }
 }
 

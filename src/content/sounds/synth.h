@@ -32,7 +32,7 @@ struct Tone {
   float freqEnd = 0;    // Hz at the end; 0 keeps freq
   float amp = 0.5f;
   float attack = 0.005f;
-  float decay = 0;      // exponential decay rate per second after the attack; 0 holds
+  float decay = 0;  // exponential decay rate per second after the attack; 0 holds
   float release = 0.03f;
   Wave wave = Wave::Sine;
   float vibratoHz = 0;

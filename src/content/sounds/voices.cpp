@@ -88,9 +88,11 @@ eng::ClipRef voice(int k) {
 }
 
 eng::ClipRef wohoo() {
-  return spoken("wohoo", {{.pitch = 260, .size = 1.1f, .seed = 31},
-                          {{.from = V::U, .to = V::O, .length = 0.22f, .pitch = 1.0f, .pitchEnd = 1.2f, .gap = 0.02f},
-                           {.from = V::U, .to = V::U, .length = 0.4f, .pitch = 1.5f, .pitchEnd = 1.8f, .breath = 0.05f}}});
+  return spoken(
+      "wohoo",
+      {{.pitch = 260, .size = 1.1f, .seed = 31},
+       {{.from = V::U, .to = V::O, .length = 0.22f, .pitch = 1.0f, .pitchEnd = 1.2f, .gap = 0.02f},
+        {.from = V::U, .to = V::U, .length = 0.4f, .pitch = 1.5f, .pitchEnd = 1.8f, .breath = 0.05f}}});
 }
 
 eng::ClipRef ouch() {
@@ -99,8 +101,10 @@ eng::ClipRef ouch() {
 }
 
 eng::ClipRef farmerShout() {
-  return spoken("farmerShout", {{.pitch = 110, .size = 0.8f, .breathiness = 0.12f, .seed = 33},
-                                {{.from = V::O, .to = V::I, .length = 0.35f, .pitch = 1.3f, .pitchEnd = 1.0f, .burst = 0.4f}}});
+  return spoken(
+      "farmerShout",
+      {{.pitch = 110, .size = 0.8f, .breathiness = 0.12f, .seed = 33},
+       {{.from = V::O, .to = V::I, .length = 0.35f, .pitch = 1.3f, .pitchEnd = 1.0f, .burst = 0.4f}}});
 }
 
 }  // namespace content::sounds

@@ -32,7 +32,8 @@ bool AudioMixer::open(eng::World& world) {
   want.callback = deviceCallback;
   want.userdata = this;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device_ == 0) {
     std::fprintf(stderr, "farmcrowd: no sound device (%s); playing silent\n", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

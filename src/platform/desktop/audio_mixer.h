@@ -31,7 +31,7 @@ class AudioMixer {
   void update();
   // Mixes the next frames into out (frames x channels interleaved); what the device callback runs.
   void render(float* out, int frames);
-  size_t voiceCount();  // voices still sounding, fading ones included
+  size_t voiceCount();                        // voices still sounding, fading ones included
   int channels() const { return channels_; }  // interleaved output channels
 
  private:

@@ -40,7 +40,8 @@ bool mixOne(Voice& v, float* out, int frames, int channels, int outRate, float g
 
 }  // namespace
 
-void mixVoices(std::vector<Voice>& voices, float* out, int frames, int channels, int outRate, float globalVolume) {
+void mixVoices(std::vector<Voice>& voices, float* out, int frames, int channels, int outRate,
+               float globalVolume) {
   const float global = std::clamp(globalVolume, 0.0f, 1.0f);
   std::erase_if(voices, [&](Voice& v) {
     if (!v.clip || v.clip->samples.empty() || v.clip->sampleRate <= 0) return true;

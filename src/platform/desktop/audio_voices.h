@@ -14,8 +14,8 @@ struct Voice {
   float volume = 1;              // 0..1
   float pitch = 1;               // playback speed; at least kLowestPitch
   bool loop = false;
-  int fadeLeft = -1;  // frames left of a fade-out; -1 plays on, 0 is silent and done
-  int fadeLength = 0; // frames of the whole fade-out
+  int fadeLeft = -1;   // frames left of a fade-out; -1 plays on, 0 is silent and done
+  int fadeLength = 0;  // frames of the whole fade-out
 };
 
 // Cutting a sound mid-wave clicks, so a stopped voice fades out over about this long.
@@ -27,7 +27,8 @@ inline constexpr float kLowestPitch = 0.01f;
 // Adds every voice into out (frames frames of `channels` interleaved samples at outRate),
 // scaled by its volume and by globalVolume, resampled by clip rate and pitch, and advances the
 // voices. Voices that reach the end of a non-looping clip or of their fade-out are removed.
-void mixVoices(std::vector<Voice>& voices, float* out, int frames, int channels, int outRate, float globalVolume);
+void mixVoices(std::vector<Voice>& voices, float* out, int frames, int channels, int outRate,
+               float globalVolume);
 
 // Starts the fade-out of a voice, which then belongs to no source any more.
 void fadeOut(Voice& v, int outRate);

@@ -79,7 +79,8 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
     if (!r || !r->isActiveAndEnabled() || dynamic_cast<const eng::ScreenCircle*>(r)) continue;
     const eng::Mat4 m = drawnLocalToWorld(r->gameObject(), now);
     const auto* mesh = dynamic_cast<const eng::MeshRenderer*>(r);
-    if (mesh && mesh->mesh && r->castShadows && boundsInFrustum(cullBox(*r, m, false), out.shadow.viewProjection))
+    if (mesh && mesh->mesh && r->castShadows &&
+        boundsInFrustum(cullBox(*r, m, false), out.shadow.viewProjection))
       addShadowCaster(*mesh, m, out);
     if (!boundsInFrustum(cullBox(*r, m, isBillboard(r)), out.viewProjection)) continue;
     if (mesh) {
@@ -101,7 +102,8 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
 void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out) {
   const eng::Mesh* mesh = r.mesh.get();
   for (uint32_t slot = 0; slot < mesh->slotCount(); ++slot) {
-    const eng::Material* mat = slot < r.materials.size() && r.materials[slot] ? r.materials[slot].get() : &kWhite;
+    const eng::Material* mat =
+        slot < r.materials.size() && r.materials[slot] ? r.materials[slot].get() : &kWhite;
     const MeshSlot key{mesh, r.mesh, slot, mat};
     if (mat->color.a < 0.999f) {
       Pending p{r.order, glm::dot(translationOf(m) - eye_, forward_), uint32_t(pending_.size()), {}};
@@ -148,7 +150,9 @@ void DrawListBuilder::addSprite(const eng::SpriteRenderer& r, const eng::Mat4& m
   if (!r.sprite || r.fillAmount <= 0) return;
   const eng::Mat4 base = r.billboard ? billboard(m) : m;
   const size_t first = quads_.size();
-  quads_.push_back({inPlane(base, 0, 0, r.size.x, r.size.y), r.color, {0, 0, 1, 1},
+  quads_.push_back({inPlane(base, 0, 0, r.size.x, r.size.y),
+                    r.color,
+                    {0, 0, 1, 1},
                     {float(int(r.fillMethod)), std::min(r.fillAmount, 1.0f), 0, 0}});
   pushQuads(r.order, translationOf(m), QuadKind::Picture, r.sprite, first, 1);
 }
@@ -160,8 +164,11 @@ bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
   const eng::Mat4 base = r.billboard ? billboard(m) : m;
   const size_t first = quads_.size();
   for (const GlyphQuad& g : layout.quads)
-    quads_.push_back({inPlane(base, g.center.x * r.size, g.center.y * r.size, g.size.x * r.size, g.size.y * r.size),
-                      r.color, g.uv, {0, 1, 0, 0}});
+    quads_.push_back(
+        {inPlane(base, g.center.x * r.size, g.center.y * r.size, g.size.x * r.size, g.size.y * r.size),
+         r.color,
+         g.uv,
+         {0, 1, 0, 0}});
   pushQuads(r.order, translationOf(m), QuadKind::Glyph, nullptr, first, 0);
   return true;
 }
@@ -221,7 +228,8 @@ void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
   out.glyphs.clear();
   std::vector<const eng::ScreenCircle*> circles;
   for (const eng::Renderer* r : world.renderers())
-    if (auto* c = dynamic_cast<const eng::ScreenCircle*>(r); c && c->isActiveAndEnabled()) circles.push_back(c);
+    if (auto* c = dynamic_cast<const eng::ScreenCircle*>(r); c && c->isActiveAndEnabled())
+      circles.push_back(c);
   std::stable_sort(circles.begin(), circles.end(), [](auto* a, auto* b) { return a->order < b->order; });
   for (const eng::ScreenCircle* c : circles) {
     const eng::Vec3 p = c->gameObject().position();
@@ -229,13 +237,13 @@ void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
   }
 }
 
-void DrawListBuilder::addScreenText(const std::string& text, eng::Vec2 topLeft, float height, eng::Color color,
-                                    ScreenList& out) {
+void DrawListBuilder::addScreenText(const std::string& text, eng::Vec2 topLeft, float height,
+                                    eng::Color color, ScreenList& out) {
   const TextLayout& layout = text_.layout(text, eng::TextAlign::Left);
   const eng::Vec2 origin(topLeft.x, topLeft.y - layout.size.y * height * 0.5f);
   for (const GlyphQuad& g : layout.quads)
-    out.glyphs.push_back({inPlane(eng::Mat4(1), origin.x + g.center.x * height, origin.y + g.center.y * height,
-                                  g.size.x * height, g.size.y * height),
+    out.glyphs.push_back({inPlane(eng::Mat4(1), origin.x + g.center.x * height,
+                                  origin.y + g.center.y * height, g.size.x * height, g.size.y * height),
                           color, g.uv});
 }
 

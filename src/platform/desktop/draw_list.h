@@ -17,10 +17,10 @@ namespace desktop {
 
 // Per-instance data of a flat quad (sprite, slider bar, particle, glyph, screen circle).
 struct QuadInstance {
-  eng::Mat4 model{1};           // maps the unit quad (-0.5..0.5 in x and y) into the world
+  eng::Mat4 model{1};  // maps the unit quad (-0.5..0.5 in x and y) into the world
   eng::Color color{1};
-  eng::Vec4 uv{0, 0, 1, 1};     // u0, v0 (top left), u1, v1 (bottom right)
-  eng::Vec4 fill{0, 1, 0, 0};   // fill method (eng::FillMethod as a number), fill amount
+  eng::Vec4 uv{0, 0, 1, 1};    // u0, v0 (top left), u1, v1 (bottom right)
+  eng::Vec4 fill{0, 1, 0, 0};  // fill method (eng::FillMethod as a number), fill amount
 };
 
 // How a quad takes its colour: a picture (white when it has none), glyph coverage from the
@@ -32,7 +32,9 @@ struct MeshSlot {
   eng::MeshRef ref;  // keeps the GPU copy's key alive while listed
   uint32_t slot = 0;
   const eng::Material* material = nullptr;
-  bool operator==(const MeshSlot& o) const { return mesh == o.mesh && slot == o.slot && material == o.material; }
+  bool operator==(const MeshSlot& o) const {
+    return mesh == o.mesh && slot == o.slot && material == o.material;
+  }
 };
 
 struct MeshBatch {
@@ -58,7 +60,8 @@ struct SortedDraw {
 };
 
 struct Sun {
-  eng::Vec3 direction{0.35f, -0.8f, -0.45f};  // the way the light travels: down, towards a camera behind the field
+  eng::Vec3 direction{0.35f, -0.8f,
+                      -0.45f};  // the way the light travels: down, towards a camera behind the field
   eng::Vec3 color{1, 0.97f, 0.9f};
   eng::Vec3 ambient{0.45f, 0.5f, 0.6f};
 };
@@ -83,7 +86,8 @@ struct ScreenList {
 
 class DrawListBuilder {
  public:
-  static constexpr int kShadowResolution = 1024;  // texels a side: soft enough, and half the cost of 2048 in software GL
+  static constexpr int kShadowResolution =
+      1024;  // texels a side: soft enough, and half the cost of 2048 in software GL
 
   explicit DrawListBuilder(TextLayoutCache& text) : text_(text) {}
 
@@ -91,7 +95,8 @@ class DrawListBuilder {
   void build(const eng::World& world, const eng::Camera& camera, DrawList& out);
   void buildScreen(const eng::World& world, ScreenList& out);
   // A host text in screen pixels: top-left corner and line height.
-  void addScreenText(const std::string& text, eng::Vec2 topLeft, float height, eng::Color color, ScreenList& out);
+  void addScreenText(const std::string& text, eng::Vec2 topLeft, float height, eng::Color color,
+                     ScreenList& out);
 
  private:
   struct Pending {  // a sorted item before merging
@@ -110,7 +115,8 @@ class DrawListBuilder {
   bool addLabel(const eng::TextLabel& r, const eng::Mat4& m);  // false when nothing shows
   void addSlider(const eng::Slider& r, const eng::Mat4& m);
   void addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, float now);
-  void pushQuads(int order, eng::Vec3 at, QuadKind kind, eng::SpriteRef image, size_t first, uint32_t instances);
+  void pushQuads(int order, eng::Vec3 at, QuadKind kind, eng::SpriteRef image, size_t first,
+                 uint32_t instances);
   eng::Mat4 billboard(const eng::Mat4& m) const;
   void finishSorted(DrawList& out);
   Sun findSun(const eng::World& world) const;

@@ -23,10 +23,13 @@ void setViewport(const ViewRect& r) {
 
 // The camera's fraction of the game view.
 ViewRect cameraRect(const eng::Camera& c, const ViewRect& view) {
-  return {view.origin + eng::Vec2(c.viewport.x, c.viewport.y) * view.size, eng::Vec2(c.viewport.z, c.viewport.w) * view.size};
+  return {view.origin + eng::Vec2(c.viewport.x, c.viewport.y) * view.size,
+          eng::Vec2(c.viewport.z, c.viewport.w) * view.size};
 }
 
-void uniformMatrix(GLint location, const eng::Mat4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, &m[0][0]); }
+void uniformMatrix(GLint location, const eng::Mat4& m) {
+  glUniformMatrix4fv(location, 1, GL_FALSE, &m[0][0]);
+}
 
 }  // namespace
 
@@ -80,7 +83,8 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
 
   glGenTextures(1, &atlasTexture_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -158,7 +162,8 @@ void GlRenderer::uploadMeshModels() {
     meshModels_.insert(meshModels_.end(), b.models.begin(), b.models.end());
   }
   glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshModels_.size() * sizeof(eng::Mat4)), meshModels_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshModels_.size() * sizeof(eng::Mat4)), meshModels_.data(),
+               GL_STREAM_DRAW);
 }
 
 void GlRenderer::drawShadows(RenderStats& stats) {
@@ -180,7 +185,8 @@ void GlRenderer::drawShadows(RenderStats& stats) {
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
     instanceMatrix(kAttrMeshModel, kModelStride, shadowFirst_[i] * sizeof(eng::Mat4));
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(g.indexCount), GL_UNSIGNED_INT, nullptr, GLsizei(b.models.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(g.indexCount), GL_UNSIGNED_INT, nullptr,
+                            GLsizei(b.models.size()));
     ++stats.drawCalls;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -220,7 +226,8 @@ void GlRenderer::drawMeshSlot(const MeshSlot& slot, size_t firstModel, size_t co
   glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
   instanceMatrix(kAttrMeshModel, kModelStride, firstModel * sizeof(eng::Mat4));
   glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(size_t(range.firstIndex) * sizeof(uint32_t)), GLsizei(count));
+                          reinterpret_cast<const void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
+                          GLsizei(count));
   ++stats.drawCalls;
   stats.instances += int(count);
 }
@@ -255,7 +262,8 @@ void GlRenderer::drawSorted(RenderStats& stats) {
 
 void GlRenderer::uploadQuads(const std::vector<QuadInstance>& quads) {
   glBindBuffer(GL_ARRAY_BUFFER, quadInstances_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads.size() * sizeof(QuadInstance)), quads.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads.size() * sizeof(QuadInstance)), quads.data(),
+               GL_STREAM_DRAW);
 }
 
 void GlRenderer::drawQuads(QuadKind kind, GLuint texture, size_t first, size_t count, RenderStats& stats) {
@@ -279,8 +287,8 @@ void GlRenderer::uploadAtlas() {
   if (!atlas.isOpen() || atlas.dirtyTop >= atlas.dirtyBottom) return;
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.dirtyTop, GlyphAtlas::kSize, atlas.dirtyBottom - atlas.dirtyTop, GL_RED,
-                  GL_UNSIGNED_BYTE, &atlas.pixels[size_t(atlas.dirtyTop) * GlyphAtlas::kSize]);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.dirtyTop, GlyphAtlas::kSize, atlas.dirtyBottom - atlas.dirtyTop,
+                  GL_RED, GL_UNSIGNED_BYTE, &atlas.pixels[size_t(atlas.dirtyTop) * GlyphAtlas::kSize]);
   glGenerateMipmap(GL_TEXTURE_2D);
   atlas.markUploaded();
 }
@@ -292,7 +300,8 @@ void GlRenderer::drawScreen(const eng::World& world, const ViewRect& view, const
   size_t start = 0;
   while (start < hostText.size()) {
     const size_t end = std::min(hostText.find('\n', start), hostText.size());
-    builder_.addScreenText(hostText.substr(start, end - start), {8, y}, kLine, eng::Color(1, 1, 0.6f, 1), screen_);
+    builder_.addScreenText(hostText.substr(start, end - start), {8, y}, kLine, eng::Color(1, 1, 0.6f, 1),
+                           screen_);
     y -= kLine;
     start = end + 1;
   }
@@ -304,7 +313,8 @@ void GlRenderer::drawScreen(const eng::World& world, const ViewRect& view, const
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(quad_.id);
-  uniformMatrix(quad_.viewProjection, glm::ortho(0.0f, world.screenSize.x, 0.0f, world.screenSize.y, -1.0f, 1.0f));
+  uniformMatrix(quad_.viewProjection,
+                glm::ortho(0.0f, world.screenSize.x, 0.0f, world.screenSize.y, -1.0f, 1.0f));
   std::vector<QuadInstance> all = screen_.discs;
   all.insert(all.end(), screen_.glyphs.begin(), screen_.glyphs.end());
   uploadQuads(all);

@@ -22,7 +22,8 @@ class GlRenderer {
 
   // False with a reason when a shader or the shadow map can't be made. A missing font only
   // costs the texts (logged). An OpenGL ES 3.0 context takes kEsHeader.
-  bool init(std::string& error, const char* shaderHeader = kDesktopHeader, const std::string& fontFile = kDefaultFont);
+  bool init(std::string& error, const char* shaderHeader = kDesktopHeader,
+            const std::string& fontFile = kDefaultFont);
   // Black over the whole framebuffer: the bars beside the game view.
   void clearAll(eng::Vec2 framebuffer);
   // The scene through every enabled camera; view is the game view in framebuffer pixels.

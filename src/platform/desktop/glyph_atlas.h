@@ -13,10 +13,10 @@ typedef struct _TTF_Font TTF_Font;
 namespace desktop {
 
 struct Glyph {
-  eng::Vec4 uv{0};      // u0, v0 (top left), u1, v1 (bottom right) in the atlas
-  eng::Vec2 size{0};    // pixels of the cell (the cell spans the font's full line height)
-  float offsetX = 0;    // pixels from the pen position to the cell's left edge
-  float advance = 0;    // pixels the pen moves on
+  eng::Vec4 uv{0};    // u0, v0 (top left), u1, v1 (bottom right) in the atlas
+  eng::Vec2 size{0};  // pixels of the cell (the cell spans the font's full line height)
+  float offsetX = 0;  // pixels from the pen position to the cell's left edge
+  float advance = 0;  // pixels the pen moves on
 };
 
 // The CJK font of the fonts-wqy-microhei package; it covers Latin as well.
@@ -24,8 +24,8 @@ inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-m
 
 class GlyphAtlas {
  public:
-  static constexpr int kSize = 2048;      // square atlas, pixels
-  static constexpr int kPixelSize = 48;   // rasterised height: sharp on a phone-sized view
+  static constexpr int kSize = 2048;     // square atlas, pixels
+  static constexpr int kPixelSize = 48;  // rasterised height: sharp on a phone-sized view
 
   GlyphAtlas() = default;
   GlyphAtlas(const GlyphAtlas&) = delete;
@@ -44,8 +44,8 @@ class GlyphAtlas {
   std::vector<uint8_t> pixels;  // kSize * kSize coverage, rows from the top
   int dirtyTop = kSize;         // rows [dirtyTop, dirtyBottom) changed since the last upload
   int dirtyBottom = 0;
-  int epoch = 0;                // bumped when a full atlas is cleared; layouts made before are stale
-  size_t rasterised = 0;        // glyphs rasterised so far, for tests and the counter
+  int epoch = 0;          // bumped when a full atlas is cleared; layouts made before are stale
+  size_t rasterised = 0;  // glyphs rasterised so far, for tests and the counter
 
   void markUploaded() { dirtyTop = kSize, dirtyBottom = 0; }
 

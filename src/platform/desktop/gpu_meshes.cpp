@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/log.h"
-
 #include "platform/desktop/gpu_layout.h"
+#include "platform/log.h"
 
 namespace desktop {
 
@@ -31,8 +30,8 @@ const GpuMesh& GpuMeshes::get(const eng::MeshRef& mesh) {
   glBindVertexArray(g.vao);
   glGenBuffers(1, &g.vertices);
   glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(eng::Vertex)), mesh->vertices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(eng::Vertex)),
+               mesh->vertices.data(), GL_STATIC_DRAW);
   const auto stride = GLsizei(sizeof(eng::Vertex));
   auto attrib = [&](GLuint loc, GLint n, size_t offset) {
     glEnableVertexAttribArray(loc);
@@ -44,11 +43,12 @@ const GpuMesh& GpuMeshes::get(const eng::MeshRef& mesh) {
   attrib(kAttrUv, 2, offsetof(eng::Vertex, uv));
   glGenBuffers(1, &g.indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)),
+               mesh->indices.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
   const size_t n = mesh->vertices.size();
-  const bool inRange = std::all_of(mesh->indices.begin(), mesh->indices.end(), [n](uint32_t i) { return i < n; });
+  const bool inRange =
+      std::all_of(mesh->indices.begin(), mesh->indices.end(), [n](uint32_t i) { return i < n; });
   if (!inRange) eng::debugLog("mesh '" + mesh->name + "' has indices past its vertices; not drawn");
   g.indexCount = inRange ? uint32_t(mesh->indices.size()) : 0;
   return g;

@@ -32,15 +32,16 @@ struct FrameClock {
 
 void waitForCap(int cap, Uint64 frameStart) {
   if (cap <= 0) return;
-  const double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
+  const double spent =
+      double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
   const double budget = 1.0 / cap;
   if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
 }
 
 std::string counterText(const RenderStats& s, float fps) {
   char line[160];
-  std::snprintf(line, sizeof line, "draw calls %d  instances %d\nlabels %d  fps %.0f", s.drawCalls, s.instances, s.labels,
-                fps);
+  std::snprintf(line, sizeof line, "draw calls %d  instances %d\nlabels %d  fps %.0f", s.drawCalls,
+                s.instances, s.labels, fps);
   return line;
 }
 
@@ -62,7 +63,8 @@ int runWindow(eng::World& world, const WindowOptions& o, eng::InputScript* scrip
   Window window;
   std::string error;
   if (!window.open("Farm Crowd", o.width, o.height, o.fullscreen, error)) {
-    std::fprintf(stderr, "farmcrowd: can't open a window (%s); run with --headless to play without a display\n",
+    std::fprintf(stderr,
+                 "farmcrowd: can't open a window (%s); run with --headless to play without a display\n",
                  error.c_str());
     return 1;
   }

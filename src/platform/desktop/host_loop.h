@@ -9,13 +9,13 @@
 namespace desktop {
 
 struct WindowOptions {
-  int width = 540;              // the game view in pixels; also the window's first size
+  int width = 540;  // the game view in pixels; also the window's first size
   int height = 960;
   bool fullscreen = false;
-  long frames = 0;              // stop after this many frames; 0 runs until the window closes
-  float seconds = 0;            // stop after this much real time; 0 never
-  std::string screenshotFile;   // write the last frame here as PNG and print the render stats
-  int frameCap = 60;            // frames a second at most (on top of vsync); 0 uncapped
+  long frames = 0;             // stop after this many frames; 0 runs until the window closes
+  float seconds = 0;           // stop after this much real time; 0 never
+  std::string screenshotFile;  // write the last frame here as PNG and print the render stats
+  int frameCap = 60;           // frames a second at most (on top of vsync); 0 uncapped
 };
 
 // Frames made for a screenshot when no frame count is given.

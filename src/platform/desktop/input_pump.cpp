@@ -21,7 +21,9 @@ bool isDirection(eng::Key k) {
          k == Key::S || k == Key::D;
 }
 
-float held(const eng::Input& in, eng::Key a, eng::Key b) { return in.keyHeld(a) || in.keyHeld(b) ? 1.0f : 0.0f; }
+float held(const eng::Input& in, eng::Key a, eng::Key b) {
+  return in.keyHeld(a) || in.keyHeld(b) ? 1.0f : 0.0f;
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ HostAction InputPump::handle(const SDL_Event& e, eng::Input& in, const PointerMa
       mouseHeld_ = in.pointerHeld;
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID && !finger_) move({float(e.motion.x), float(e.motion.y)}, in, map);
+      if (e.motion.which != SDL_TOUCH_MOUSEID && !finger_)
+        move({float(e.motion.x), float(e.motion.y)}, in, map);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
@@ -58,7 +61,8 @@ HostAction InputPump::handle(const SDL_Event& e, eng::Input& in, const PointerMa
       if (in.pointerHeld) finger_ = e.tfinger.fingerId;
       break;
     case SDL_FINGERMOTION:
-      if (finger_ == e.tfinger.fingerId) move({e.tfinger.x * map.window.x, e.tfinger.y * map.window.y}, in, map);
+      if (finger_ == e.tfinger.fingerId)
+        move({e.tfinger.x * map.window.x, e.tfinger.y * map.window.y}, in, map);
       break;
     case SDL_FINGERUP:
       if (finger_ != e.tfinger.fingerId) break;

@@ -13,8 +13,10 @@ ViewRect letterbox(eng::Vec2 window, eng::Vec2 game) {
   const float scale = std::min(window.x / game.x, window.y / game.y);
   const eng::Vec2 size = game * scale;
   // Whole pixels, so the view never blurs across a half pixel.
-  const eng::Vec2 rounded(std::max(1.0f, float(int(size.x + 0.5f))), std::max(1.0f, float(int(size.y + 0.5f))));
-  const eng::Vec2 origin(float(int((window.x - rounded.x) * 0.5f)), float(int((window.y - rounded.y) * 0.5f)));
+  const eng::Vec2 rounded(std::max(1.0f, float(int(size.x + 0.5f))),
+                          std::max(1.0f, float(int(size.y + 0.5f))));
+  const eng::Vec2 origin(float(int((window.x - rounded.x) * 0.5f)),
+                         float(int((window.y - rounded.y) * 0.5f)));
   return {origin, rounded};
 }
 

@@ -23,7 +23,8 @@ eng::Mat4 motionPose(const eng::Animation& a, float time) {
     case eng::Motion::Bob:
       return glm::translate(eng::Mat4(1), eng::Vec3(0, kBobHeight * a.amount * (0.5f + 0.5f * s), 0));
     case eng::Motion::Waddle: {
-      const eng::Mat4 hop = glm::translate(eng::Mat4(1), eng::Vec3(0, kWaddleHop * a.amount * std::abs(s), 0));
+      const eng::Mat4 hop =
+          glm::translate(eng::Mat4(1), eng::Vec3(0, kWaddleHop * a.amount * std::abs(s), 0));
       return glm::rotate(hop, glm::radians(kWaddleDegrees * a.amount * s), eng::kForward);
     }
     case eng::Motion::Squash: {

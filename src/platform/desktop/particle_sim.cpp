@@ -32,7 +32,8 @@ eng::Vec3 direction(uint32_t seed, int i) {
 
 }  // namespace
 
-void burstParticles(const eng::ParticleBurst& burst, eng::Vec3 origin, float now, std::vector<Particle>& out) {
+void burstParticles(const eng::ParticleBurst& burst, eng::Vec3 origin, float now,
+                    std::vector<Particle>& out) {
   if (burst.startedAt < 0 || burst.lifetime <= 0) return;
   const float t = now - burst.startedAt;
   if (t < 0 || t >= burst.lifetime) return;

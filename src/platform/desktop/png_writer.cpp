@@ -17,7 +17,9 @@ void put32(std::vector<uint8_t>& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
 }
 
-uint32_t get32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t get32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 
 void chunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint8_t>& data) {
   put32(out, uint32_t(data.size()));
@@ -35,11 +37,16 @@ uint8_t paeth(int a, int b, int c) {
 // The PNG predictor of a byte from its left (a), upper (b) and upper-left (c) neighbours.
 int predict(int filter, int a, int b, int c) {
   switch (filter) {
-    case 1: return a;
-    case 2: return b;
-    case 3: return (a + b) / 2;
-    case 4: return paeth(a, b, c);
-    default: return 0;
+    case 1:
+      return a;
+    case 2:
+      return b;
+    case 3:
+      return (a + b) / 2;
+    case 4:
+      return paeth(a, b, c);
+    default:
+      return 0;
   }
 }
 
@@ -110,7 +117,8 @@ bool unfilter(std::vector<uint8_t>& raw, RgbImage& img) {
     const uint8_t* src = &raw[size_t(y) * (rowBytes + 1) + 1];
     uint8_t* row = &img.rgb[size_t(y) * rowBytes];
     for (size_t i = 0; i < rowBytes; ++i) {
-      const int a = i >= 3 ? row[i - 3] : 0, b = y > 0 ? row[i - rowBytes] : 0, c = i >= 3 && y > 0 ? row[i - 3 - rowBytes] : 0;
+      const int a = i >= 3 ? row[i - 3] : 0, b = y > 0 ? row[i - rowBytes] : 0,
+                c = i >= 3 && y > 0 ? row[i - 3 - rowBytes] : 0;
       row[i] = uint8_t(src[i] + predict(filter, a, b, c));
     }
   }

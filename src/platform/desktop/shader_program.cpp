@@ -12,7 +12,8 @@ namespace {
 
 std::string infoLog(GLuint object, bool program) {
   GLint length = 0;
-  program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+          : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> text(size_t(std::max(length, 1)));
   program ? glGetProgramInfoLog(object, length, nullptr, text.data())
           : glGetShaderInfoLog(object, length, nullptr, text.data());
@@ -36,7 +37,8 @@ GLuint compile(GLenum kind, const char* header, const char* source, std::string&
 
 }  // namespace
 
-GLuint buildProgram(const char* vertexSource, const char* fragmentSource, std::string& error, const char* header) {
+GLuint buildProgram(const char* vertexSource, const char* fragmentSource, std::string& error,
+                    const char* header) {
   const GLuint vs = compile(GL_VERTEX_SHADER, header, vertexSource, error);
   if (!vs) return 0;
   const GLuint fs = compile(GL_FRAGMENT_SHADER, header, fragmentSource, error);

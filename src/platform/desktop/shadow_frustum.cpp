@@ -11,7 +11,8 @@ namespace {
 constexpr float kCasterReach = 60;  // units behind the box towards the light still casting into it
 }
 
-ShadowView fitShadow(const eng::Camera& camera, eng::Vec2 screen, eng::Vec3 lightDir, float distance, int resolution) {
+ShadowView fitShadow(const eng::Camera& camera, eng::Vec2 screen, eng::Vec3 lightDir, float distance,
+                     int resolution) {
   const float w = screen.x * camera.viewport.z, h = screen.y * camera.viewport.w;
   const float aspect = h > 0 ? w / h : 1;
   const float farZ = std::min(camera.farClip, distance);

@@ -12,6 +12,7 @@ struct ShadowView {
 // lightDir is the direction the light travels. distance bounds the shadowed part of the view;
 // resolution is the map's size in texels (the box moves in whole texels, so shadows of still
 // objects don't shimmer as the camera moves).
-ShadowView fitShadow(const eng::Camera& camera, eng::Vec2 screen, eng::Vec3 lightDir, float distance, int resolution);
+ShadowView fitShadow(const eng::Camera& camera, eng::Vec2 screen, eng::Vec3 lightDir, float distance,
+                     int resolution);
 
 }  // namespace desktop

@@ -50,7 +50,8 @@ const TextLayout& TextLayoutCache::layout(const std::string& text, eng::TextAlig
 
 void TextLayoutCache::endFrame() {
   ++frame_;
-  std::erase_if(cache_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kForgetAfterFrames; });
+  std::erase_if(cache_,
+                [&](const auto& entry) { return frame_ - entry.second.lastUsed > kForgetAfterFrames; });
 }
 
 void TextLayoutCache::build(const std::string& text, eng::TextAlign align, TextLayout& out) {
@@ -91,7 +92,9 @@ void TextLayoutCache::place(const std::string& text, eng::TextAlign align, TextL
   for (size_t i = 0; i < lines.size(); ++i) {
     const float width = lines[i].second * px;
     out.size.x = std::max(out.size.x, width);
-    const float shift = align == eng::TextAlign::Left ? 0 : align == eng::TextAlign::Center ? -width * 0.5f : -width;
+    const float shift = align == eng::TextAlign::Left     ? 0
+                        : align == eng::TextAlign::Center ? -width * 0.5f
+                                                          : -width;
     const float y = (count - 1) * 0.5f - float(i);
     const size_t end = i + 1 < lines.size() ? lines[i + 1].first : out.quads.size();
     for (size_t q = lines[i].first; q < end; ++q) out.quads[q].center += eng::Vec2(shift, y);

@@ -20,11 +20,13 @@ class AndroidSdk : public eng::Reflected {
   void Call(const std::string& methodName);
   void Call(const std::string& methodName, sdk::HostValue param1);
   void Call(const std::string& methodName, sdk::HostValue param1, sdk::HostValue param2);
-  void Call(const std::string& methodName, sdk::HostValue param1, sdk::HostValue param2, sdk::HostValue param3);
+  void Call(const std::string& methodName, sdk::HostValue param1, sdk::HostValue param2,
+            sdk::HostValue param3);
   void CallStatic(const std::string& methodName);
   void CallStatic(const std::string& methodName, sdk::HostValue param1);
   void CallStatic(const std::string& methodName, sdk::HostValue param1, sdk::HostValue param2);
-  void CallStatic(const std::string& methodName, sdk::HostValue param1, sdk::HostValue param2, sdk::HostValue param3);
+  void CallStatic(const std::string& methodName, sdk::HostValue param1, sdk::HostValue param2,
+                  sdk::HostValue param3);
   // The answer as T; T{} when disabled, without a host, or when the host answers another kind.
   template <class T>
   T CallReturn(const std::string& methodName);

@@ -150,7 +150,8 @@ void AndroidSimulator::login(const std::string&) {
 }
 
 void AndroidSimulator::showInterstitial(const std::string&) {
-  if (settings.intersReady && !screen(AdScreenKind::Interstitial)) openScreen(AdScreenKind::Interstitial, 0, nullptr);
+  if (settings.intersReady && !screen(AdScreenKind::Interstitial))
+    openScreen(AdScreenKind::Interstitial, 0, nullptr);
 }
 
 void AndroidSimulator::showBanner(const std::string& position) {
@@ -194,8 +195,10 @@ void AndroidSimulator::showSplash(const std::string&) {
 }
 
 void AndroidSimulator::queryGameData(const std::string& version) {
-  const nlohmann::json result = {{"data", nlohmann::json::array({{{"fileUrl", settings.downloadUrl + version}}})}};
-  deliver(FromAndroid::onResourceResult, result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  const nlohmann::json result = {
+      {"data", nlohmann::json::array({{{"fileUrl", settings.downloadUrl + version}}})}};
+  deliver(FromAndroid::onResourceResult,
+          result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void AndroidSimulator::hideBigNative(const std::string&) {
@@ -203,7 +206,8 @@ void AndroidSimulator::hideBigNative(const std::string&) {
 }
 
 void AndroidSimulator::showBigNative(const std::string&) {
-  if (settings.bigNativeReady && !screen(AdScreenKind::BigNative)) openScreen(AdScreenKind::BigNative, 0, nullptr);
+  if (settings.bigNativeReady && !screen(AdScreenKind::BigNative))
+    openScreen(AdScreenKind::BigNative, 0, nullptr);
 }
 
 void AndroidSimulator::recordEvent(const std::string& json) { events.push_back(json); }

@@ -21,15 +21,15 @@ class World;
 namespace sdk {
 
 struct AndroidSimulatorSettings {
-  bool videoReady = true;          // "getVideoFlag"
-  bool intersReady = true;         // "getIntersFlag"
-  bool bigNativeReady = true;      // "getBigNativeFlag"
-  bool exitSupported = true;       // "isSupportExit"
-  int channel = -1;                // "requestChannelValue"
+  bool videoReady = true;      // "getVideoFlag"
+  bool intersReady = true;     // "getIntersFlag"
+  bool bigNativeReady = true;  // "getBigNativeFlag"
+  bool exitSupported = true;   // "isSupportExit"
+  int channel = -1;            // "requestChannelValue"
   bool loginSucceeds = true;
   std::string account = "desktop-player";
-  float answerDelay = 0.3f;        // real seconds from a request or a closed ad to the answer
-  float videoSeconds = 5;          // length of a rewarded video
+  float answerDelay = 0.3f;  // real seconds from a request or a closed ad to the answer
+  float videoSeconds = 5;    // length of a rewarded video
   float splashSeconds = 3;
   std::string downloadUrl = "http://localhost/farmcrowd/resources/";  // the version is appended
 };
@@ -52,12 +52,12 @@ class AndroidSimulator : public AndroidActivity {
   ~AndroidSimulator() override;
 
   AndroidSimulatorSettings settings;
-  std::vector<HostRequest> requests;      // every "ReciveMessageFromOruna", in order
-  std::vector<std::string> questions;     // every host question, in order
-  std::vector<std::string> events;        // analytics texts (codes 20, 21, 24)
+  std::vector<HostRequest> requests;              // every "ReciveMessageFromOruna", in order
+  std::vector<std::string> questions;             // every host question, in order
+  std::vector<std::string> events;                // analytics texts (codes 20, 21, 24)
   std::map<std::string, StoredArchive> archives;  // by archive version
   bool loggedIn = false;
-  bool exitConfirmed = false;             // the player confirmed the exit dialog
+  bool exitConfirmed = false;  // the player confirmed the exit dialog
 
   HostValue call(const std::string& method, const HostArgs& args) override;
   HostValue callStatic(const std::string& method, const HostArgs& args) override;
@@ -99,7 +99,7 @@ class AndroidSimulator : public AndroidActivity {
 
   eng::World& world_;
   std::map<AdScreenKind, BehaviourHandle<HostAdScreen>> screens_;
-  int fullScreens_ = 0;          // open full-screen screens; the game is paused while > 0
+  int fullScreens_ = 0;  // open full-screen screens; the game is paused while > 0
   float savedTimeScale_ = 1;
   long lastFullScreenClose_ = -1;  // frame a full-screen screen closed in: its back press isn't an exit
   std::shared_ptr<AndroidSimulator*> self_;  // held weakly by answers and screens

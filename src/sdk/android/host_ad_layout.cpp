@@ -11,7 +11,7 @@ namespace sdk {
 
 namespace {
 
-constexpr int kScreenOrder = 10000;  // over every interface item of the game
+constexpr int kScreenOrder = 10000;      // over every interface item of the game
 constexpr float kControlDepth = -0.01f;  // controls sit just in front of their panel
 constexpr float kBannerHeight = 0.1f;
 constexpr float kCloseSize = 0.07f;
@@ -37,8 +37,8 @@ eng::Ref addQuad(eng::World& w, eng::Ref parent, const std::string& name, eng::V
   return o;
 }
 
-eng::Ref addText(eng::World& w, eng::Ref parent, const std::string& name, eng::Vec3 at, const std::string& text,
-                 float size, int order, eng::Color color = eng::Color(1)) {
+eng::Ref addText(eng::World& w, eng::Ref parent, const std::string& name, eng::Vec3 at,
+                 const std::string& text, float size, int order, eng::Color color = eng::Color(1)) {
   eng::Ref o = w.create(name, parent);
   o->setLocalPosition(at);
   auto* label = o->add<eng::TextLabel>();
@@ -70,11 +70,23 @@ Panel panelFor(AdScreenKind kind, float aspect) {
     case AdScreenKind::Splash:
       return {{0, 0}, {aspect, 1}, {0.15f, 0.1f, 0.05f, 1}, "开屏广告 (模拟)"};
     case AdScreenKind::BannerTop:
-      return {{0, 0.5f - kBannerHeight / 2}, {aspect, kBannerHeight}, {0.9f, 0.9f, 0.9f, 0.95f}, "横幅广告 (模拟)", {0.1f, 0.1f, 0.1f, 1}};
+      return {{0, 0.5f - kBannerHeight / 2},
+              {aspect, kBannerHeight},
+              {0.9f, 0.9f, 0.9f, 0.95f},
+              "横幅广告 (模拟)",
+              {0.1f, 0.1f, 0.1f, 1}};
     case AdScreenKind::BannerBottom:
-      return {{0, -0.5f + kBannerHeight / 2}, {aspect, kBannerHeight}, {0.9f, 0.9f, 0.9f, 0.95f}, "横幅广告 (模拟)", {0.1f, 0.1f, 0.1f, 1}};
+      return {{0, -0.5f + kBannerHeight / 2},
+              {aspect, kBannerHeight},
+              {0.9f, 0.9f, 0.9f, 0.95f},
+              "横幅广告 (模拟)",
+              {0.1f, 0.1f, 0.1f, 1}};
     case AdScreenKind::BigNative:
-      return {{0, -0.2f}, {aspect * 0.9f, 0.4f}, {0.95f, 0.95f, 0.85f, 0.97f}, "原生大图广告 (模拟)", {0.1f, 0.1f, 0.1f, 1}};
+      return {{0, -0.2f},
+              {aspect * 0.9f, 0.4f},
+              {0.95f, 0.95f, 0.85f, 0.97f},
+              "原生大图广告 (模拟)",
+              {0.1f, 0.1f, 0.1f, 1}};
     case AdScreenKind::ExitDialog:
       return {{0, 0}, {aspect * 0.8f, 0.3f}, {0.2f, 0.2f, 0.25f, 0.97f}, "确定退出游戏?"};
   }
@@ -97,19 +109,20 @@ AdScreenParts buildAdScreen(eng::World& w, eng::Ref root, AdScreenKind kind, flo
   addText(w, root, "Title", {p.center.x, p.center.y + p.size.y * 0.2f, kControlDepth}, p.title, titleSize,
           kScreenOrder + 1, p.text);
   const float closeSize = std::min(kCloseSize, p.size.y * 0.7f);
-  const eng::Vec2 corner{p.center.x + p.size.x / 2 - closeSize, p.center.y + p.size.y / 2 - closeSize * 0.75f};
+  const eng::Vec2 corner{p.center.x + p.size.x / 2 - closeSize,
+                         p.center.y + p.size.y / 2 - closeSize * 0.75f};
   if (kind == AdScreenKind::ExitDialog) {
     const float y = p.center.y - p.size.y * 0.2f;
-    parts.confirm = addControl(w, root, "Confirm", {p.center.x - p.size.x * 0.22f, y}, {p.size.x * 0.35f, 0.07f},
-                               "退出", {0.8f, 0.3f, 0.3f, 1});
+    parts.confirm = addControl(w, root, "Confirm", {p.center.x - p.size.x * 0.22f, y},
+                               {p.size.x * 0.35f, 0.07f}, "退出", {0.8f, 0.3f, 0.3f, 1});
     parts.close = addControl(w, root, "Close", {p.center.x + p.size.x * 0.22f, y}, {p.size.x * 0.35f, 0.07f},
                              "取消", {0.4f, 0.4f, 0.45f, 1});
   } else {
     parts.close = addControl(w, root, "Close", corner, {closeSize, closeSize}, "X", {0.3f, 0.3f, 0.3f, 0.9f});
   }
   if (kind == AdScreenKind::RewardedVideo)
-    parts.countdown = addText(w, root, "Countdown", {0, -0.1f, kControlDepth}, countdownText(0), 0.04f,
-                              kScreenOrder + 1);
+    parts.countdown =
+        addText(w, root, "Countdown", {0, -0.1f, kControlDepth}, countdownText(0), 0.04f, kScreenOrder + 1);
   return parts;
 }
 

@@ -16,13 +16,19 @@ constexpr float kDegToRad = 3.14159265358979f / 180;
 
 const char* objectName(AdScreenKind kind) {
   switch (kind) {
-    case AdScreenKind::RewardedVideo: return "HostRewardedVideo";
-    case AdScreenKind::Interstitial: return "HostInterstitial";
-    case AdScreenKind::Splash: return "HostSplash";
+    case AdScreenKind::RewardedVideo:
+      return "HostRewardedVideo";
+    case AdScreenKind::Interstitial:
+      return "HostInterstitial";
+    case AdScreenKind::Splash:
+      return "HostSplash";
     case AdScreenKind::BannerTop:
-    case AdScreenKind::BannerBottom: return "HostBanner";
-    case AdScreenKind::BigNative: return "HostBigNative";
-    case AdScreenKind::ExitDialog: return "HostExitDialog";
+    case AdScreenKind::BannerBottom:
+      return "HostBanner";
+    case AdScreenKind::BigNative:
+      return "HostBigNative";
+    case AdScreenKind::ExitDialog:
+      return "HostExitDialog";
   }
   return "HostScreen";
 }
@@ -55,7 +61,8 @@ HostAdScreen* HostAdScreen::open(eng::World& world, AdScreenKind kind, float sec
   screen->countdownLabel = parts.countdown;
   screen->onClose = std::move(onClose);
   screen->followCamera();
-  if (eng::GameObject* label = parts.countdown.get()) label->get<eng::TextLabel>()->text = countdownText(seconds);
+  if (eng::GameObject* label = parts.countdown.get())
+    label->get<eng::TextLabel>()->text = countdownText(seconds);
   return screen;
 }
 

@@ -11,17 +11,25 @@
 
 namespace sdk {
 
-enum class AdScreenKind { RewardedVideo, Interstitial, Splash, BannerTop, BannerBottom, BigNative, ExitDialog };
+enum class AdScreenKind {
+  RewardedVideo,
+  Interstitial,
+  Splash,
+  BannerTop,
+  BannerBottom,
+  BigNative,
+  ExitDialog
+};
 
 bool isFullScreen(AdScreenKind kind);
 
 class HostAdScreen : public eng::Behaviour {
  public:
   AdScreenKind kind = AdScreenKind::Interstitial;
-  float secondsLeft = 0;     // countdown in real seconds; reaching 0 completes the screen
-  bool counting = false;     // the screen has a countdown
-  eng::Ref closeControl;     // tapped: closes, not completed
-  eng::Ref confirmControl;   // tapped: closes, completed (the exit dialog's "退出")
+  float secondsLeft = 0;    // countdown in real seconds; reaching 0 completes the screen
+  bool counting = false;    // the screen has a countdown
+  eng::Ref closeControl;    // tapped: closes, not completed
+  eng::Ref confirmControl;  // tapped: closes, completed (the exit dialog's "退出")
   eng::Ref countdownLabel;
   std::function<void(bool completed)> onClose;  // runs once
 

@@ -142,29 +142,35 @@ void PellReceive::Dowork(int Type, const std::string& msg) {
 
 void PellReceive::onInitResult(bool ok) {
   if (ok) {
-    eng::debugLog("Oruna InitSDKSuccessful ================================= PLLSDK =============================== 调用成功");
+    eng::debugLog(
+        "Oruna InitSDKSuccessful ================================= PLLSDK =============================== "
+        "调用成功");
     if (LoginListener* l = loginListener.get()) l->InitSDKSuccessful();
     return;
   }
-  eng::debugLog("Oruna InitSDKFail ================================= PLLSDK =============================== 调用失败");
+  eng::debugLog(
+      "Oruna InitSDKFail ================================= PLLSDK =============================== 调用失败");
   if (LoginListener* l = loginListener.get()) l->InitSDKFail();
 }
 
 // Login failure, logout and switch of account all leave the player logged out.
 void PellReceive::onLoginResult(int code, const std::string& msg) {
   if (code == FromAndroid::LoginSuccess) {
-    eng::debugLog("Oruna LoginSuccess=================================PLLSDK===============================调用成功");
+    eng::debugLog(
+        "Oruna LoginSuccess=================================PLLSDK===============================调用成功");
     eng::debugLog("账号为::::" + msg);
     if (LoginListener* l = loginListener.get()) l->LoginSuccess();
     return;
   }
-  eng::debugLog("Oruna LoginFail====================================PLLSDK===============================调用失败");
+  eng::debugLog(
+      "Oruna LoginFail====================================PLLSDK===============================调用失败");
   if (LoginListener* l = loginListener.get()) l->LoginFail();
 }
 
 void PellReceive::onResourceResult(const std::string& msg) {
   eng::debugLog("msg::::::::::下载" + msg);
-  if (ExamplequeryGameDate* l = QueryGameDataListener.get()) l->onCallBack(FromAndroid::onResourceResult, msg);
+  if (ExamplequeryGameDate* l = QueryGameDataListener.get())
+    l->onCallBack(FromAndroid::onResourceResult, msg);
 }
 
 void PellReceive::onArchiveResult(const std::string& msg) {
@@ -184,16 +190,24 @@ void PellReceive::ShowInters() {
 void PellReceive::ShowBanner(const std::string& msg) { SendMessageToAndroid(SendAndroid::BannerAD, msg); }
 void PellReceive::Exit() { SendMessageToAndroid(SendAndroid::Exit, ""); }
 void PellReceive::ShowSplash() { SendMessageToAndroid(SendAndroid::ShowSplash, ""); }
-void PellReceive::getDownloadUrl(const std::string& Version) { SendMessageToAndroid(SendAndroid::queryGameData, Version); }
+void PellReceive::getDownloadUrl(const std::string& Version) {
+  SendMessageToAndroid(SendAndroid::queryGameData, Version);
+}
 void PellReceive::Openforum() { SendMessageToAndroid(SendAndroid::OpenMoment, ""); }
 void PellReceive::HideBanner() { SendMessageToAndroid(SendAndroid::HideBanner, ""); }
 void PellReceive::hideBigNative() { SendMessageToAndroid(SendAndroid::hideBigNative, ""); }
 void PellReceive::checkBigNative() { SendMessageToAndroid(SendAndroid::checkBigNative, ""); }
 void PellReceive::OpenMoreGame() { SendMessageToAndroid(SendAndroid::OpenMoreGame, ""); }
 void PellReceive::showBigNative() { SendMessageToAndroid(SendAndroid::showBigNative, ""); }
-void PellReceive::UmCustomEvent(const std::string& Event) { SendMessageToAndroid(SendAndroid::UmCustomEvent, Event); }
-void PellReceive::UmCustomEvents(const std::string& Event) { SendMessageToAndroid(SendAndroid::UmCustomEvents, Event); }
-void PellReceive::UmRegisterEvent(const std::string& Event) { SendMessageToAndroid(SendAndroid::UmRegisterEvent, Event); }
+void PellReceive::UmCustomEvent(const std::string& Event) {
+  SendMessageToAndroid(SendAndroid::UmCustomEvent, Event);
+}
+void PellReceive::UmCustomEvents(const std::string& Event) {
+  SendMessageToAndroid(SendAndroid::UmCustomEvents, Event);
+}
+void PellReceive::UmRegisterEvent(const std::string& Event) {
+  SendMessageToAndroid(SendAndroid::UmRegisterEvent, Event);
+}
 
 void PellReceive::switchAccount() {
   SendMessageToAndroid(SendAndroid::switchAccount, "");

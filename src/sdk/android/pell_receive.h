@@ -93,6 +93,6 @@ class PellReceive : public eng::Behaviour {
   void onArchiveResult(const std::string& msg);
   void onResourceResult(const std::string& msg);
 
-  static inline eng::Ref instanceObject_;                 // the bridge's object, when it has one
+  static inline eng::Ref instanceObject_;                // the bridge's object, when it has one
   static inline std::unique_ptr<PellReceive> detached_;  // the bridge of no object
 };

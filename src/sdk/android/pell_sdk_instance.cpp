@@ -81,11 +81,13 @@ void PellSdkInstance::ShuShuDotEvent(const std::string& eventName, const std::st
   bridge().UmCustomEvent(_reportDataCreator->CreateReportJson(eventName, dataFieldName, value));
 }
 
-void PellSdkInstance::ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName, float value) {
+void PellSdkInstance::ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName,
+                                     float value) {
   bridge().UmCustomEvent(_reportDataCreator->CreateReportJson(eventName, dataFieldName, value));
 }
 
-void PellSdkInstance::ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName, int32_t value) {
+void PellSdkInstance::ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName,
+                                     int32_t value) {
   bridge().UmCustomEvent(_reportDataCreator->CreateReportJson(eventName, dataFieldName, value));
 }
 

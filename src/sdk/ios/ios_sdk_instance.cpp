@@ -6,7 +6,8 @@
 namespace Umbrix {
 
 IOSSdkInstance::IOSSdkInstance(bool isEnable)
-    : _reportDataCreator(std::make_unique<ReportDataCreator>()), _self(std::make_shared<IOSSdkInstance*>(this)) {
+    : _reportDataCreator(std::make_unique<ReportDataCreator>()),
+      _self(std::make_shared<IOSSdkInstance*>(this)) {
   if (!isEnable) return;
   eng::Ref object = eng::World::current()->create(IOSSdkCallBack::OBJECT_NAME);
   object->dontDestroyOnLoad = true;
@@ -51,11 +52,13 @@ void IOSSdkInstance::ShuShuDotEvent(const std::string& eventName, const std::str
   DotEvent(eventName, _reportDataCreator->CreateDataReportJson(dataFieldName, value));
 }
 
-void IOSSdkInstance::ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName, float value) {
+void IOSSdkInstance::ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName,
+                                    float value) {
   DotEvent(eventName, _reportDataCreator->CreateDataReportJson(dataFieldName, value));
 }
 
-void IOSSdkInstance::ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName, int32_t value) {
+void IOSSdkInstance::ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName,
+                                    int32_t value) {
   DotEvent(eventName, _reportDataCreator->CreateDataReportJson(dataFieldName, value));
 }
 

@@ -31,7 +31,9 @@ void IOSSimulator::showVideo(const std::string& placement) {
 
 void IOSSimulator::openReview() { calls.push_back("openReview"); }
 
-void IOSSimulator::dotEvent(const std::string& name, const std::string& json) { events.emplace_back(name, json); }
+void IOSSimulator::dotEvent(const std::string& name, const std::string& json) {
+  events.emplace_back(name, json);
+}
 
 // The host's callbacks reach the game through the named-message call, on the main thread.
 void IOSSimulator::callBack(const std::string& operation) {

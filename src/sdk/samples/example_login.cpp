@@ -33,6 +33,7 @@ void ExampleLogin::onLogout() {
 }
 
 void ExampleLogin::time() {
-  world().after(gameObject().ref(), kQueryDelaySeconds,
-                [] { PellReceive::GetInstance().SendMessageToAndroid(SendAndroid::queryGameData, kQueryVersion); });
+  world().after(gameObject().ref(), kQueryDelaySeconds, [] {
+    PellReceive::GetInstance().SendMessageToAndroid(SendAndroid::queryGameData, kQueryVersion);
+  });
 }

@@ -8,6 +8,7 @@
 #include "platform/physics.h"
 #include "platform/world.h"
 #include "sdk/android/pell_receive.h"
+#include "sdk/behaviour_handle.h"
 #include "sdk/samples/click_button.h"
 #include "sdk/samples/example_ad.h"
 #include "sdk/samples/example_login.h"
@@ -17,13 +18,12 @@
 #include "sdk/samples/pell_sdk.h"
 #include "sdk/samples/scene_manager.h"
 #include "sdk/white_sprite.h"
-#include "sdk/behaviour_handle.h"
 
 namespace sdk {
 
 namespace {
 
-constexpr float kRowHeight = 0.9f;      // world units between two buttons of a column
+constexpr float kRowHeight = 0.9f;  // world units between two buttons of a column
 constexpr eng::Vec2 kButtonSize{3.2f, 0.7f};
 constexpr float kTopRow = 5;
 
@@ -74,19 +74,38 @@ void buildExampleAd(eng::World& w) {
   addCamera(w);
   ensureBridge(w);
   const BehaviourHandle<ExampleAd> ad = addSample<ExampleAd>(w, "ExampleAd");
-  addButton(w, "b_banner", "横幅", -1, 0, [ad] { if (ad) ad->ShowBanner(); });
-  addButton(w, "b_hideBanner", "隐藏横幅", -1, 1, [ad] { if (ad) ad->HideBanner(); });
-  addButton(w, "b_splash", "开屏", -1, 2, [ad] { if (ad) ad->ShowSplash(); });
-  addButton(w, "b_reward", "激励视频", -1, 3, [ad] { if (ad) ad->ShowReward(); });
-  addButton(w, "b_inter", "插屏", -1, 4, [ad] { if (ad) ad->Showinter(); });
+  addButton(w, "b_banner", "横幅", -1, 0, [ad] {
+    if (ad) ad->ShowBanner();
+  });
+  addButton(w, "b_hideBanner", "隐藏横幅", -1, 1, [ad] {
+    if (ad) ad->HideBanner();
+  });
+  addButton(w, "b_splash", "开屏", -1, 2, [ad] {
+    if (ad) ad->ShowSplash();
+  });
+  addButton(w, "b_reward", "激励视频", -1, 3, [ad] {
+    if (ad) ad->ShowReward();
+  });
+  addButton(w, "b_inter", "插屏", -1, 4, [ad] {
+    if (ad) ad->Showinter();
+  });
 
   const BehaviourHandle<ExampleLogin> login = addSample<ExampleLogin>(w, "ExampleLogin");
-  addButton(w, "b_login", "登录", 1, 0, [login] { if (login) login->login(); });
-  addButton(w, "b_switch", "切换账户", 1, 1, [login] { if (login) login->onSwitchAccount(); });
-  addButton(w, "b_logout", "登出", 1, 2, [login] { if (login) login->onLogout(); });
+  addButton(w, "b_login", "登录", 1, 0, [login] {
+    if (login) login->login();
+  });
+  addButton(w, "b_switch", "切换账户", 1, 1, [login] {
+    if (login) login->onSwitchAccount();
+  });
+  addButton(w, "b_logout", "登出", 1, 2, [login] {
+    if (login) login->onLogout();
+  });
 
-  const BehaviourHandle<ExamplequeryGameDate> query = addSample<ExamplequeryGameDate>(w, "ExamplequeryGameDate");
-  addButton(w, "b_download", "资源地址", 1, 3, [query] { if (query) query->getDownloadUrl(ExampleLogin::kQueryVersion); });
+  const BehaviourHandle<ExamplequeryGameDate> query =
+      addSample<ExamplequeryGameDate>(w, "ExamplequeryGameDate");
+  addButton(w, "b_download", "资源地址", 1, 3, [query] {
+    if (query) query->getDownloadUrl(ExampleLogin::kQueryVersion);
+  });
 
   auto* archive = addSample<GameArchive>(w, "GameArchive");
   archive->Setbutton = addButton(w, "Setbutton", "存档", 1, 4);
