@@ -81,17 +81,45 @@ void GameObject::markTransformChanged() {
 void GameObject::invalidateWorld() {
   if (worldDirty_) return;
   worldDirty_ = true;
+  inverseDirty_ = true;
+  invalidateChildren();
+}
+
+void GameObject::invalidateChildren() {
   for (const Ref& c : children_)
     if (GameObject* child = c.get()) child->invalidateWorld();
 }
 
+namespace {
+
+// Where an offset of a child lands: the last column of parent * translate(p).
+Vec4 offsetIn(const Mat4& parent, Vec3 p) {
+  return parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
+}
+
+// parent * local for an affine local, term by term as the full 4 x 4 product adds them up, less
+// the terms that multiply the zeros of the local matrix's bottom row.
+Mat4 affineProduct(const Mat4& parent, const Mat4& local) {
+  Mat4 out;
+  for (int i = 0; i < 3; ++i)
+    out[i] = parent[0] * local[i][0] + parent[1] * local[i][1] + parent[2] * local[i][2];
+  out[3] = offsetIn(parent, Vec3(local[3]));
+  return out;
+}
+
+}  // namespace
+
 void GameObject::refreshWorld() const {
   if (!worldDirty_) return;
-  const Mat4 local =
-      glm::translate(Mat4(1), localPos_) * glm::mat4_cast(localRot_) * glm::scale(Mat4(1), localScale_);
+  // translate * rotate * scale written out: the rotation's columns scaled, then the offset.
+  Mat4 local = glm::mat4_cast(localRot_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPos_, 1);
   if (const GameObject* p = parent_.get()) {
     p->refreshWorld();
-    worldMatrix_ = p->worldMatrix_ * local;
+    worldMatrix_ = affineProduct(p->worldMatrix_, local);
     worldRotation_ = glm::normalize(p->worldRotation_ * localRot_);
     worldScale_ = p->worldScale_ * localScale_;
   } else {
@@ -100,6 +128,16 @@ void GameObject::refreshWorld() const {
     worldScale_ = localScale_;
   }
   worldDirty_ = false;
+  inverseDirty_ = true;
+}
+
+const Mat4& GameObject::worldToLocal() const {
+  refreshWorld();
+  if (inverseDirty_) {
+    worldInverse_ = glm::inverse(worldMatrix_);
+    inverseDirty_ = false;
+  }
+  return worldInverse_;
 }
 
 void GameObject::setLocalPosition(Vec3 p) {
@@ -138,11 +176,14 @@ Vec3 GameObject::lossyScale() const {
 }
 
 void GameObject::setPosition(Vec3 p) {
-  if (const GameObject* parent = parent_.get())
-    localPos_ = Vec3(glm::inverse(parent->localToWorld()) * Vec4(p, 1));
-  else
-    localPos_ = p;
-  markTransformChanged();
+  const GameObject* parent = parent_.get();
+  localPos_ = parent ? Vec3(parent->worldToLocal() * Vec4(p, 1)) : p;
+  ++transformVersion_;
+  if (worldDirty_) return;  // its children are dirty already
+  // Only the offset moved: the placement stays worked out, the new offset summed as a refresh sums it.
+  worldMatrix_[3] = parent ? offsetIn(parent->worldMatrix_, localPos_) : Vec4(localPos_, 1);
+  inverseDirty_ = true;
+  invalidateChildren();
 }
 
 void GameObject::setRotation(Quat q) {

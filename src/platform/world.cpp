@@ -38,7 +38,8 @@ World::~World() {
     if (s.object)
       for (auto& c : s.object->components_) physics_->detach(*c);
   for (AudioSource* a : audio.sources) a->registered_ = false;
-  for (Renderer* r : renderers_) r->registered_ = false;
+  for (Renderer* r : renderers_)
+    if (r) r->registered_ = false;
   audio.sources.clear();
   renderers_.clear();
   slots_.clear();
@@ -245,7 +246,9 @@ void World::componentAttached(Component& c, bool runCallbacks) {
   }
   if (auto* r = dynamic_cast<Renderer*>(&c)) {
     r->registered_ = true;
+    r->slot_ = renderers_.size();
     renderers_.push_back(r);
+    rendererAwake_.push_back(1);
   }
   if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
   if (auto* a = dynamic_cast<AudioSource*>(&c)) {
@@ -290,6 +293,7 @@ void World::objectActivityChanged(GameObject& o) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = o.components_[i].get();
     if (c->removed_) continue;
+    if (auto* r = dynamic_cast<Renderer*>(c)) wakeRenderer(*r);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
       if (o.activeInHierarchy_)
         behaviourBecameActive(*b);
@@ -303,6 +307,17 @@ void World::objectActivityChanged(GameObject& o) {
       a->stop();
     }
   }
+}
+
+void World::wakeRenderer(Renderer& r) {
+  if (r.registered_) rendererAwake_[r.slot_] = 1;
+}
+
+void World::unregisterRenderer(Renderer& r) {
+  if (!r.registered_) return;
+  renderers_[r.slot_] = nullptr;
+  r.registered_ = false;
+  ++removedRenderers_;
 }
 
 void World::after(Ref owner, float seconds, std::function<void()> action, bool unscaled) {

@@ -92,6 +92,7 @@ class World {
   friend class GameObject;
   friend class Component;
   friend class Behaviour;
+  friend class Renderer;
   struct Slot {
     std::unique_ptr<GameObject> object;
     uint32_t serial = 0;
@@ -112,6 +113,8 @@ class World {
   void behaviourBecameActive(Behaviour& b);
   void behaviourBecameInactive(Behaviour& b);
   void objectActivityChanged(GameObject& o);
+  void wakeRenderer(Renderer& r);
+  void unregisterRenderer(Renderer& r);
   void addToIndex(GameObject& o);
   void removeFromIndex(GameObject& o);
   void reindexName(GameObject& o, const std::string& oldName);
@@ -137,6 +140,11 @@ class World {
   std::vector<Behaviour*> behaviours_;  // index-stable during a frame; nulls compacted after
   std::vector<Behaviour*> pendingStart_;
   std::vector<Renderer*> renderers_;
+  // Per renderer: it may be active or still marked visible, so the visibility pass looks at it.
+  // Pooled objects that sit inactive cost the pass nothing until something wakes them.
+  std::vector<uint8_t> rendererAwake_;
+  size_t removedRenderers_ = 0;   // nulls in renderers_ left for the end of the frame
+  size_t removedBehaviours_ = 0;  // nulls in behaviours_ likewise
   std::vector<Camera*> cameras_;
   std::vector<Component*> removedComponents_;
   std::vector<Ref> destroyQueue_;
