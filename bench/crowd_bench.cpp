@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -245,6 +246,16 @@ double msPerFrame(int frames, Frame&& frame) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
 }
 
+// The plain bodies, formed the same way, timed over two seconds of play; once per crowd size,
+// as the benchmark library calls a benchmark several times while it settles the iterations.
+double plainBulletMsPerFrame(int pets) {
+  static std::map<int, double> measured;
+  if (auto it = measured.find(pets); it != measured.end()) return it->second;
+  BulletField plain(pets);
+  for (int i = 0; i < 300; ++i) plain.frame();
+  return measured[pets] = msPerFrame(120, [&] { plain.frame(); });
+}
+
 void BM_CrowdFrame(benchmark::State& state) {
   CrowdField field(int(state.range(0)));
   // Five seconds of walking first, so the crowds have formed behind their leaders.
@@ -260,10 +271,7 @@ void BM_CrowdFrame(benchmark::State& state) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
       double(std::max(frames, 1L));
   const auto [distance, nearest] = field.spread();
-  // The plain bodies, formed the same way, for as many frames (at most a few seconds' worth).
-  BulletField plain(int(state.range(0)));
-  for (int i = 0; i < 300; ++i) plain.frame();
-  const double bulletMs = msPerFrame(int(std::min(frames, 300L)), [&] { plain.frame(); });
+  const double bulletMs = plainBulletMsPerFrame(int(state.range(0)));
   state.counters["plainBulletMs"] = bulletMs;
   state.counters["xPlainBullet"] = bulletMs / ownMs;
   state.counters["pets"] = double(kLeaders * state.range(0));

@@ -47,8 +47,8 @@ void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32
   // Filed once per solve: a sphere pushed out of its cell is still met from the old one, and a
   // pair that this misses is found at the next solve.
   buildGrid(spheres);
-  findNeighbours();
-  for (int pass = 0; pass < iterations; ++pass) relax(layerMasks);
+  findCandidates(layerMasks);
+  for (int pass = 0; pass < iterations; ++pass) relax();
   for (const Packed& p : packed_) {
     drift_ = std::max(drift_, glm::length(p.center - spheres[p.id].center));
     spheres[p.id].center = p.center;
@@ -88,40 +88,57 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   }
 }
 
-void CrowdSeparation::findNeighbours() {
+void CrowdSeparation::nearbyRanges(Cell c) {
   // Half of the neighbouring cells: a pair in two cells is met from the lower one only.
   static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1}, {1, -1, -1},
                                           {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0}, {1, 0, 1},
                                           {1, 1, -1}, {1, 1, 0},  {1, 1, 1}};
-  const size_t n = packed_.size();
   ranges_.clear();
-  neighbours_.resize(n);
-  for (size_t k = 0; k < n; ++k) {
-    const Cell c = packed_[k].cell;
-    // Spheres of one cell mostly sit together in bucket order and share their lookups.
-    if (k > 0 && packed_[k - 1].cell == c) {
-      neighbours_[k] = neighbours_[k - 1];
-      continue;
-    }
-    neighbours_[k].first = uint32_t(ranges_.size());
-    ranges_.push_back(rangeOf(c));  // its own cell comes first
-    for (const auto& d : kForward) {
-      // A flat crowd fills one row of cells in y; the rows above and below are empty.
-      if (c.y + d[1] < minY_ || c.y + d[1] > maxY_) continue;
-      const Range r = rangeOf({c.x + d[0], c.y + d[1], c.z + d[2]});
-      if (r.begin < r.end) ranges_.push_back(r);
-    }
-    neighbours_[k].count = uint32_t(ranges_.size()) - neighbours_[k].first;
+  ranges_.push_back(rangeOf(c));  // its own cell comes first
+  for (const auto& d : kForward) {
+    // A flat crowd fills one row of cells in y; the rows above and below are empty.
+    if (c.y + d[1] < minY_ || c.y + d[1] > maxY_) continue;
+    const Range r = rangeOf({c.x + d[0], c.y + d[1], c.z + d[2]});
+    if (r.begin < r.end) ranges_.push_back(r);
   }
 }
 
-void CrowdSeparation::relax(const uint32_t (&layerMasks)[32]) {
+void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
+  const uint32_t n = uint32_t(packed_.size());
+  firstCandidate_.resize(n + 1);
+  candidates_.clear();
+  for (uint32_t k = 0; k < n; ++k) {
+    const Packed& a = packed_[k];
+    // Spheres of one cell mostly sit together in bucket order and share their lookups.
+    if (k == 0 || !(packed_[k - 1].cell == a.cell)) nearbyRanges(a.cell);
+    firstCandidate_[k] = uint32_t(candidates_.size());
+    const uint32_t mask = layerMasks[a.layer];
+    for (size_t r = 0; r < ranges_.size(); ++r) {
+      // In its own cell a sphere meets only those after it.
+      const uint32_t begin = r == 0 ? std::max(ranges_[0].begin, k + 1) : ranges_[r].begin;
+      for (uint32_t m = begin; m < ranges_[r].end; ++m) {
+        const Packed& b = packed_[m];
+        // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
+        if (b.cell == ranges_[r].cell && (mask >> b.layer & 1u)) candidates_.push_back(m);
+      }
+    }
+  }
+  firstCandidate_[n] = uint32_t(candidates_.size());
+}
+
+void CrowdSeparation::relax() {
   const uint32_t n = uint32_t(packed_.size());
   for (uint32_t k = 0; k < n; ++k) {
-    const Range* r = &ranges_[neighbours_[k].first];
-    // In its own cell a sphere meets only those after it.
-    visit(k, {std::max(r->begin, k + 1), r->end, r->cell}, layerMasks);
-    for (uint32_t i = 1; i < neighbours_[k].count; ++i) visit(k, r[i], layerMasks);
+    const Packed& a = packed_[k];
+    Vec3 centre = a.center;  // no candidate is the sphere itself
+    for (uint32_t i = firstCandidate_[k]; i < firstCandidate_[k + 1]; ++i) {
+      Packed& b = packed_[candidates_[i]];
+      const Vec3 d = b.center - centre;
+      const float reach = a.radius + b.radius;
+      const float d2 = glm::dot(d, d);
+      if (d2 < reach * reach) pushApart(centre, a, b, d, d2, reach);
+    }
+    packed_[k].center = centre;
   }
 }
 
@@ -130,26 +147,13 @@ CrowdSeparation::Range CrowdSeparation::rangeOf(Cell cell) const {
   return {start_[bucket], start_[bucket + 1], cell};
 }
 
-void CrowdSeparation::visit(uint32_t k, Range range, const uint32_t (&layerMasks)[32]) {
-  Packed& a = packed_[k];
-  for (uint32_t m = range.begin; m < range.end; ++m) {
-    Packed& b = packed_[m];
-    const Vec3 d = b.center - a.center;
-    const float reach = a.radius + b.radius;
-    const float d2 = glm::dot(d, d);
-    // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
-    if (d2 >= reach * reach || !(b.cell == range.cell) || !(layerMasks[a.layer] >> b.layer & 1u)) continue;
-    pushApart(a, b, d, d2, reach);
-  }
-}
-
-void CrowdSeparation::pushApart(Packed& a, Packed& b, Vec3 d, float d2, float reach) {
+void CrowdSeparation::pushApart(Vec3& centre, const Packed& a, Packed& b, Vec3 d, float d2, float reach) {
   const float dist = std::sqrt(d2);
   const Vec3 normal = dist > 1e-6f ? d / dist : splitDirection(a.id, b.id);
   const float massSum = a.inverseMass + b.inverseMass;
   const float shareA = massSum > 0 ? a.inverseMass / massSum : 0.5f;
   const float depth = reach - dist;
-  a.center -= normal * (depth * shareA);
+  centre -= normal * (depth * shareA);
   b.center += normal * (depth * (1 - shareA));
 }
 

@@ -40,18 +40,15 @@ class CrowdSeparation {
   };
   bool setCellSize(const std::vector<SeparationSphere>& spheres);
   void buildGrid(const std::vector<SeparationSphere>& spheres);
-  void relax(const uint32_t (&layerMasks)[32]);
+  void relax();
   struct Range {
     uint32_t begin, end;  // entries of packed_ in the cell's bucket
     Cell cell;
   };
-  struct Neighbours {
-    uint32_t first, count;  // in ranges_: the sphere's own cell, then the forward cells
-  };
   Range rangeOf(Cell cell) const;
-  void findNeighbours();
-  void visit(uint32_t k, Range range, const uint32_t (&layerMasks)[32]);
-  static void pushApart(Packed& a, Packed& b, Vec3 d, float d2, float reach);
+  void nearbyRanges(Cell cell);
+  void findCandidates(const uint32_t (&layerMasks)[32]);
+  static void pushApart(Vec3& a, const Packed& pa, Packed& b, Vec3 d, float d2, float reach);
   void queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const;
   size_t bucketOf(Cell c) const;
   Cell cellOf(Vec3 p) const;
@@ -64,8 +61,12 @@ class CrowdSeparation {
   std::vector<uint32_t> bucket_;  // bucket of each sphere, by caller's index
   std::vector<uint32_t> cursor_;  // fill positions while sorting
   std::vector<Packed> packed_;
-  std::vector<Range> ranges_;
-  std::vector<Neighbours> neighbours_;  // of each entry of packed_
+  std::vector<Range> ranges_;  // the own cell and the forward cells of the sphere being listed
+  // The spheres each entry of packed_ may push, in the order the passes meet them: those after it
+  // in its own cell, then those of the forward cells, on layers it collides with. The cells stay
+  // as filed for the whole solve, so every pass walks the same flat lists.
+  std::vector<uint32_t> firstCandidate_;  // per entry of packed_, plus an end marker
+  std::vector<uint32_t> candidates_;
 };
 
 }  // namespace eng
