@@ -260,6 +260,8 @@ void BM_CrowdFrame(benchmark::State& state) {
   CrowdField field(int(state.range(0)));
   // Five seconds of walking first, so the crowds have formed behind their leaders.
   for (int i = 0; i < 300; ++i) field.world.frame(kFrame);
+  // Taken at a set frame, so that runs and builds compare exactly.
+  const auto [distance, nearest] = field.spread();
   const long contactsBefore = field.contacts();
   long frames = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -270,7 +272,6 @@ void BM_CrowdFrame(benchmark::State& state) {
   const double ownMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
       double(std::max(frames, 1L));
-  const auto [distance, nearest] = field.spread();
   const double bulletMs = plainBulletMsPerFrame(int(state.range(0)));
   state.counters["plainBulletMs"] = bulletMs;
   state.counters["xPlainBullet"] = bulletMs / ownMs;

@@ -119,7 +119,10 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
       for (uint32_t m = begin; m < ranges_[r].end; ++m) {
         const Packed& b = packed_[m];
         // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
-        if (b.cell == ranges_[r].cell && (mask >> b.layer & 1u)) candidates_.push_back(m);
+        if (!(b.cell == ranges_[r].cell) || !(mask >> b.layer & 1u)) continue;
+        const float reach = a.radius + b.radius;
+        const float massSum = a.inverseMass + b.inverseMass;
+        candidates_.push_back({m, reach, massSum > 0 ? a.inverseMass / massSum : 0.5f, reach * reach});
       }
     }
   }
@@ -132,11 +135,17 @@ void CrowdSeparation::relax() {
     const Packed& a = packed_[k];
     Vec3 centre = a.center;  // no candidate is the sphere itself
     for (uint32_t i = firstCandidate_[k]; i < firstCandidate_[k + 1]; ++i) {
-      Packed& b = packed_[candidates_[i]];
+      const Candidate& c = candidates_[i];
+      Packed& b = packed_[c.index];
       const Vec3 d = b.center - centre;
-      const float reach = a.radius + b.radius;
       const float d2 = glm::dot(d, d);
-      if (d2 < reach * reach) pushApart(centre, a, b, d, d2, reach);
+      if (d2 >= c.limit) continue;
+      // The lighter sphere of the pair moves more.
+      const float dist = std::sqrt(d2);
+      const Vec3 normal = dist > 1e-6f ? d / dist : splitDirection(a.id, b.id);
+      const float depth = c.reach - dist;
+      centre -= normal * (depth * c.shareA);
+      b.center += normal * (depth * (1 - c.shareA));
     }
     packed_[k].center = centre;
   }
@@ -145,16 +154,6 @@ void CrowdSeparation::relax() {
 CrowdSeparation::Range CrowdSeparation::rangeOf(Cell cell) const {
   const size_t bucket = bucketOf(cell);
   return {start_[bucket], start_[bucket + 1], cell};
-}
-
-void CrowdSeparation::pushApart(Vec3& centre, const Packed& a, Packed& b, Vec3 d, float d2, float reach) {
-  const float dist = std::sqrt(d2);
-  const Vec3 normal = dist > 1e-6f ? d / dist : splitDirection(a.id, b.id);
-  const float massSum = a.inverseMass + b.inverseMass;
-  const float shareA = massSum > 0 ? a.inverseMass / massSum : 0.5f;
-  const float depth = reach - dist;
-  centre -= normal * (depth * shareA);
-  b.center += normal * (depth * (1 - shareA));
 }
 
 void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {

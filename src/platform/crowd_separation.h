@@ -48,7 +48,13 @@ class CrowdSeparation {
   Range rangeOf(Cell cell) const;
   void nearbyRanges(Cell cell);
   void findCandidates(const uint32_t (&layerMasks)[32]);
-  static void pushApart(Vec3& a, const Packed& pa, Packed& b, Vec3 d, float d2, float reach);
+  // A sphere another may push, with what the pair's push needs that no pass changes.
+  struct Candidate {
+    uint32_t index;  // in packed_
+    float reach;     // the two radii
+    float shareA;    // of the push that moves the pushing sphere
+    float limit;     // reach squared: nearer than this they overlap
+  };
   void queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const;
   size_t bucketOf(Cell c) const;
   Cell cellOf(Vec3 p) const;
@@ -66,7 +72,7 @@ class CrowdSeparation {
   // in its own cell, then those of the forward cells, on layers it collides with. The cells stay
   // as filed for the whole solve, so every pass walks the same flat lists.
   std::vector<uint32_t> firstCandidate_;  // per entry of packed_, plus an end marker
-  std::vector<uint32_t> candidates_;
+  std::vector<Candidate> candidates_;
 };
 
 }  // namespace eng

@@ -117,8 +117,14 @@ void GameObject::refreshWorld() const {
   local[1] *= localScale_.y;
   local[2] *= localScale_.z;
   local[3] = Vec4(localPos_, 1);
-  if (const GameObject* p = parent_.get()) {
-    p->refreshWorld();
+  const GameObject* p = parent_.get();
+  if (p) p->refreshWorld();
+  if (p && p->worldIdentity_) {
+    // The sums below with an identity come out the same.
+    worldMatrix_ = local;
+    worldRotation_ = glm::normalize(localRot_);
+    worldScale_ = localScale_;
+  } else if (p) {
     worldMatrix_ = affineProduct(p->worldMatrix_, local);
     worldRotation_ = glm::normalize(p->worldRotation_ * localRot_);
     worldScale_ = p->worldScale_ * localScale_;
@@ -129,6 +135,7 @@ void GameObject::refreshWorld() const {
   }
   worldDirty_ = false;
   inverseDirty_ = true;
+  worldIdentity_ = worldMatrix_ == Mat4(1) && worldRotation_ == Quat(1, 0, 0, 0) && worldScale_ == Vec3(1);
 }
 
 const Mat4& GameObject::worldToLocal() const {
@@ -177,18 +184,21 @@ Vec3 GameObject::lossyScale() const {
 
 void GameObject::setPosition(Vec3 p) {
   const GameObject* parent = parent_.get();
-  localPos_ = parent ? Vec3(parent->worldToLocal() * Vec4(p, 1)) : p;
+  const bool direct = !parent || (parent->refreshWorld(), parent->worldIdentity_);
+  localPos_ = direct ? p : Vec3(parent->worldToLocal() * Vec4(p, 1));
   ++transformVersion_;
   if (worldDirty_) return;  // its children are dirty already
   // Only the offset moved: the placement stays worked out, the new offset summed as a refresh sums it.
-  worldMatrix_[3] = parent ? offsetIn(parent->worldMatrix_, localPos_) : Vec4(localPos_, 1);
+  worldMatrix_[3] = direct ? Vec4(localPos_, 1) : offsetIn(parent->worldMatrix_, localPos_);
   inverseDirty_ = true;
+  worldIdentity_ = worldIdentity_ && worldMatrix_[3] == Vec4(0, 0, 0, 1);
   invalidateChildren();
 }
 
 void GameObject::setRotation(Quat q) {
-  if (const GameObject* parent = parent_.get())
-    localRot_ = glm::normalize(glm::inverse(parent->rotation()) * q);
+  const GameObject* parent = parent_.get();
+  if (parent && !(parent->refreshWorld(), parent->worldIdentity_))
+    localRot_ = glm::normalize(glm::inverse(parent->worldRotation_) * q);
   else
     localRot_ = glm::normalize(q);
   markTransformChanged();

@@ -119,6 +119,8 @@ class GameObject {
   // The world placement, worked out when asked for after a change here or above.
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
+  // The placement is exactly the identity (a container at the origin): children skip the sums.
+  mutable bool worldIdentity_ = false;
   mutable Mat4 worldMatrix_{1};
   mutable Mat4 worldInverse_{1};  // of worldMatrix_, worked out when a child is placed in world terms
   mutable Quat worldRotation_{1, 0, 0, 0};
