@@ -70,12 +70,12 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   start_.assign(bucketCountFor(n) + 1, 0);
   bucket_.resize(n);
   packed_.resize(n);
-  minY_ = INT32_MAX;
-  maxY_ = INT32_MIN;
+  lowest_ = {INT32_MAX, INT32_MAX, INT32_MAX};
+  highest_ = {INT32_MIN, INT32_MIN, INT32_MIN};
   for (size_t i = 0; i < n; ++i) {
     const Cell c = cellOf(spheres[i].center);
-    minY_ = std::min(minY_, c.y);
-    maxY_ = std::max(maxY_, c.y);
+    lowest_ = {std::min(lowest_.x, c.x), std::min(lowest_.y, c.y), std::min(lowest_.z, c.z)};
+    highest_ = {std::max(highest_.x, c.x), std::max(highest_.y, c.y), std::max(highest_.z, c.z)};
     bucket_[i] = uint32_t(bucketOf(c));
     ++start_[bucket_[i] + 1];
   }
@@ -97,7 +97,9 @@ void CrowdSeparation::nearbyRanges(Cell c) {
   ranges_.push_back(rangeOf(c));  // its own cell comes first
   for (const auto& d : kForward) {
     // A flat crowd fills one row of cells in y; the rows above and below are empty.
-    if (c.y + d[1] < minY_ || c.y + d[1] > maxY_) continue;
+    if (c.y + d[1] < lowest_.y || c.y + d[1] > highest_.y || c.x + d[0] > highest_.x ||
+        c.z + d[2] < lowest_.z || c.z + d[2] > highest_.z)
+      continue;
     const Range r = rangeOf({c.x + d[0], c.y + d[1], c.z + d[2]});
     if (r.begin < r.end) ranges_.push_back(r);
   }
@@ -107,6 +109,7 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
   const uint32_t n = uint32_t(packed_.size());
   firstCandidate_.resize(n + 1);
   candidates_.clear();
+  float shareOf[2] = {-1, -1}, share = 0.5f;  // inverse masses of the last pair, and its share
   for (uint32_t k = 0; k < n; ++k) {
     const Packed& a = packed_[k];
     // Spheres of one cell mostly sit together in bucket order and share their lookups.
@@ -120,9 +123,15 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
         const Packed& b = packed_[m];
         // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
         if (!(b.cell == ranges_[r].cell) || !(mask >> b.layer & 1u)) continue;
+        // Crowds are mostly of one mass: the last pair's share is mostly this one's.
+        if (a.inverseMass != shareOf[0] || b.inverseMass != shareOf[1]) {
+          const float massSum = a.inverseMass + b.inverseMass;
+          shareOf[0] = a.inverseMass;
+          shareOf[1] = b.inverseMass;
+          share = massSum > 0 ? a.inverseMass / massSum : 0.5f;
+        }
         const float reach = a.radius + b.radius;
-        const float massSum = a.inverseMass + b.inverseMass;
-        candidates_.push_back({m, reach, massSum > 0 ? a.inverseMass / massSum : 0.5f, reach * reach});
+        candidates_.push_back({m, reach, share, reach * reach});
       }
     }
   }
@@ -164,15 +173,21 @@ void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const 
   const glm::dvec3 first = glm::floor(glm::dvec3(lo - reach) / double(cellSize_));
   const glm::dvec3 last = glm::floor(glm::dvec3(hi + reach) / double(cellSize_));
   const glm::dvec3 span = last - first + 1.0;
+  // Cells outside the block that holds spheres are empty; one cell more on each side covers
+  // rounding at the cell edges.
+  const glm::dvec3 low(lowest_.x - 1, lowest_.y - 1, lowest_.z - 1);
+  const glm::dvec3 high(highest_.x + 1, highest_.y + 1, highest_.z + 1);
+  if (glm::any(glm::lessThan(last, low)) || glm::any(glm::greaterThan(first, high))) return;
   // A box wider than the crowd (a ground, a long wall) is cheaper to test sphere by sphere.
   if (!(span.x * span.y * span.z <= double(packed_.size()))) {
     for (const Packed& p : packed_)
       if (boxesOverlap(p.center, p.radius, lo, hi)) out.push_back(p.id);
     return;
   }
-  for (int x = int(first.x); x <= int(last.x); ++x)
-    for (int y = int(first.y); y <= int(last.y); ++y)
-      for (int z = int(first.z); z <= int(last.z); ++z) queryCell({x, y, z}, lo, hi, out);
+  const glm::ivec3 from(glm::max(first, low)), to(glm::min(last, high));
+  for (int x = from.x; x <= to.x; ++x)
+    for (int y = from.y; y <= to.y; ++y)
+      for (int z = from.z; z <= to.z; ++z) queryCell({x, y, z}, lo, hi, out);
 }
 
 void CrowdSeparation::queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {

@@ -61,11 +61,11 @@ class CrowdSeparation {
 
   float cellSize_ = 1;
   float maxRadius_ = 0;
-  float drift_ = 0;               // how far the last solve moved a sphere at most
-  int minY_ = 0, maxY_ = 0;       // rows of cells in y that hold spheres
-  std::vector<uint32_t> start_;   // first entry of each bucket in packed_, plus an end marker
-  std::vector<uint32_t> bucket_;  // bucket of each sphere, by caller's index
-  std::vector<uint32_t> cursor_;  // fill positions while sorting
+  float drift_ = 0;                          // how far the last solve moved a sphere at most
+  Cell lowest_{0, 0, 0}, highest_{0, 0, 0};  // the corners of the block of cells that hold spheres
+  std::vector<uint32_t> start_;              // first entry of each bucket in packed_, plus an end marker
+  std::vector<uint32_t> bucket_;             // bucket of each sphere, by caller's index
+  std::vector<uint32_t> cursor_;             // fill positions while sorting
   std::vector<Packed> packed_;
   std::vector<Range> ranges_;  // the own cell and the forward cells of the sphere being listed
   // The spheres each entry of packed_ may push, in the order the passes meet them: those after it

@@ -107,31 +107,40 @@ Mat4 affineProduct(const Mat4& parent, const Mat4& local) {
   return out;
 }
 
+// translate * rotate * scale written out: the rotation's columns scaled, then the offset.
+Mat4 placement(Vec3 position, Quat rotation, Vec3 scale) {
+  Mat4 m = glm::mat4_cast(rotation);
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  m[3] = Vec4(position, 1);
+  return m;
+}
+
 }  // namespace
 
 void GameObject::refreshWorld() const {
   if (!worldDirty_) return;
-  // translate * rotate * scale written out: the rotation's columns scaled, then the offset.
-  Mat4 local = glm::mat4_cast(localRot_);
-  local[0] *= localScale_.x;
-  local[1] *= localScale_.y;
-  local[2] *= localScale_.z;
-  local[3] = Vec4(localPos_, 1);
   const GameObject* p = parent_.get();
   if (p) p->refreshWorld();
-  if (p && p->worldIdentity_) {
-    // The sums below with an identity come out the same.
-    worldMatrix_ = local;
-    worldRotation_ = glm::normalize(localRot_);
-    worldScale_ = localScale_;
-  } else if (p) {
-    worldMatrix_ = affineProduct(p->worldMatrix_, local);
-    worldRotation_ = glm::normalize(p->worldRotation_ * localRot_);
-    worldScale_ = p->worldScale_ * localScale_;
-  } else {
-    worldMatrix_ = local;
+  if (!p) {
+    worldMatrix_ = placement(localPos_, localRot_, localScale_);
     worldRotation_ = localRot_;
     worldScale_ = localScale_;
+  } else if (p->worldIdentity_) {
+    // The sums below with an identity parent come out the same.
+    worldMatrix_ = placement(localPos_, localRot_, localScale_);
+    worldRotation_ = glm::normalize(localRot_);
+    worldScale_ = localScale_;
+  } else if (localPos_ == Vec3(0) && localRot_ == Quat(1, 0, 0, 0) && localScale_ == Vec3(1)) {
+    // A part at its parent's origin (a pet's body and backpack) takes the parent's placement.
+    worldMatrix_ = p->worldMatrix_;
+    worldRotation_ = glm::normalize(p->worldRotation_);
+    worldScale_ = p->worldScale_;
+  } else {
+    worldMatrix_ = affineProduct(p->worldMatrix_, placement(localPos_, localRot_, localScale_));
+    worldRotation_ = glm::normalize(p->worldRotation_ * localRot_);
+    worldScale_ = p->worldScale_ * localScale_;
   }
   worldDirty_ = false;
   inverseDirty_ = true;
