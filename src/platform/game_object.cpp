@@ -244,6 +244,7 @@ void GameObject::remove(Component* c) {
   if (!c || c->owner_ != this || c->removed_) return;
   if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enableNotified_) {
     b->enableNotified_ = false;
+    world_->behaviourStateChanged(*b);
     b->onDisable();
   }
   c->removed_ = true;

@@ -241,6 +241,7 @@ void World::componentAttached(Component& c, bool runCallbacks) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
+    behaviourRuns_.push_back(0);
     if (runCallbacks && o.activeInHierarchy_) behaviourBecameActive(*b);
     return;
   }
@@ -270,6 +271,7 @@ void World::behaviourBecameActive(Behaviour& b) {
   }
   if (b.enabled() && !b.removed_ && !b.enableNotified_ && b.gameObject().activeInHierarchy_) {
     b.enableNotified_ = true;
+    behaviourStateChanged(b);
     b.onEnable();
     if (!b.started_) pendingStart_.push_back(&b);
   }
@@ -278,6 +280,7 @@ void World::behaviourBecameActive(Behaviour& b) {
 void World::behaviourBecameInactive(Behaviour& b) {
   if (b.enableNotified_) {
     b.enableNotified_ = false;
+    behaviourStateChanged(b);
     b.onDisable();
   }
 }
@@ -307,6 +310,11 @@ void World::objectActivityChanged(GameObject& o) {
       a->stop();
     }
   }
+}
+
+void World::behaviourStateChanged(Behaviour& b) {
+  if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b)
+    behaviourRuns_[b.slot_] = b.started_ && b.enableNotified_;
 }
 
 void World::wakeRenderer(Renderer& r) {

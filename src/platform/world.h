@@ -113,6 +113,7 @@ class World {
   void behaviourBecameActive(Behaviour& b);
   void behaviourBecameInactive(Behaviour& b);
   void objectActivityChanged(GameObject& o);
+  void behaviourStateChanged(Behaviour& b);  // after started_ or enableNotified_ changed
   void wakeRenderer(Renderer& r);
   void unregisterRenderer(Renderer& r);
   void addToIndex(GameObject& o);
@@ -138,6 +139,9 @@ class World {
   Index byName_;
   Index byTag_;
   std::vector<Behaviour*> behaviours_;  // index-stable during a frame; nulls compacted after
+  // Per behaviour: started and told it is enabled, so the frame's calls reach it. Kept beside
+  // the list so that the loops don't visit the thousands of pooled behaviours that sleep.
+  std::vector<uint8_t> behaviourRuns_;
   std::vector<Behaviour*> pendingStart_;
   std::vector<Renderer*> renderers_;
   // Per renderer: it may be active or still marked visible, so the visibility pass looks at it.

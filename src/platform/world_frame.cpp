@@ -23,10 +23,10 @@ void World::frame(float realSeconds) {
   runStarts();
   const size_t n = behaviours_.size();  // behaviours made during this stage wait for the next frame
   for (size_t i = 0; i < n; ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->enableNotified_) b->onFrame();
+    if (behaviourRuns_[i]) behaviours_[i]->onFrame();
   runTimers();
   for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->enableNotified_) b->onAfterFrame();
+    if (behaviourRuns_[i]) behaviours_[i]->onAfterFrame();
   updateVisibility();
   if (onDraw) onDraw();
   flushDestruction();
@@ -40,6 +40,7 @@ void World::runStarts() {
     Behaviour* b = pendingStart_[i];
     if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
     b->started_ = true;
+    behaviourStateChanged(*b);
     b->onStart();
   }
   pendingStart_.clear();
@@ -56,7 +57,7 @@ void World::runFixedSteps() {
     time.deltaTime = time.fixedDeltaTime;
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i)
-      if (Behaviour* b = behaviours_[i]; b && b->started_ && b->enableNotified_) b->onFixedStep();
+      if (behaviourRuns_[i]) behaviours_[i]->onFixedStep();
     physics_->step(time.fixedDeltaTime);
     time.inFixedStep = false;
     runStarts();
@@ -87,9 +88,9 @@ void World::runTimers() {
 }
 
 void World::updateVisibility() {
-  std::vector<Mat4> frusta;
+  std::vector<Frustum> frusta;
   for (Camera* c : cameras_)
-    if (c->isActiveAndEnabled()) frusta.push_back(c->viewProjection(screenSize));
+    if (c->isActiveAndEnabled()) frusta.emplace_back(c->viewProjection(screenSize));
   const size_t n = renderers_.size();
   for (size_t i = 0; i < n; ++i) {
     Renderer* r = renderers_[i];
@@ -97,8 +98,8 @@ void World::updateVisibility() {
     bool seen = false;
     if (r->isActiveAndEnabled()) {
       const Bounds b = r->worldBounds();
-      for (const Mat4& vp : frusta)
-        if (boundsInFrustum(b, vp)) {
+      for (const Frustum& f : frusta)
+        if (boundsInFrustum(b, f)) {
           seen = true;
           break;
         }
@@ -145,6 +146,7 @@ void World::destroyNow(GameObject& o) {
       }
       if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
         behaviours_[b->slot_] = nullptr;
+        behaviourRuns_[b->slot_] = 0;
         ++removedBehaviours_;
       }
     }
@@ -176,6 +178,7 @@ void World::flushRemovedComponents() {
       if (b->created_) b->onDestroy();
       if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
         behaviours_[b->slot_] = nullptr;
+        behaviourRuns_[b->slot_] = 0;
         ++removedBehaviours_;
       }
       std::erase(pendingStart_, b);
@@ -202,9 +205,11 @@ void World::compactBehaviours() {
     for (size_t i = 0; i < behaviours_.size(); ++i)
       if (Behaviour* b = behaviours_[i]) {
         b->slot_ = w;
+        behaviourRuns_[w] = behaviourRuns_[i];
         behaviours_[w++] = b;
       }
     behaviours_.resize(w);
+    behaviourRuns_.resize(w);
     removedBehaviours_ = 0;
   }
   if (removedRenderers_ > 0) {
