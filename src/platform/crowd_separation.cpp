@@ -68,6 +68,7 @@ size_t CrowdSeparation::bucketOf(Cell c) const {
 void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   const size_t n = spheres.size();
   start_.assign(bucketCountFor(n) + 1, 0);
+  filled_.assign((start_.size() + 62) / 64, 0);
   bucket_.resize(n);
   packed_.resize(n);
   lowest_ = {INT32_MAX, INT32_MAX, INT32_MAX};
@@ -78,6 +79,7 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
     highest_ = {std::max(highest_.x, c.x), std::max(highest_.y, c.y), std::max(highest_.z, c.z)};
     bucket_[i] = uint32_t(bucketOf(c));
     ++start_[bucket_[i] + 1];
+    filled_[bucket_[i] >> 6] |= uint64_t(1) << (bucket_[i] & 63);
   }
   for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
   cursor_.assign(start_.begin(), start_.end() - 1);
@@ -162,6 +164,7 @@ void CrowdSeparation::relax() {
 
 CrowdSeparation::Range CrowdSeparation::rangeOf(Cell cell) const {
   const size_t bucket = bucketOf(cell);
+  if (!(filled_[bucket >> 6] >> (bucket & 63) & 1)) return {0, 0, cell};
   return {start_[bucket], start_[bucket + 1], cell};
 }
 
@@ -191,8 +194,8 @@ void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const 
 }
 
 void CrowdSeparation::queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {
-  const size_t bucket = bucketOf(cell);
-  for (uint32_t m = start_[bucket]; m < start_[bucket + 1]; ++m) {
+  const Range r = rangeOf(cell);
+  for (uint32_t m = r.begin; m < r.end; ++m) {
     const Packed& p = packed_[m];
     if (p.cell == cell && boxesOverlap(p.center, p.radius, lo, hi)) out.push_back(p.id);
   }

@@ -64,6 +64,7 @@ class CrowdSeparation {
   float drift_ = 0;                          // how far the last solve moved a sphere at most
   Cell lowest_{0, 0, 0}, highest_{0, 0, 0};  // the corners of the block of cells that hold spheres
   std::vector<uint32_t> start_;              // first entry of each bucket in packed_, plus an end marker
+  std::vector<uint64_t> filled_;             // a bit per bucket that holds spheres: most lookups end here
   std::vector<uint32_t> bucket_;             // bucket of each sphere, by caller's index
   std::vector<uint32_t> cursor_;             // fill positions while sorting
   std::vector<Packed> packed_;
