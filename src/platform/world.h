@@ -81,6 +81,9 @@ class World {
   bool hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
   void loadScene(const std::string& name);  // at the end of this frame
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+  // Set by a host without threads: background preparations then run a slice of their steps
+  // in each frame instead of on a worker thread.
+  bool prepareBetweenFrames = false;
   const std::string& sceneName() const { return sceneName_; }
 
   // What happened, for traces: kind is "scene", "message" or "log".
@@ -127,6 +130,7 @@ class World {
   void flushRemovedComponents();
   void compactBehaviours();
   void finishSceneLoads();
+  void prepareSlice();
   void switchScene(const std::string& name);
 
   std::vector<Slot> slots_;
@@ -154,6 +158,12 @@ class World {
   std::string pendingScene_;
   std::vector<std::shared_ptr<SceneLoad>> asyncLoads_;
   std::vector<std::thread> preparations_;
+  struct SlicedPreparation {
+    std::shared_ptr<SceneLoad> load;
+    std::vector<std::function<void()>> steps;
+    size_t next = 0;
+  };
+  std::vector<SlicedPreparation> slicedPreparations_;
   World* previous_ = nullptr;
 };
 
