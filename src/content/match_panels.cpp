@@ -1,6 +1,7 @@
 #include "content/match_interface_parts.h"
 #include "content/match_sprites.h"
 #include "content/sounds/sounds.h"
+#include "content/translations.h"
 #include "match_flow/button_z_fix.h"
 #include "match_flow/end_level.h"
 #include "match_flow/scale_z_from_zero.h"
@@ -33,7 +34,7 @@ eng::Ref popIn(eng::World& world, eng::Ref parent, eng::Vec3 at) {
 eng::Ref halfTimeCountdown(eng::World& world) {
   eng::Ref t = world.createTemplate("halfTimeGo");
   label(world, "title", t, {0, 2.4f, kDepth}, "中场休息", 0.6f, kGold);
-  label(world, "t_timerHalf", t, {0, 1.2f, kDepth}, "5 秒", 1.1f);
+  translate(*label(world, "t_timerHalf", t, {0, 1.2f, kDepth}, "5 秒", 1.1f), {"s"}, "秒");
   return t;
 }
 

@@ -3,6 +3,7 @@
 #include "content/cache.h"
 #include "content/match_interface_parts.h"
 #include "content/models/models.h"
+#include "content/translations.h"
 #include "match_flow/on_text_layer.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
@@ -34,6 +35,7 @@ eng::Ref label(eng::World& world, const std::string& name, eng::Ref parent, eng:
   l->color = color;
   l->castShadows = false;
   o->add<match_flow::OnTextLayer>()->Order = order;
+  translate(*o);
   o->setActive(true);
   return o;
 }

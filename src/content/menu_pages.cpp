@@ -4,6 +4,7 @@
 
 #include "content/menu_scene.h"
 #include "content/models/menu_icons.h"
+#include "content/translations.h"
 #include "content/ui_kit.h"
 #include "menu/achive_item.h"
 #include "menu/back.h"
@@ -164,7 +165,8 @@ void buildWeeklyPage(eng::World& w) {
                          : Vec3(-2.1f + 2.1f * float((d - 1) % 3), 6.7f - 2.1f * float((d - 1) / 3), 0);
     const Ref day =
         ui::button(w, "b_day" + std::to_string(d), root, at, {last ? 6.0f : 1.9f, 1.8f}, kOrange, "");
-    ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, "第" + std::to_string(d) + "天", 0.36f);
+    translate(*ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, "第" + std::to_string(d) + "天", 0.36f),
+              {"Day " + std::to_string(d)});
     ui::text(w, "t_reward", day, {0, -0.3f, ui::kFront},
              reward.coins > 0 ? std::to_string(reward.coins) : "皮肤", 0.4f);
     day->add<menu::WeekReward>();
@@ -177,7 +179,9 @@ void buildAchievementsPage(eng::World& w) {
     const menu::Achievement a = menu::achievement(n);
     const Vec3 at(-2.15f + 2.15f * float((n - 1) % 3), 6.55f - 2.35f * float((n - 1) / 3), 0);
     const Ref tile = ui::panel(w, "tile" + std::to_string(n), root, at, {2.0f, 2.2f}, Color(1, 1, 1, 0.8f));
-    ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark);
+    translate(
+        *ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark),
+        {"Best " + std::to_string(a.maxPet)});
     ui::text(w, "t_pay", tile, {0, 0.1f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrange);
     // The lock lies in front of the button and stops its presses until the record is reached.
     const Ref lock = ui::panel(w, "b_a" + std::to_string(n), tile, {0, 0, 2 * ui::kFront}, {2.0f, 2.2f},

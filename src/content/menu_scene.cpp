@@ -6,6 +6,7 @@
 #include "content/field_settings.h"
 #include "content/models/sprites.h"
 #include "content/sounds/sounds.h"
+#include "content/translations.h"
 #include "content/ui_kit.h"
 #include "menu/interface_button.h"
 #include "menu/main_menu.h"
@@ -78,7 +79,9 @@ Ref buildTip(eng::World& w, Ref camera) {
   const Ref tip = ui::anchor(w, "Tip", place, kHidden);
   tip->add<menu::TipPanel>();
   const Ref bg = ui::panel(w, "TipBg", tip, {0, 0, 0}, {5.2f, 1.0f}, kShade);
-  ui::text(w, "TipText", bg, {0, 0, ui::kFront}, "", 0.38f);
+  // The tip's text is written when it shows; its helper translates what is written.
+  translate(*ui::text(w, "TipText", bg, {0, 0, ui::kFront}, "", 0.38f), translationOf(menu::kNoVideoTip),
+            menu::kNoVideoTip);
   return tip;
 }
 

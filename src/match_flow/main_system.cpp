@@ -7,6 +7,7 @@
 
 #include "match/controll.h"
 #include "match_flow/tip_notice.h"
+#include "match_flow/translate_languages.h"
 #include "menu/button_click_effect.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -39,8 +40,7 @@ constexpr float kDoubledRewardSignal = 5;
 Umbrix::UmbrixSdk& sdk() { return Umbrix::UmbrixSdk::Instance(); }
 
 void setText(eng::World& world, const std::string& object, const std::string& text) {
-  if (eng::GameObject* o = world.find(object).get())
-    if (auto* label = o->get<eng::TextLabel>()) label->text = text;
+  setTranslatedText(world.find(object).get(), text);
 }
 
 void moveAlongUp(eng::World& world, const std::string& object, float distance) {

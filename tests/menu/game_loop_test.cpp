@@ -63,8 +63,8 @@ TEST(GameLoop, FreshInstallationThroughMenuMatchAndBackToTheMenu) {
   fs::create_directories(dir);
   std::ofstream(dir / "loop.txt") << loopScript();
   const std::string out =
-      run("--headless --seed 7 --seconds 150 --input " + (dir / "loop.txt").string() + " --data-dir " +
-          (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string());
+      run("--headless --seed 7 --sdk sim --seconds 150 --input " + (dir / "loop.txt").string() +
+          " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string());
   EXPECT_NE(out.find("headless run: scene menu"), std::string::npos) << out;
 
   std::ifstream trace(dir / "trace.jsonl");

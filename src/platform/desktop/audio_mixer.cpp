@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/desktop/alsa_quiet.h"
+
 namespace desktop {
 
 namespace {
@@ -20,6 +22,7 @@ AudioMixer::~AudioMixer() { close(); }
 
 bool AudioMixer::open(eng::World& world) {
   close();
+  quietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "farmcrowd: no sound (%s); playing silent\n", SDL_GetError());
     return false;
