@@ -54,12 +54,34 @@ TEST(TranslateLanguages, TableCoversTheFiveLanguages) {
   t.France = "f";
   t.Vietnam = "v";
   t.Brazil = "b";
+  t.English = "e";
   EXPECT_EQ(t.chosenText("Russian"), "r");
   EXPECT_EQ(t.chosenText("Arabic"), "o");
   EXPECT_EQ(t.chosenText("French"), "f");
   EXPECT_EQ(t.chosenText("Vietnamese"), "v");
   EXPECT_EQ(t.chosenText("Portuguese"), "b");
-  EXPECT_EQ(t.chosenText("English"), "");
+  EXPECT_EQ(t.chosenText("English"), "e");
+  EXPECT_EQ(t.chosenText("German"), "");
+}
+
+// The half-time countdown and the tip are written by code: their helpers translate a phrase.
+TEST(TranslateLanguages, TextsWrittenLaterComeOutInTheSameLanguage) {
+  for (const auto& [language, expected] : {std::pair{"English", "4 s"}, std::pair{"Chinese", "4 秒"}}) {
+    eng::World world;
+    eng::FakeDevice device;
+    device.language = language;
+    world.setDevice(&device);
+    eng::Ref label = world.create("t_timerHalf");
+    label->setActive(false);
+    label->add<eng::TextLabel>()->text = "5 秒";
+    auto* t = label->add<match_flow::translateLanguages>();
+    t->English = "s";
+    t->phrase = "秒";
+    label->setActive(true);
+    EXPECT_EQ(label->get<eng::TextLabel>()->text, language == std::string("English") ? "5 s" : "5 秒");
+    match_flow::setTranslatedText(label.get(), "4 秒");
+    EXPECT_EQ(label->get<eng::TextLabel>()->text, expected) << language;
+  }
 }
 
 // Builds an inactive object with a behaviour so scene values can be set before its creation.

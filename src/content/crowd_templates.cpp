@@ -7,11 +7,13 @@
 #include "content/models/models.h"
 #include "content/models/shapes.h"
 #include "content/models/skins.h"
+#include "content/rival_marks.h"
 #include "content/sounds/sounds.h"
 #include "match/controll.h"
 #include "match/go_away_coordinate999.h"
 #include "match/minion.h"
 #include "match_flow/count_pets_box.h"
+#include "match_flow/rival_mark.h"
 #include "match_flow/text_count_pet.h"
 #include "menu/skin_collector.h"
 #include "platform/audio.h"
@@ -237,11 +239,21 @@ match::Controll& makeLeader(eng::World& w, const LeaderSpec& desc) {
   c->speed = desc.speed;
   c->JoystickBase = desc.joystickBase;
   c->Stick = desc.joystickStick;
+  if (desc.rival >= 0) markRival(*leader, desc.rival);
+  const auto* rival = leader->get<match_flow::RivalMark>();
+  const Color own = rival ? rival->colour : field::kPlayerColor;
   if (!desc.bot) {
     c->chanceDouble = field::kPlayerChanceDouble;
-    c->colorPlayer = field::kPlayerColor;
+    c->colorPlayer = own;
   }
-  makeCounterBox(w, leader, *c, desc.bot ? Color(1) : field::kPlayerColor);
+  const Ref box = makeCounterBox(w, leader, *c, desc.bot ? Color(1) : own);
+  if (rival) {
+    // Beside the count, opposite the boost icon.
+    auto* symbol = child(w, box, "mark", Vec3(-0.75f, 0.35f, 0))->add<eng::SpriteRenderer>();
+    symbol->sprite = rival->symbol;
+    symbol->size = eng::Vec2(0.5f, 0.5f);
+    symbol->billboard = true;
+  }
   w.create(desc.name + "Main");
   return *c;
 }

@@ -4,6 +4,7 @@
 
 #include "content/menu_scene.h"
 #include "content/models/menu_icons.h"
+#include "content/models/sprites.h"
 #include "content/translations.h"
 #include "content/ui_kit.h"
 #include "menu/achive_item.h"
@@ -19,6 +20,8 @@
 #include "menu/menu_values.h"
 #include "menu/upgrade_price.h"
 #include "menu/week_reward.h"
+#include "platform/settings_store.h"
+#include "progress/progress_keys.h"
 
 namespace content {
 
@@ -66,9 +69,12 @@ void buildCrowdOffer(eng::World& w, Ref root) {
 
 void buildPlayPage(eng::World& w) {
   const Ref root = page(w, "page_play", menu::kPagePlay, nullptr);
-  const Ref sound = ui::button(w, "b_sound", root, {-2.4f, 9.0f, 0}, {1.1f, 0.7f}, kGreen, "");
+  const Ref sound = ui::button(w, "b_sound", root, {-2.5f, 9.0f, 0}, {1.0f, 0.7f}, kGreen, "");
   ui::icon(w, "i_sound", sound, {0, 0, ui::kFront}, 0.55f, models::soundIcon());
-  ui::button(w, "b_info", root, {-1.1f, 9.0f, 0}, {1.1f, 0.7f}, kGreen, "关于");
+  const Ref colorSafe = ui::button(w, "b_colorSafe", root, {-1.4f, 9.0f, 0}, {1.0f, 0.7f}, kGreen, "");
+  ui::icon(w, "i_colorSafe", colorSafe, {0, 0, ui::kFront}, 0.55f, models::colourSafeIcon());
+  menu::tint(colorSafe.get(), w.settings().getInt(progress::kColorSafe) == 1 ? menu::kFull : menu::kSoundOff);
+  ui::button(w, "b_info", root, {-0.3f, 9.0f, 0}, {1.0f, 0.7f}, kGreen, "关于");
   ui::text(w, "PlayerName", root, {0, 7.5f, 0}, "", 0.55f, kDark);
   ui::text(w, "t_best", root, {-0.6f, 6.85f, 0}, "最高纪录", 0.36f, kDark);
   ui::text(w, "t_score", root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrange);

@@ -1,5 +1,6 @@
 #include "match_flow/arrow_gui.h"
 
+#include "match_flow/rival_mark.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
 #include "platform/world.h"
@@ -25,12 +26,18 @@ void ArrowGUI::onStart() {
     h.setParent(camera->ref(), true);
     h.setLocalRotation(eng::Quat(1, 0, 0, 0));
   }
-  const float r = random.range(0.01f, 0.79f);
-  const float g = random.range(0.01f, 0.79f);
-  const float b = random.range(0.01f, 0.79f);
+  // Drawn in the colour-safe mode too, so a seeded match takes the same random numbers.
+  eng::Vec3 rgb;
+  rgb.r = random.range(0.01f, 0.79f);
+  rgb.g = random.range(0.01f, 0.79f);
+  rgb.b = random.range(0.01f, 0.79f);
+  const RivalMark* rival = Bot ? Bot->get<RivalMark>() : nullptr;
+  if (rival) rgb = eng::Vec3(rival->colour);
   if (sprite)
-    if (auto* s = sprite->get<eng::SpriteRenderer>()) s->color = eng::Color(r, g, b, 0.82f);
-  if (Bot) Bot->send("SetColorPets", eng::Color(r, g, b, 0.7f));
+    if (auto* s = sprite->get<eng::SpriteRenderer>()) s->color = eng::Color(rgb, 0.82f);
+  if (mark)
+    if (auto* s = mark->get<eng::SpriteRenderer>()) s->sprite = rival ? rival->symbol : nullptr;
+  if (Bot) Bot->send("SetColorPets", eng::Color(rgb, 0.7f));
 }
 
 void ArrowGUI::onFrame() {
@@ -41,6 +48,7 @@ void ArrowGUI::onFrame() {
   }
   metka->lookAt(Bot->position());
   gameObject().setLocalEulerAngles({0, 0, -metka->eulerAngles().y});
+  if (mark) mark->setLocalEulerAngles({0, 0, metka->eulerAngles().y});
   timer += world().time.deltaTime;
   if (timer > kHideAfter && Hero) {
     const bool near = glm::distance(Hero->position(), Bot->position()) < kNearDistance;

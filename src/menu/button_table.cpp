@@ -88,6 +88,14 @@ void sound(MainMenu&, eng::GameObject& pressed) {
   tint(&pressed, audio.volume == 1 ? kFull : kSoundOff);
 }
 
+// The colour-safe setting, read by the next match; the button is lit while it is on.
+void colorSafe(MainMenu&, eng::GameObject& pressed) {
+  auto& store = world().settings();
+  const int on = store.getInt(progress::kColorSafe) == 1 ? 0 : 1;
+  store.setInt(progress::kColorSafe, on);
+  tint(&pressed, on ? kFull : kSoundOff);
+}
+
 void freeGold(MainMenu&, eng::GameObject&) {
   if (auto* ads = named("ADS")) ads->send("ShowRewarded", 3);
   requestVideo("FreeGold", [] {
@@ -141,6 +149,7 @@ std::unordered_map<std::string, ButtonAction> makeTable() {
       {"b_crowd", crowd},
       {"b_nocrowd", noCrowd},
       {"b_sound", sound},
+      {"b_colorSafe", colorSafe},
       {"b_video", freeGold},
       {"b_achiv", achievements},
       {"b_daily", daily},

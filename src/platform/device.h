@@ -34,7 +34,7 @@ std::unique_ptr<Device> makeSystemDevice(bool online = true, const std::string& 
 class FakeDevice : public Device {
  public:
   int day = 1;
-  std::string language = "English";
+  std::string language = "Chinese";  // the scenes' own language: tests read their texts
   std::vector<std::string> openedUrls;
   int httpStatus = 200;  // answer given to every request
   std::string httpBody;
