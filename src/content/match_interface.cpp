@@ -17,6 +17,7 @@
 #include "match_flow/tip_notice.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/draw_layer.h"
 #include "platform/drawables.h"
 
 namespace content {
@@ -56,6 +57,7 @@ void hud(eng::World& world, eng::Ref gui) {
 
 eng::Ref tip(eng::World& world, eng::Ref gui) {
   eng::Ref t = world.create("Tip", gui);
+  t->add<eng::DrawLayer>()->order = 10;  // over the panel whose video it answers
   t->setLocalPosition({0, 3.2f, -0.6f});
   backing(world, t, {0, 0, 0.05f}, {4.6f, 0.9f}, eng::Color(0.1f, 0.1f, 0.1f, 0.85f));
   label(world, "t_tip", t, {0, 0, 0}, "暂无广告,请稍后!", 0.36f);

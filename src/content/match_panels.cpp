@@ -7,6 +7,7 @@
 #include "match_flow/scale_z_from_zero.h"
 #include "match_flow/your_place.h"
 #include "platform/audio.h"
+#include "platform/draw_layer.h"
 #include "platform/drawables.h"
 
 namespace content::match_ui {
@@ -33,6 +34,7 @@ eng::Ref popIn(eng::World& world, eng::Ref parent, eng::Vec3 at) {
 
 eng::Ref halfTimeCountdown(eng::World& world) {
   eng::Ref t = world.createTemplate("halfTimeGo");
+  t->add<eng::DrawLayer>();
   label(world, "title", t, {0, 2.4f, kDepth}, "中场休息", 0.6f, kGold);
   translate(*label(world, "t_timerHalf", t, {0, 1.2f, kDepth}, "5 秒", 1.1f), {"s"}, "秒");
   return t;
@@ -40,6 +42,7 @@ eng::Ref halfTimeCountdown(eng::World& world) {
 
 eng::Ref tapToContinuePanel(eng::World& world) {
   eng::Ref t = world.createTemplate("tapToContinue");
+  t->add<eng::DrawLayer>();
   backing(world, t, {0, 0, kDepth + 0.4f}, {8, 13}, kShade);
   label(world, "title", t, {0, 3.2f, kDepth}, "中场休息", 0.7f, kGold);
   eng::Ref tap = label(world, "t_tap", t, {0, -3.6f, kDepth}, "点击屏幕继续", 0.45f);
@@ -50,6 +53,7 @@ eng::Ref tapToContinuePanel(eng::World& world) {
 
 eng::Ref bonusCrowdOffer(eng::World& world) {
   eng::Ref t = world.createTemplate("rewardCrowdGame");
+  t->add<eng::DrawLayer>();
   eng::Ref body = popIn(world, t, {0, 0, kDepth - 0.3f});
   backing(world, body, {0, 0.2f, 0.1f}, {5.4f, 5.2f}, kPanelColour);
   label(world, "title", body, {0, 2.1f, 0}, "额外宠物", 0.55f, kGold);
@@ -61,6 +65,7 @@ eng::Ref bonusCrowdOffer(eng::World& world) {
 
 eng::Ref extraTimeOffer(eng::World& world) {
   eng::Ref t = world.createTemplate("ExtraTime");
+  t->add<eng::DrawLayer>();
   eng::Ref body = popIn(world, t, {0, 0, -0.3f});
   backing(world, body, {0, 0.3f, 0.1f}, {5.4f, 6.4f}, kPanelColour);
   label(world, "title", body, {0, 2.9f, 0}, "加时赛", 0.6f, kGold);
@@ -80,6 +85,7 @@ eng::Ref extraTimeOffer(eng::World& world) {
 
 eng::Ref endPanel(eng::World& world) {
   eng::Ref t = world.createTemplate("EndLevel");
+  t->add<eng::DrawLayer>();
   t->add<match_flow::EndLevel>();
   auto* payout = t->add<eng::AudioSource>();  // the payout jingle; a defeat silences it
   payout->clip = sounds::coins();

@@ -15,6 +15,7 @@
 #include "menu/rate_us.h"
 #include "menu/tip_panel.h"
 #include "platform/audio.h"
+#include "platform/draw_layer.h"
 #include "platform/drawables.h"
 
 namespace content {
@@ -30,6 +31,7 @@ namespace {
 // Camera-local placements: the page plane lies 10 units ahead, pop-ups a little nearer.
 constexpr float kPlane = 10;
 constexpr float kPopUp = 8.6f;
+constexpr int kTipLayer = 10;  // a tip shows over any panel it answers
 constexpr Vec3 kHidden{0, menu::kHideDistance, 0};
 Ref effectTemplate(eng::World& w, const char* name, Color from, Color to, int count) {
   const Ref t = w.createTemplate(name);
@@ -77,6 +79,7 @@ void buildCoinBar(eng::World& w, Ref camera) {
 Ref buildTip(eng::World& w, Ref camera) {
   const Ref place = ui::anchor(w, "tipPlace", camera, {0, 1.2f, kPopUp});
   const Ref tip = ui::anchor(w, "Tip", place, kHidden);
+  tip->add<eng::DrawLayer>()->order = kTipLayer;
   tip->add<menu::TipPanel>();
   const Ref bg = ui::panel(w, "TipBg", tip, {0, 0, 0}, {5.2f, 1.0f}, kShade);
   // The tip's text is written when it shows; its helper translates what is written.
@@ -93,6 +96,7 @@ void onClick(Ref control, std::function<void()> action) {
 // Shown by activating it; its two controls work while the menu ignores every other press.
 Ref buildNoEnoughTip(eng::World& w, Ref camera) {
   const Ref panel = ui::panel(w, "NoEnoughTip", camera, {0, 1.0f, kPopUp}, {5.4f, 4.2f}, kPage, true);
+  panel->add<eng::DrawLayer>();
   ui::text(w, "t_noEnough", panel, {0, 1.2f, ui::kFront}, "金币不足!", 0.5f, kDark);
   onClick(ui::button(w, "b_coinvideo", panel, {0, 0, ui::kFront}, {3.6f, 0.9f}, kPurple, "看视频 +6000"),
           [] { sendToGui("RewardCoin"); });
@@ -104,6 +108,7 @@ Ref buildNoEnoughTip(eng::World& w, Ref camera) {
 void buildRatePrompt(eng::World& w, Ref camera) {
   const Ref place = ui::anchor(w, "ratePlace", camera, {0, 1.0f, kPopUp - 0.1f});
   const Ref prompt = ui::panel(w, "8.RateGame", place, {700, 0, 0}, {5.4f, 3.8f}, kPage, true);
+  prompt->add<eng::DrawLayer>();
   prompt->add<menu::RateUs>();
   ui::text(w, "t_rate", prompt, {0, 1.0f, ui::kFront}, "喜欢这个游戏吗?", 0.45f, kDark);
   ui::button(w, "b_rate", prompt, {-1.3f, -0.8f, ui::kFront}, {2.2f, 0.9f}, kGreen, "好评");

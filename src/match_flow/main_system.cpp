@@ -187,6 +187,8 @@ void MainSystem::halfTimeBreak(bool tapped) {
   eng::Ref offer = panelUnderCamera(
       rewardCrowdGame, tapToContinue ? tapToContinue->rotation() : eng::Quat(1, 0, 0, 0), "rewardCrowdGame");
   if (offer) offer->setLocalPosition(eng::Vec3(0));
+  // The offer is answered with its buttons: a tap anywhere no longer continues.
+  if (eng::GameObject* tap = w.find("t_tap").get()) tap->setActive(false);
 }
 
 void MainSystem::runOut() {
