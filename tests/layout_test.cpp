@@ -178,6 +178,14 @@ TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
       w.frame(menu_test::kFrame);
     }
     expectClean(std::to_string(at) + " s", panel);
+    if (panel && std::string(panel) == "rewardCrowdGame")
+      EXPECT_FALSE(w.find("t_tap")) << "answered with its buttons";
+  }
+  // Once the match is over nothing steers: no joystick, no arrows.
+  EXPECT_FALSE(w.find("Joystick"));
+  for (const render::DrawItem& i : render::listDrawItems(w, check.text)) {
+    EXPECT_STRNE(i.kind, "circle");
+    EXPECT_NE(i.object->name(), "sprite") << "an arrow still shows";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/field_settings.h"
+#include "content/match_interface_parts.h"
 #include "content/models/mesh_builder.h"
 #include "content/models/models.h"
 #include "content/models/shapes.h"
@@ -12,6 +13,7 @@
 #include "match/controll.h"
 #include "match/go_away_coordinate999.h"
 #include "match/minion.h"
+#include "match_flow/badge_fade.h"
 #include "match_flow/count_pets_box.h"
 #include "match_flow/rival_mark.h"
 #include "match_flow/text_count_pet.h"
@@ -175,6 +177,8 @@ Ref makeFloatingText(eng::World& w) {
   text->size = 0.8f;
   text->billboard = true;
   text->color = Color(1, 1, 1, 1);
+  text->outline = match_ui::kFieldTextOutline;
+  text->order = match_ui::kFloatingTextOrder;
   label->add<match_flow::textCountPet>();
   return label;
 }
@@ -209,10 +213,13 @@ Ref makeCounterBox(eng::World& w, Ref leader, match::Controll& c, Color tint) {
   auto* count = c.text->add<eng::TextLabel>();
   count->size = 0.5f;
   count->billboard = true;
+  count->outline = match_ui::kFieldTextOutline;
   c.textName = child(w, box, "textName", Vec3(0, 0.8f, 0));
   auto* name = c.textName->add<eng::TextLabel>();
   name->size = 0.4f;
   name->billboard = true;
+  name->outline = match_ui::kFieldTextOutline;
+  box->add<match_flow::BadgeFade>();
   return box;
 }
 

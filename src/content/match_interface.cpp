@@ -12,7 +12,6 @@
 #include "match_flow/effect_lifetime.h"
 #include "match_flow/main_system.h"
 #include "match_flow/particles_base.h"
-#include "match_flow/scale_z_from_zero.h"
 #include "match_flow/text_count_pet.h"
 #include "match_flow/tip_notice.h"
 #include "platform/audio.h"
@@ -44,10 +43,8 @@ eng::Ref camera(eng::World& world) {
 
 void hud(eng::World& world, eng::Ref gui) {
   label(world, "t_timer", gui, {0, 5.05f, 0}, "", 0.7f);
-  eng::Ref tutorial = label(world, "tutorial", gui, {0, -2.6f, 0}, "拖动控制方向\n点击屏幕开始", 0.45f);
-  tutorial->setActive(false);
-  tutorial->add<match_flow::ScaleZfromZero>()->zoomSpeed = 0.3f;
-  tutorial->setActive(true);
+  eng::Ref tutorial = label(world, "tutorial", gui, {0, -2.6f, 0}, "拖动控制方向\n点击屏幕开始", kHintSize);
+  hint(*tutorial);
 
   eng::Ref extraTime = world.create("extraTime", gui);
   extraTime->setLocalPosition({0, 0, 0.4f});
@@ -77,6 +74,8 @@ void floatingText(eng::World& world) {
   l->size = 0.7f;
   l->billboard = true;
   l->castShadows = false;
+  l->outline = kFieldTextOutline;
+  l->order = kFloatingTextOrder;
   t->add<match_flow::textCountPet>();
 }
 
@@ -135,6 +134,7 @@ void buildMatchInterface(eng::World& world) {
   if (!cam->get<match_flow::CameraMovement>()) cam->add<match_flow::CameraMovement>()->speed = kCameraFollow;
   eng::Ref gui = world.create("GUI", cam);
   gui->setLocalPosition({0, 0, kDepth});
+  gui->add<eng::DrawLayer>();  // the interface over everything on the field
   hud(world, gui);
   floatingText(world);
   spawnPoints(world);

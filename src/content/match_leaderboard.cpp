@@ -18,7 +18,7 @@ constexpr eng::Vec3 kBoardCorner{-2.95f, 3.9f, 0};
 constexpr float kBoardScale = 0.6f;
 constexpr float kRowWidth = 2.6f;
 constexpr float kRowText = 0.3f;
-constexpr float kCrownHeight = 3.1f;  // above the counter box that floats 2 over a leader
+constexpr float kCrownHeight = 3.7f;  // above the counter box that floats 2 over a leader, and its name
 
 eng::Ref row(eng::World& world, const std::string& name, eng::Ref board, const match_flow::RivalMark* rival) {
   eng::Ref r = world.create(name, board);
@@ -41,9 +41,11 @@ eng::Ref row(eng::World& world, const std::string& name, eng::Ref board, const m
   eng::Ref nameLabel =
       label(world, "name", r, {nameAt, 0, -0.01f}, "", kRowText, eng::Color(1), kBoardOrder + 1);
   nameLabel->get<eng::TextLabel>()->align = eng::TextAlign::Left;
+  nameLabel->get<eng::TextLabel>()->outline = kFieldTextOutline;  // readable on light row colours too
   eng::Ref count =
       label(world, "count", r, {kRowWidth - 0.12f, 0, -0.01f}, "0", kRowText, eng::Color(1), kBoardOrder + 1);
   count->get<eng::TextLabel>()->align = eng::TextAlign::Right;
+  count->get<eng::TextLabel>()->outline = kFieldTextOutline;
   return r;
 }
 

@@ -14,7 +14,7 @@ namespace content::match_ui {
 
 namespace {
 
-const eng::Color kPanelColour{0.16f, 0.2f, 0.32f, 0.92f};
+const eng::Color kPanelColour{0.16f, 0.2f, 0.32f, 1};  // opaque: nothing of the field shows through
 const eng::Color kShade{0, 0, 0, 0.45f};
 const eng::Color kGo{0.3f, 0.75f, 0.3f, 1};
 const eng::Color kNo{0.55f, 0.55f, 0.58f, 1};
@@ -45,9 +45,7 @@ eng::Ref tapToContinuePanel(eng::World& world) {
   t->add<eng::DrawLayer>();
   backing(world, t, {0, 0, kDepth + 0.4f}, {8, 13}, kShade);
   label(world, "title", t, {0, 3.2f, kDepth}, "中场休息", 0.7f, kGold);
-  eng::Ref tap = label(world, "t_tap", t, {0, -3.6f, kDepth}, "点击屏幕继续", 0.45f);
-  auto* pulse = tap->add<match_flow::ScaleZfromZero>();
-  pulse->zoomSpeed = 0.5f;
+  hint(*label(world, "t_tap", t, {0, -3.6f, kDepth}, "点击屏幕继续", kHintSize));
   return t;
 }
 

@@ -2,12 +2,16 @@
 // pop up over any page, and the seven pages.
 #include "content/menu_scene.h"
 
+#include <cmath>
+
 #include "content/crowd_templates.h"
 #include "content/field_settings.h"
 #include "content/models/sprites.h"
 #include "content/sounds/sounds.h"
 #include "content/translations.h"
 #include "content/ui_kit.h"
+#include "match_flow/coins_effect.h"
+#include "menu/coin_counter.h"
 #include "menu/interface_button.h"
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
@@ -32,6 +36,8 @@ namespace {
 constexpr float kPlane = 10;
 constexpr float kPopUp = 8.6f;
 constexpr int kTipLayer = 10;  // a tip shows over any panel it answers
+constexpr int kBurstCoins = 8;
+constexpr int kCoinOrder = 50;  // flying coins over the page's texts
 constexpr Vec3 kHidden{0, menu::kHideDistance, 0};
 Ref effectTemplate(eng::World& w, const char* name, Color from, Color to, int count) {
   const Ref t = w.createTemplate(name);
@@ -41,6 +47,23 @@ Ref effectTemplate(eng::World& w, const char* name, Color from, Color to, int co
   burst->colorEnd = to;
   burst->speed = 4;
   burst->size = 0.22f;
+  return t;
+}
+
+// Coins that fly from where they were won to the coin counter, with a sparkle where they start.
+Ref coinBurst(eng::World& w) {
+  const Ref t = effectTemplate(w, "goldEffect", Color(1, 0.85f, 0.2f, 1), Color(1, 1, 0.6f, 0), 30);
+  for (int i = 0; i < kBurstCoins; ++i) {
+    const float a = 2 * 3.14159265f * float(i) / float(kBurstCoins);
+    const Ref coin = w.create("coin", t);
+    coin->setLocalPosition({0.6f * std::cos(a), 0.6f * std::sin(a), -0.1f});
+    auto* image = coin->add<eng::SpriteRenderer>();
+    image->sprite = models::coinIcon();
+    image->size = {0.5f, 0.5f};
+    image->order = kCoinOrder;
+    image->castShadows = false;
+    coin->add<match_flow::CoinsEffect>()->counterName = "coinIcon";
+  }
   return t;
 }
 
@@ -72,8 +95,9 @@ void buildTabBar(eng::World& w, Ref camera) {
 
 void buildCoinBar(eng::World& w, Ref camera) {
   const Ref bar = ui::panel(w, "coinBar", camera, {1.8f, 5.14f, kPlane}, {2.4f, 0.7f}, kShade);
-  ui::icon(w, "coinIcon", bar, {-0.85f, 0, ui::kFront}, 0.55f, models::coinIcon());
-  ui::text(w, "t_coins", bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));
+  const Ref icon = ui::icon(w, "coinIcon", bar, {-0.85f, 0, ui::kFront}, 0.55f, models::coinIcon());
+  icon->add<menu::CoinCounter>()->label =
+      ui::text(w, "t_coins", bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));
 }
 
 Ref buildTip(eng::World& w, Ref camera) {
@@ -135,7 +159,7 @@ void buildMenuScene(eng::World& w) {
   gui->setActive(false);
   auto* m = gui->add<menu::MainMenu>();
   gui->add<eng::AudioSource>()->clip = sounds::click();
-  m->goldEffect = effectTemplate(w, "goldEffect", Color(1, 0.85f, 0.2f, 1), Color(1, 1, 0.6f, 0), 30);
+  m->goldEffect = coinBurst(w);
   m->skinEffect = effectTemplate(w, "skinEffect", Color(0.6f, 0.9f, 1, 1), Color(1, 0.6f, 1, 0), 40);
 
   makeSkinCollector(w, makeSkinTemplates(w, field::kSkinCount));

@@ -1,5 +1,6 @@
 #include "match_flow/arrow_gui.h"
 
+#include "match_flow/main_system.h"
 #include "match_flow/rival_mark.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -16,6 +17,7 @@ void ArrowGUI::onStart() {
   eng::Random& random = world().random;
   timer = random.range(-0.99f, 1.12f);
   Hero = world().find("Hero");
+  match_ = world().find("_MainSystem");
   if (metka && Hero) {
     metka->setPosition(Hero->position());
     metka->setParent(Hero, true);
@@ -44,6 +46,10 @@ void ArrowGUI::onFrame() {
   if (!metka) return;
   if (!Bot) {
     world().destroy(holder());
+    return;
+  }
+  if (auto* system = match_ ? match_->get<MainSystem>() : nullptr; system && system->stepGame == 3) {
+    holder()->setLocalPosition(eng::Vec3(0, kHiddenHeight, 0));  // the match is over
     return;
   }
   metka->lookAt(Bot->position());

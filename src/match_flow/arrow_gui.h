@@ -24,6 +24,7 @@ class ArrowGUI : public eng::Behaviour {
 
  private:
   eng::Ref holder() const;
+  eng::Ref match_;  // "_MainSystem": arrows hide once the match is over
 };
 
 }  // namespace match_flow

@@ -249,6 +249,8 @@ void MainSystem::GameFinished() {
   if (leader && leader->countPet > store.getInt(progress::kMaxPet))
     store.setInt(progress::kMaxPet, leader->countPet);
   moveAlongUp(w, "t_timer", kTimerOutOfView);
+  // Nothing is steered any more: the joystick goes (the arrows hide themselves).
+  if (eng::GameObject* pad = w.find("Joystick").get()) pad->setActive(false);
   stepGame = 3;
   timer = kOfferStopped;
   if (sdk().HasInters()) sdk().ShowInters("GameFinished");

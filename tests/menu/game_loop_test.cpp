@@ -69,12 +69,21 @@ TEST(GameLoop, FreshInstallationThroughMenuMatchAndBackToTheMenu) {
 
   std::ifstream trace(dir / "trace.jsonl");
   std::string line, scenes;
-  while (std::getline(trace, line))
+  int loopedMusic = 0, effects = 0;
+  while (std::getline(trace, line)) {
+    if (line.find("\"kind\":\"sound\"") != std::string::npos) {
+      const bool music = line.find("\"what\":\"Music\"") != std::string::npos;
+      loopedMusic += music && line.find("\"detail\":\"loop\"") != std::string::npos;
+      effects += !music && line.find("\"detail\"") == std::string::npos;
+    }
     if (line.find("\"kind\":\"scene\"") != std::string::npos) {
       const size_t at = line.find("\"what\":\"") + 8;
       scenes += line.substr(at, line.find('"', at) - at) + " ";
     }
+  }
   EXPECT_EQ(scenes, "startup main menu game menu ");
+  EXPECT_GE(loopedMusic, 3) << "the menu's, the match's and the menu's again, each looped";
+  EXPECT_GT(effects, 0) << "clicks and effects are one-shots";
 
   auto store = dumpStore(dir / "data");
   EXPECT_EQ(store["firstStart"], "1");

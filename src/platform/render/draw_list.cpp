@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/draw_layer.h"
 #include "platform/game_object.h"
@@ -11,6 +12,7 @@ namespace render {
 namespace {
 
 const eng::Material kWhite{"white", eng::Color(1), 0};
+constexpr float kOutlineWidth = 0.045f;  // of the line height
 
 eng::Vec3 translationOf(const eng::Mat4& m) { return eng::Vec3(m[3]); }
 
@@ -180,12 +182,23 @@ bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
   if (layout.quads.empty()) return false;
   const eng::Mat4 base = r.billboard ? billboard(m) : m;
   const size_t first = quads_.size();
-  for (const GlyphQuad& g : layout.quads)
-    quads_.push_back(
-        {inPlane(base, g.center.x * r.size, g.center.y * r.size, g.size.x * r.size, g.size.y * r.size),
-         r.color,
-         g.uv,
-         {0, 1, 0, 0}});
+  auto glyphs = [&](eng::Vec2 shift, eng::Color color) {
+    for (const GlyphQuad& g : layout.quads)
+      quads_.push_back({inPlane(base, (g.center.x + shift.x) * r.size, (g.center.y + shift.y) * r.size,
+                                g.size.x * r.size, g.size.y * r.size),
+                        color,
+                        g.uv,
+                        {0, 1, 0, 0}});
+  };
+  // The rim: the glyphs in the outline colour shifted eight ways under the text, in the same draw.
+  if (r.outline.a > 0) {
+    const eng::Color rim(eng::Vec3(r.outline), r.outline.a * r.color.a);
+    for (int k = 0; k < 8; ++k) {
+      const float a = 3.14159265f * 0.25f * float(k);
+      glyphs(kOutlineWidth * eng::Vec2(std::cos(a), std::sin(a)), rim);
+    }
+  }
+  glyphs(eng::Vec2(0), r.color);
   pushQuads(r.order, translationOf(m), QuadKind::Glyph, nullptr, first, 0);
   return true;
 }
