@@ -1,10 +1,10 @@
 // Language text, the two pulsing helpers and the button press animation.
 #include <gtest/gtest.h>
 
-#include "match_flow/button_z_fix.h"
+#include "match_flow/button_click_effect.h"
+#include "match_flow/button_pulse.h"
 #include "match_flow/scale_z_from_zero.h"
 #include "match_flow/translate_languages.h"
-#include "menu/button_click_effect.h"
 #include "platform/device.h"
 #include "platform/drawables.h"
 #include "platform/world.h"
@@ -129,36 +129,36 @@ TEST(Pulses, ButtonZfixPulsesBetweenItsSizeAndThePeak) {
 TEST(ButtonClickEffect, SquashesOvershootsAndSettles) {
   eng::World world;
   eng::Ref button = world.create("b_play");
-  button->add<menu::ButtonClickEffect>();
+  button->add<match_flow::ButtonClickEffect>();
   EXPECT_FLOAT_EQ(button->localScale().x, 0.8f);
   float peak = 0;
-  for (int i = 0; i < 120 && button->get<menu::ButtonClickEffect>(); ++i) {
+  for (int i = 0; i < 120 && button->get<match_flow::ButtonClickEffect>(); ++i) {
     world.frame(kFrame);
     peak = std::max(peak, button->localScale().x);
   }
   EXPECT_FLOAT_EQ(peak, 1.1f);
   EXPECT_EQ(button->localScale(), eng::Vec3(1));
-  EXPECT_EQ(button->get<menu::ButtonClickEffect>(), nullptr);
+  EXPECT_EQ(button->get<match_flow::ButtonClickEffect>(), nullptr);
 }
 
 TEST(ButtonClickEffect, FrozenWhileTheGameIsPaused) {
   eng::World world;
   eng::Ref button = world.create("b_getit");
-  button->add<menu::ButtonClickEffect>();
+  button->add<match_flow::ButtonClickEffect>();
   world.time.timeScale = 0;
   for (int i = 0; i < 60; ++i) world.frame(kFrame);
   EXPECT_FLOAT_EQ(button->localScale().x, 0.8f);
-  ASSERT_NE(button->get<menu::ButtonClickEffect>(), nullptr);
+  ASSERT_NE(button->get<match_flow::ButtonClickEffect>(), nullptr);
 }
 
 TEST(ButtonClickEffect, SecondPressRestoresTheExactFormerScaleFirst) {
   eng::World world;
   eng::Ref button = world.create("b_crowd");
   button->setLocalScale({2, 1, 0.5f});
-  menu::restartClickEffect(*button);
+  match_flow::restartClickEffect(*button);
   for (int i = 0; i < 5; ++i) world.frame(kFrame);
-  menu::restartClickEffect(*button);
-  auto* effect = button->get<menu::ButtonClickEffect>();
+  match_flow::restartClickEffect(*button);
+  auto* effect = button->get<match_flow::ButtonClickEffect>();
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->startedPos, eng::Vec3(2, 1, 0.5f));
   EXPECT_EQ(button->localScale(), eng::Vec3(2, 1, 0.5f) * 0.8f);

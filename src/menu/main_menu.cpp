@@ -1,6 +1,6 @@
 #include "menu/main_menu.h"
 
-#include "menu/button_click_effect.h"
+#include "match_flow/button_click_effect.h"
 #include "menu/button_table.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
@@ -99,7 +99,7 @@ void MainMenu::Press(eng::GameObject& hit) {
     return;
   }
   timer = kPressDelay;
-  restartClickEffect(hit);
+  match_flow::restartClickEffect(hit);
 }
 
 void MainMenu::ButtonClicked() {
