@@ -52,7 +52,7 @@ class MatchTest : public ::testing::Test {
 
   void SetUp() override {
     Umbrix::AppConfig::SDK_ON = false;
-    world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }});
+    world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }, {}});
     camera->add<eng::Camera>();
     gui->setLocalPosition({0, 0, content::match_ui::kDepth});
     leader = hero->add<match::Controll>();
@@ -423,7 +423,7 @@ TEST_F(MatchTest, TooFewSpawnPointsSkipsASpawnInsteadOfReadingPastThem) {
 
 TEST(ButtonsAfterLevel, AsksTheAdFacade) {
   eng::World world;
-  world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }});
+  world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }, {}});
   auto* recorder = world.create("ADS")->add<AdsRecorder>();
   auto* buttons = world.create("buttons")->add<match_flow::ButtonsAfterLevel>();
   world.time.timeScale = 0;
