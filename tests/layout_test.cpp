@@ -44,8 +44,9 @@ class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInt
   void expectClean(const std::string& state) {
     const auto problems = check.problems(w, kMenuPanels);
     EXPECT_TRUE(problems.empty()) << state << ":\n" << ::testing::PrintToString(problems);
-    if (device.language == "English")
+    if (device.language == "English") {
       EXPECT_EQ(untranslated(w, check.text), std::vector<std::string>{}) << state;
+    }
   }
   // Every text on these tiles, or on the lock over one, reads at 4.5 : 1 or better.
   void expectReadable(const std::vector<std::string>& tiles) {
@@ -55,9 +56,10 @@ class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInt
         if (child->name() == "b_a" + name.substr(4) && child->activeInHierarchy()) tile = child.get();
       const eng::Color shown = menu::shownColour(*tile, content::menu_colours::kPage);
       for (const eng::Ref& child : tile->children())
-        if (auto* label = child->get<eng::TextLabel>(); label && !label->text.empty())
+        if (auto* label = child->get<eng::TextLabel>(); label && !label->text.empty()) {
           EXPECT_GE(menu::contrastRatio(label->color, shown), menu::kReadableContrast)
               << name << "/" << child->name() << " \"" << label->text << "\"";
+        }
     }
   }
 };
@@ -152,11 +154,14 @@ class MatchLayout : public ::testing::TestWithParam<const char*> {
   ~MatchLayout() override { sdktest::resetProcessState(); }
 
   void expectClean(const std::string& state, const char* panel) {
-    if (panel) ASSERT_TRUE(w.find(panel)) << state << ": no " << panel;
+    if (panel) {
+      ASSERT_TRUE(w.find(panel)) << state << ": no " << panel;
+    }
     const auto problems = check.problems(w, kMatchPanels);
     EXPECT_TRUE(problems.empty()) << state << ":\n" << ::testing::PrintToString(problems);
-    if (device.language == "English")
+    if (device.language == "English") {
       EXPECT_EQ(untranslated(w, check.text), std::vector<std::string>{}) << state;
+    }
   }
 };
 
@@ -178,8 +183,9 @@ TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
       w.frame(menu_test::kFrame);
     }
     expectClean(std::to_string(at) + " s", panel);
-    if (panel && std::string(panel) == "rewardCrowdGame")
+    if (panel && std::string(panel) == "rewardCrowdGame") {
       EXPECT_FALSE(w.find("t_tap")) << "answered with its buttons";
+    }
   }
   // Once the match is over nothing steers: no joystick, no arrows.
   EXPECT_FALSE(w.find("Joystick"));

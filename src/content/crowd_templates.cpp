@@ -13,11 +13,11 @@
 #include "match/controll.h"
 #include "match/go_away_coordinate999.h"
 #include "match/minion.h"
+#include "match/skin_collector.h"
 #include "match_flow/badge_fade.h"
 #include "match_flow/count_pets_box.h"
 #include "match_flow/rival_mark.h"
 #include "match_flow/text_count_pet.h"
-#include "menu/skin_collector.h"
 #include "platform/audio.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
@@ -142,7 +142,7 @@ std::vector<Ref> makeSkinTemplates(eng::World& w, int count) {
 
 Ref makeSkinCollector(eng::World& w, std::vector<Ref> skins) {
   const Ref o = w.create("SkinCollector");
-  o->add<menu::SkinCollector>()->skins = std::move(skins);
+  o->add<match::SkinCollector>()->skins = std::move(skins);
   return o;
 }
 

@@ -8,6 +8,7 @@
 #include "content/match_interface_parts.h"
 #include "content/match_sprites.h"
 #include "content/sounds/sounds.h"
+#include "match/match_assets.h"
 #include "match_flow/camera_movement.h"
 #include "match_flow/effect_lifetime.h"
 #include "match_flow/main_system.h"
@@ -110,9 +111,11 @@ void controller(eng::World& world, eng::Ref tipObject) {
   m->rewardCrowdGame = panels.rewardCrowdGame;
   m->EndLevel = panels.EndLevel;
   m->ExtraTime = panels.ExtraTime;
-  m->Boots = {speedIconSprite(), shieldIconSprite()};
+  auto* assets = system->get<match::MatchAssets>();
+  if (!assets) assets = system->add<match::MatchAssets>();
+  assets->Boots = {speedIconSprite(), shieldIconSprite()};
   const eng::Ref death = burst(world, "deathEffect", {0.95f, 0.3f, 0.25f, 1}, {1, 1, 1, 0}, 16);
-  m->Effects = {death, burst(world, "respawnEffect", {0.55f, 1, 0.55f, 1}, {1, 1, 1, 0}, 14)};
+  assets->Effects = {death, burst(world, "respawnEffect", {0.55f, 1, 0.55f, 1}, {1, 1, 1, 0}, 14)};
   m->gameTimer = field::kMatchSeconds;
   auto* particles = system->get<match_flow::ParticlesBase>();
   if (!particles) particles = system->add<match_flow::ParticlesBase>();

@@ -2,7 +2,7 @@
 #include "content/match_sprites.h"
 #include "content/sounds/sounds.h"
 #include "content/translations.h"
-#include "match_flow/button_z_fix.h"
+#include "match_flow/button_pulse.h"
 #include "match_flow/end_level.h"
 #include "match_flow/scale_z_from_zero.h"
 #include "match_flow/your_place.h"

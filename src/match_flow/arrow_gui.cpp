@@ -4,14 +4,19 @@
 #include "match_flow/rival_mark.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
+#include "platform/message.h"
 #include "platform/world.h"
 
 namespace match_flow {
+
+ENG_MESSAGE(ArrowGUI, SetBot);
 
 eng::Ref ArrowGUI::holder() const {
   eng::Ref parent = gameObject().parent();
   return parent ? parent : ref();
 }
+
+void ArrowGUI::SetBot(eng::Ref bot) { Bot = bot; }
 
 void ArrowGUI::onStart() {
   eng::Random& random = world().random;

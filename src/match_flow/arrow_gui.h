@@ -21,6 +21,8 @@ class ArrowGUI : public eng::Behaviour {
   // On the first frame rather than at creation: the bot sets `Bot` right after copying.
   void onStart() override;
   void onFrame() override;
+  // Sent by the bot that made the arrow.
+  void SetBot(eng::Ref bot);
 
  private:
   eng::Ref holder() const;

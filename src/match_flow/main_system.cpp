@@ -6,9 +6,10 @@
 #include <utility>
 
 #include "match/controll.h"
+#include "match/match_assets.h"
+#include "match_flow/button_click_effect.h"
 #include "match_flow/tip_notice.h"
 #include "match_flow/translate_languages.h"
-#include "menu/button_click_effect.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -97,7 +98,7 @@ void MainSystem::handleTap() {
     const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
     if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength))
       if (eng::GameObject* button = hit->object.get(); button && button->compareTag("Button")) {
-        menu::restartClickEffect(*button);
+        match_flow::restartClickEffect(*button);
         if (auto* click = gameObject().get<eng::AudioSource>()) click->play();
         PressButton(button->name());
       }
@@ -116,9 +117,12 @@ void MainSystem::spawnBoost() {
   eng::Random& random = w.random;
   const int r = random.range(0, kSpawnPoints);
   const std::vector<eng::Ref> points = w.findAllWithTag("ItemRespawn");
+  const auto* assets = gameObject().get<match::MatchAssets>();
+  const std::vector<eng::Ref> none;
+  const std::vector<eng::Ref>& pickups = assets ? assets->BootsPrefabs : none;
   // A scene short of spawn points or pickups skips this spawn rather than reading past the list.
-  if (size_t(r) < points.size() && !BootsPrefabs.empty()) {
-    const eng::Ref templ = BootsPrefabs[size_t(random.range(0, int(BootsPrefabs.size())))];
+  if (size_t(r) < points.size() && !pickups.empty()) {
+    const eng::Ref templ = pickups[size_t(random.range(0, int(pickups.size())))];
     const float x = random.range(-kSpawnScatter, kSpawnScatter);
     const float z = random.range(-kSpawnScatter, kSpawnScatter);
     if (eng::Ref copy = w.instantiate(templ, points[size_t(r)]->position(), gameObject().rotation()))

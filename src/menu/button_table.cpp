@@ -1,10 +1,10 @@
 #include "menu/button_table.h"
 
-#include "content/web_addresses.h"
 #include "menu/ad_requests.h"
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/web_addresses.h"
 #include "platform/device.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
@@ -140,9 +140,9 @@ std::unordered_map<std::string, ButtonAction> makeTable() {
          m.DownPanelReset();
          m.ShowPage(kPageInfo);
        }},
-      {"b_policy", openPage(content::kPrivacyPolicyUrl)},
-      {"b_inst", openPage(content::kSocialPageUrl)},
-      {"b_vk", openPage(content::kVideoPageUrl)},
+      {"b_policy", openPage(kPrivacyPolicyUrl)},
+      {"b_inst", openPage(kSocialPageUrl)},
+      {"b_vk", openPage(kVideoPageUrl)},
       {"b_rate", rateMessage("RateAction")},
       {"b_norate", rateMessage("CancelAction")},
       {"b_play", play},

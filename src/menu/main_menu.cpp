@@ -1,7 +1,7 @@
 #include "menu/main_menu.h"
 
+#include "match_flow/button_click_effect.h"
 #include "match_flow/translate_languages.h"
-#include "menu/button_click_effect.h"
 #include "menu/button_table.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
@@ -101,7 +101,7 @@ void MainMenu::Press(eng::GameObject& hit) {
     return;
   }
   timer = kPressDelay;
-  restartClickEffect(hit);
+  match_flow::restartClickEffect(hit);
 }
 
 void MainMenu::ButtonClicked() {

@@ -93,11 +93,10 @@ TEST(GameLoop, FreshInstallationThroughMenuMatchAndBackToTheMenu) {
   EXPECT_EQ(store["weeklyStart"], "1");
   EXPECT_EQ(store["firstGame"], "1");
   EXPECT_EQ(store["numLvlPlayer"], "1");
-  // A record is written only when beaten; a leader knocked out with no pets leaves none.
-  if (store.count("maxPet")) {
-    EXPECT_GT(std::stoi(store["maxPet"]), 0);
-  }
-  EXPECT_GE(std::stoi(store["gold"]), 3950 - 1200) << "the match pays, never takes";
+  // The seeded run repeats exactly: the match ends with a crowd of 22 and a score of 100.
+  EXPECT_NE(out.find("match over: place -, crowd 22, score 100, coins 25"), std::string::npos) << out;
+  EXPECT_EQ(store["maxPet"], "22") << "the final crowd is the first record";
+  EXPECT_EQ(store["gold"], std::to_string(3950 - 1200 + 25)) << "start, the upgrade, a quarter of the score";
   fs::remove_all(dir);
 }
 

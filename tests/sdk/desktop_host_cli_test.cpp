@@ -37,6 +37,12 @@ TEST(DesktopHostCli, ScriptedHostMessagesReachTheBridge) {
       run.trace("ExampleAD", "0.5 host {\"type\":2,\"msg\":\"player-7\"}\n0.6 host not json\n", "--sdk sim");
   EXPECT_NE(t.find("账号为::::player-7"), std::string::npos) << t;
   EXPECT_NE(t.find("登录成功"), std::string::npos);
+  // The text that is not JSON reaches the bridge as well and is dropped without a word.
+  const size_t bad = t.find(R"("detail":"not json")");
+  ASSERT_NE(bad, std::string::npos) << t;
+  const std::string after = t.substr(t.find('\n', bad) + 1);
+  EXPECT_EQ(after.find(R"("kind":"log")"), std::string::npos) << after;
+  EXPECT_EQ(after.find(R"("kind":"message")"), std::string::npos) << after;
 }
 
 TEST(DesktopHostCli, SdkOffSendsNoLogin) {
