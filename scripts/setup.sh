@@ -15,6 +15,8 @@ WEB_PACKAGES=(emscripten fonttools python3-brotli libstb-dev dpkg-dev)
 # Only the tests need a virtual display with software OpenGL, and the browser for the web test.
 if [[ "${1:-}" == "--test" ]]; then
   PACKAGES+=(xvfb xauth libgl1-mesa-dri libegl-mesa0 "${WEB_PACKAGES[@]}" chromium)
+  # The test run checks the formatting of the sources.
+  PACKAGES+=(clang-format)
 elif [[ "${1:-}" == "--web" ]]; then
   PACKAGES+=("${WEB_PACKAGES[@]}")
 fi

@@ -8,10 +8,11 @@
 
 #include "content/match_interface_parts.h"
 #include "match/controll.h"
+#include "match/match_assets.h"
+#include "match_flow/button_click_effect.h"
 #include "match_flow/buttons_after_level.h"
 #include "match_flow/main_system.h"
 #include "match_flow/tip_notice.h"
-#include "menu/button_click_effect.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -74,7 +75,7 @@ class MatchTest : public ::testing::Test {
     m->rewardCrowdGame = panels.rewardCrowdGame;
     m->ExtraTime = panels.ExtraTime;
     m->EndLevel = panels.EndLevel;
-    m->BootsPrefabs = {world.createTemplate("speedUp")};
+    system->add<match::MatchAssets>()->BootsPrefabs = {world.createTemplate("speedUp")};
     m->boostTimer = 100;  // no pickups unless a test asks for them
     m->gameTimer = 120;
     system->add<eng::AudioSource>();
@@ -386,7 +387,7 @@ TEST_F(MatchTest, TappedButtonAnimatesClicksAndActs) {
   Umbrix::AppConfig::SDK_ON = true;  // no platform instance: no video, the offer stays open
   world.input.pressPointer(*screen);
   world.frame(kFrame);
-  EXPECT_NE(button->get<menu::ButtonClickEffect>(), nullptr);
+  EXPECT_NE(button->get<match_flow::ButtonClickEffect>(), nullptr);
   EXPECT_FLOAT_EQ(button->localScale().x, 0.8f);  // frozen: the game is paused
   EXPECT_EQ(world.audio.plays.back().object, "_MainSystem");
   EXPECT_GT(m->timer, 9000);  // the countdown stopped

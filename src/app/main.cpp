@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   eng::World world;
   world.setSettings(&store);
   // Headless and screenshot runs are for tests and reports: they stay off the network.
-  auto device = desktop::makeDesktopDevice(!o.headless && o.screenshotFile.empty());
+  auto device = desktop::makeDesktopDevice(!o.headless && o.screenshotFile.empty(), o.language);
   world.setDevice(device.get());
   if (o.seed) world.random.setSeed(*o.seed);
   world.screenSize = {float(o.windowWidth), float(o.windowHeight)};

@@ -36,6 +36,7 @@ struct LeaderSpec {
   float speed = 1;
   eng::Ref joystickBase;  // the player's only
   eng::Ref joystickStick;
+  int rival = -1;  // with the colour-safe setting on: the leader's colour and symbol (0 the player)
 };
 
 // A leader with its body, counter box, labels, win sound and pet container. It is left

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 #include "platform/locale_language.h"
 #include "platform/log.h"
@@ -28,7 +29,10 @@ size_t collect(char* data, size_t size, size_t n, void* out) {
 
 class SystemDevice : public Device {
  public:
-  explicit SystemDevice(bool online) : online_(online) { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  SystemDevice(bool online, std::string languageCode)
+      : online_(online), languageCode_(std::move(languageCode)) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+  }
   ~SystemDevice() override {
     for (auto& t : workers_) t.join();
     curl_global_cleanup();
@@ -42,6 +46,7 @@ class SystemDevice : public Device {
   }
 
   std::string systemLanguage() override {
+    if (!languageCode_.empty()) return languageOfLocale(languageCode_);
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
       if (const char* v = std::getenv(var); v && *v && std::string(v) != "C" && std::string(v) != "POSIX")
         return eng::languageOfLocale(v);
@@ -100,11 +105,14 @@ class SystemDevice : public Device {
 
  private:
   bool online_;
+  std::string languageCode_;  // "en", "zh", ...: chosen by the player over the system's
   std::vector<std::thread> workers_;
 };
 
 }  // namespace
 
-std::unique_ptr<Device> makeDesktopDevice(bool online) { return std::make_unique<SystemDevice>(online); }
+std::unique_ptr<eng::Device> makeDesktopDevice(bool online, const std::string& languageCode) {
+  return std::make_unique<SystemDevice>(online, languageCode);
+}
 
 }  // namespace desktop
