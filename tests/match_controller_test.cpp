@@ -171,7 +171,7 @@ TEST_F(MatchTest, FirstTapStartsTheLeaderAndRemovesTheTutorial) {
 }
 
 TEST_F(MatchTest, HalfTimeCountsDownFourToZeroThenFreezes) {
-  frames(1);
+  tap();
   m->gameTimer = 65.2f;
   std::vector<std::string> shown;
   while (world.time.timeScale > 0 && shown.size() < 1000) {

@@ -58,7 +58,10 @@ struct Encounter : CrowdWorld {
     bot = &leader("1Bot", 8, Vec3(2, 0, 0));
     bot->gameObject().setTag("MainMinion");  // near the player
     w.frame(kFrame);
-    bot->StartedGame = false;  // contacts come from the tests only
+    // The player has tapped and both stand still: contacts come from the tests only.
+    hero->StartedGame = true;
+    hero->speed = 0;
+    bot->StartedGame = false;
   }
 
   eng::Ref grownPet(Controll& owner) {
@@ -228,7 +231,7 @@ TEST(CrowdEncounter, WalkingIntoASmallerCrowdKnocksItOutThroughPhysics) {
   f.bot->gameObject().setPosition(Vec3(0, 0, 5));
   f.hero->countPet = 10;
   f.bot->countPet = 3;
-  f.hero->StartedGame = true;  // walks along +z into the bot
+  f.hero->speed = 4;  // walks along +z into the bot
   f.run(1.5f);
   EXPECT_FALSE(f.w.find("1Bot"));
   EXPECT_EQ(f.hero->scoreAll, 250);

@@ -237,6 +237,7 @@ match::Controll& makeLeader(eng::World& w, const LeaderSpec& desc) {
   c->speed = desc.speed;
   c->JoystickBase = desc.joystickBase;
   c->Stick = desc.joystickStick;
+  c->fieldLimit = desc.fieldLimit;
   if (!desc.bot) {
     c->chanceDouble = field::kPlayerChanceDouble;
     c->colorPlayer = field::kPlayerColor;

@@ -36,6 +36,7 @@ struct LeaderSpec {
   float speed = 1;
   eng::Ref joystickBase;  // the player's only
   eng::Ref joystickStick;
+  float fieldLimit = 0;  // the fence: |x| and |z| the leader and its pets keep within; 0 none
 };
 
 // A leader with its body, counter box, labels, win sound and pet container. It is left

@@ -28,6 +28,7 @@ class Farmer : public eng::Behaviour {
   void LookAtXZ(eng::Vec3 point, float speed);
 
  private:
+  bool homeInView() const;
   void faceHero();
   void burstAt(eng::Vec3 position);
   void catchPet(eng::GameObject& pet);

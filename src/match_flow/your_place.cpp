@@ -29,9 +29,19 @@ void YourPlace::onFrame() {
   if (world().time.frameCount == createdFrame_) return;
   eng::Ref row = world().find("numHero");
   ss = "-";
-  if (row && world().find("Hero")) ss = placeText(row->localPosition().y);
+  if (!world().find("Hero"))
+    tellKnockedOut();
+  else if (row)
+    ss = placeText(row->localPosition().y);
   if (auto* label = gameObject().get<eng::TextLabel>()) label->text = ss;
   gameObject().remove(this);
+}
+
+void YourPlace::tellKnockedOut() {
+  ss = knockedOut;
+  if (knockedOutCaption.empty()) return;
+  if (eng::GameObject* c = caption.get())
+    if (auto* label = c->get<eng::TextLabel>()) label->text = knockedOutCaption;
 }
 
 }  // namespace match_flow
