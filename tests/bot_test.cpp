@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "field_test_support.h"
 #include "match/bot_steering.h"
 #include "platform/drawables.h"
@@ -239,8 +241,8 @@ TEST(BotSteering, WithoutThePlayerBotsOnlyRoamAndNeverDrift) {
 struct ProbeCase {
   const char* what;
   std::vector<std::pair<float, float>> blocked;  // (heading in degrees, distance) of each box
-  const char* aheadTag;
-  float expected;  // heading of the new target; NAN: either +45 or -45; 999: target unchanged
+  const char* aheadTag;  // "pet": the box ahead is an untagged pet (one younger than a second)
+  float expected;        // heading of the new target; NAN: either +45 or -45; 999: target unchanged
 };
 
 TEST(BotSteering, ObstacleProbesPickTheTurn) {
@@ -254,6 +256,7 @@ TEST(BotSteering, ObstacleProbesPickTheTurn) {
       {"sides blocked, a quarter turn free", {{0, 1.5f}, {45, 3}, {-45, 1.5f}, {90, 2}}, "Untagged", -90},
       {"food ahead is no obstacle", {{0, 1.5f}}, "Food", 999},
       {"nothing ahead", {{45, 2}}, "Untagged", 999},
+      {"a young pet ahead is no obstacle", {{0, 1.5f}}, "pet", 999},
   };
   for (const ProbeCase& c : cases) {
     SteeringWorld t;
@@ -266,7 +269,9 @@ TEST(BotSteering, ObstacleProbesPickTheTurn) {
       const eng::Ref box = t.w.create("box");
       const float a = glm::radians(heading);
       box->setPosition(eng::Vec3(std::sin(a), 0, std::cos(a)) * (distance + 0.25f));
-      box->setTag(heading == 0 ? c.aheadTag : "Untagged");
+      const bool pet = heading == 0 && std::string(c.aheadTag) == "pet";
+      box->setTag(heading == 0 && !pet ? c.aheadTag : "Untagged");
+      if (pet) box->add<match::Minion>()->setEnabled(false);
       auto* col = box->add<eng::Collider>();
       col->size = eng::Vec3(0.5f, 1, 0.5f);
       col->center = {0, 0.5f, 0};
