@@ -159,6 +159,7 @@ struct SteeringWorld {
   match::Controll& bot = makeLeader(w, "2Bot", {3, 0, 4});
   SteeringWorld() {
     bot.Hero = hero.ref();
+    hero.StartedGame = true;  // the player has tapped
     for (int k = 0; k < match::kGardenBeds; ++k)
       w.create("gradkaEmpty (" + std::to_string(k) + ")")->setPosition({100.0f + k, 0, 0});
     for (int k = 1; k <= match::kBotTauntSounds; ++k) fieldtest::soundObject(w, "voice" + std::to_string(k));
@@ -187,6 +188,19 @@ TEST(BotSteering, ChasesWhenNotSmallerAndFleesToAWorldPointWhenSmaller) {
   t.tick();
   EXPECT_EQ(t.bot.target, eng::Vec3(10, 0, 15)) << "5 x (bot - player), not added to the bot's position";
   EXPECT_EQ(t.bot.gradkaCount, 0);
+}
+
+TEST(BotSteering, LeavesAPlayerWaitingForItsFirstTapAlone) {
+  SteeringWorld t;
+  t.hero.StartedGame = false;
+  t.hero.gameObject().setPosition({1, 0, 1});
+  t.bot.countPet = 9;
+  t.tick();
+  EXPECT_NE(t.bot.target, eng::Vec3(1, 0, 1)) << "no chase";
+  EXPECT_EQ(t.bot.gradkaCount, 1) << "it roams to a bed instead";
+  t.hero.StartedGame = true;
+  t.tick();
+  EXPECT_EQ(t.bot.target, eng::Vec3(1, 0, 1));
 }
 
 TEST(BotSteering, TauntsAtMostOncePerSevenSeconds) {

@@ -135,6 +135,7 @@ struct ContactWorld {
   eng::AudioSource& music = fieldtest::soundObject(w, "Music");
 
   ContactWorld() {
+    hero.StartedGame = true;  // the player has tapped
     music.clip = std::make_shared<eng::AudioClip>();
     music.loop = true;
     music.play();
@@ -180,6 +181,18 @@ TEST(FarmerContact, CatchingThePlayerEndsTheMatch) {
   EXPECT_FALSE(t.music.isPlaying());
   t.w.frame(0);
   EXPECT_FALSE(t.w.find("Hero"));
+}
+
+TEST(FarmerContact, LeavesThePlayerWaitingForItsFirstTapAlone) {
+  ContactWorld t;
+  t.hero.StartedGame = false;
+  match::Minion& pet = makePet(t.w, t.hero, {1, 0, 0});
+  t.touch(pet.gameObject());
+  t.touch(t.hero.gameObject());
+  t.w.frame(0);
+  EXPECT_TRUE(t.w.find("Hero"));
+  EXPECT_TRUE(pet.gameObject().activeSelf());
+  EXPECT_EQ(t.main->gameFinished, 0);
 }
 
 TEST(FarmerContact, IgnoresUntaggedObjects) {

@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
+#include "app/balance.h"
 #include "app/match_report.h"
 #include "app/options.h"
 #include "app/trace_writer.h"
@@ -48,6 +50,7 @@ int runHeadless(const app::Options& o, eng::World& world, std::optional<eng::Inp
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "balance") return app::runBalance(argc - 1, argv + 1);
   int exitCode = 0;
   auto options = app::parseOptions(argc, argv, exitCode);
   if (!options) return exitCode;

@@ -102,7 +102,10 @@ void decisionTick(Controll& bot) {
   bot.timer2 = world.random.range(-0.3f, 0.11f);
   const eng::GameObject* hero = bot.Hero.get();
   const float d = hero ? glm::distance(bot.gameObject().position(), hero->position()) : 0;
-  if (hero && d < kBotCloseContact)
+  // A player still waiting for its first tap is no one to chase or flee: bots don't gather
+  // round it to knock it out the moment it starts.
+  const Controll* player = hero ? hero->get<Controll>() : nullptr;
+  if (hero && d < kBotCloseContact && (!player || player->inEncounters()))
     closeContact(bot, *hero);
   else
     roam(bot, d);

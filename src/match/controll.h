@@ -76,6 +76,8 @@ class Controll : public eng::Behaviour {
   // Takes part in encounters: tagged "MainMinion" and, for the player, walking since the first
   // tap. Only two such leaders settle an encounter, so each side can win it.
   bool inEncounters() const;
+  // The player's leader before the first tap: nothing on the field may take from it yet.
+  bool waitingForFirstTap() const { return !bot && !StartedGame; }
 
  private:
   int digitOfName() const;

@@ -59,7 +59,7 @@ void Controll::onContact(const eng::Contact& contact) {
     knockOut(*other, contact);
 }
 
-bool Controll::inEncounters() const { return gameObject().compareTag("MainMinion") && (bot || StartedGame); }
+bool Controll::inEncounters() const { return gameObject().compareTag("MainMinion") && !waitingForFirstTap(); }
 
 void Controll::rememberTouch(GameObject& other) {
   for (const eng::Ref& r : touchingLeaders_)

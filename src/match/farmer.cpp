@@ -1,5 +1,6 @@
 #include "match/farmer.h"
 
+#include "match/controll.h"
 #include "match/minion.h"
 #include "platform/audio.h"
 #include "platform/bounds.h"
@@ -88,9 +89,20 @@ void Farmer::faceHero() {
   if (eng::GameObject* hero = Hero.get()) self.setRotation(headingTo(self.position(), hero->position()));
 }
 
+namespace {
+
+// The player's crowd before the first tap is out of play, farmers included.
+bool waitingPlayer(const eng::GameObject& o) {
+  const Controll* leader = o.get<Controll>();
+  if (const Minion* pet = o.get<Minion>(); pet && pet->Hero) leader = pet->Hero->get<Controll>();
+  return leader && leader->waitingForFirstTap();
+}
+
+}  // namespace
+
 void Farmer::onContact(const eng::Contact& contact) {
   eng::GameObject* other = contact.other.get();
-  if (!other) return;
+  if (!other || waitingPlayer(*other)) return;
   if (other->compareTag("Minion"))
     catchPet(*other);
   else if (other->compareTag("MainMinion"))
