@@ -6,10 +6,10 @@
 
 #include "content/field_settings.h"
 #include "content/scenes.h"
+#include "hosts/desktop_host.h"
 #include "match/controll.h"
 #include "match/farmer.h"
 #include "match_flow/main_system.h"
-#include "sdk/desktop_host.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace app {
