@@ -126,7 +126,7 @@ std::string json(const Summary& s) {
 }
 
 std::string svg(const Summary& s) {
-  constexpr int kW = 900, kH = 420, kChartX = 60, kChartY = 40, kChartW = 460, kChartH = 300;
+  constexpr int kW = 960, kH = 440, kChartX = 60, kChartY = 60, kChartW = 460, kChartH = 300;
   const char* colours[4] = {"#e0a000", "#909090", "#b06030", "#2a7de1"};
   double top = 1;
   for (const auto& c : s.curves)
@@ -135,8 +135,9 @@ std::string svg(const Summary& s) {
   o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kW << "\" height=\"" << kH
     << "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" "
        "fill=\"white\"/>\n"
-    << "<text x=\"" << kChartX << "\" y=\"24\" font-size=\"15\">Median crowd at each 10 s of the clock ("
-    << s.matches << " matches, player " << s.mode << ")</text>\n"
+    << "<text x=\"" << kChartX
+    << "\" y=\"22\" font-size=\"15\">Median crowd at each 10 s of the clock</text>\n"
+    << "<text x=\"" << kChartX << "\" y=\"40\">" << s.matches << " matches, player " << s.mode << "</text>\n"
     << "<line x1=\"" << kChartX << "\" y1=\"" << kChartY + kChartH << "\" x2=\"" << kChartX + kChartW
     << "\" y2=\"" << kChartY + kChartH << "\" stroke=\"black\"/>\n<line x1=\"" << kChartX << "\" y1=\""
     << kChartY << "\" x2=\"" << kChartX << "\" y2=\"" << kChartY + kChartH << "\" stroke=\"black\"/>\n";
@@ -156,10 +157,10 @@ std::string svg(const Summary& s) {
       << "\">&#9632; " << (k < 3 ? std::string("place ") + char('1' + k) : std::string("player"))
       << "</text>\n";
   }
-  constexpr int kBarsX = 580, kBarsW = 290;
+  constexpr int kBarsX = 610, kBarsW = 330;
   long most = 1;
   for (const auto& [place, n] : s.places) most = std::max(most, n);
-  o << "<text x=\"" << kBarsX << "\" y=\"24\" font-size=\"15\">Player's place</text>\n";
+  o << "<text x=\"" << kBarsX << "\" y=\"22\" font-size=\"15\">Player's place at the end</text>\n";
   for (int p = 1; p <= kPlaces + 1; ++p) {
     const auto it = s.places.find(placeKey(p));
     const long n = it == s.places.end() ? 0 : it->second;
