@@ -12,6 +12,8 @@ PACKAGES=(
 # Only the tests need a virtual display with software OpenGL.
 if [[ "${1:-}" == "--test" ]]; then
   PACKAGES+=(xvfb xauth libgl1-mesa-dri libegl-mesa0)
+  # The test run checks the formatting of the sources.
+  PACKAGES+=(clang-format)
 fi
 
 missing=()

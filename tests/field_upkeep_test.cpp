@@ -44,8 +44,11 @@ TEST(GenerateEvnironment, GeneratesOnEverySecondCheckWhileTheSpotStaysClear) {
   t.frame(false);
   t.frame(false);
   ASSERT_EQ(t.pieces(), 1);
-  for (const eng::Ref& r : t.w.findAllWithTag("Untagged"))
-    if (r->name().rfind("piece", 0) == 0) EXPECT_EQ(r->position(), eng::Vec3(5, 2, 5));
+  for (const eng::Ref& r : t.w.findAllWithTag("Untagged")) {
+    if (r->name().rfind("piece", 0) == 0) {
+      EXPECT_EQ(r->position(), eng::Vec3(5, 2, 5));
+    }
+  }
   for (int i = 0; i < 8; ++i) t.frame(false);
   EXPECT_EQ(t.pieces(), 1) << "the next check only re-arms";
   for (int i = 0; i < 8; ++i) t.frame(false);

@@ -8,11 +8,12 @@
 
 #include "content/match_interface_parts.h"
 #include "match/controll.h"
+#include "match/match_assets.h"
 #include "match/on_boost.h"
+#include "match_flow/button_click_effect.h"
 #include "match_flow/buttons_after_level.h"
 #include "match_flow/main_system.h"
 #include "match_flow/tip_notice.h"
-#include "menu/button_click_effect.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -52,7 +53,7 @@ class MatchTest : public ::testing::Test {
 
   void SetUp() override {
     Umbrix::AppConfig::SDK_ON = false;
-    world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }});
+    world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }, {}});
     camera->add<eng::Camera>();
     gui->setLocalPosition({0, 0, content::match_ui::kDepth});
     leader = hero->add<match::Controll>();
@@ -75,7 +76,7 @@ class MatchTest : public ::testing::Test {
     m->rewardCrowdGame = panels.rewardCrowdGame;
     m->ExtraTime = panels.ExtraTime;
     m->EndLevel = panels.EndLevel;
-    m->BootsPrefabs = {world.createTemplate("speedUp")};
+    system->add<match::MatchAssets>()->BootsPrefabs = {world.createTemplate("speedUp")};
     m->boostTimer = 100;  // no pickups unless a test asks for them
     m->gameTimer = 120;
     system->add<eng::AudioSource>();
@@ -387,7 +388,7 @@ TEST_F(MatchTest, TappedButtonAnimatesClicksAndActs) {
   Umbrix::AppConfig::SDK_ON = true;  // no platform instance: no video, the offer stays open
   world.input.pressPointer(*screen);
   world.frame(kFrame);
-  EXPECT_NE(button->get<menu::ButtonClickEffect>(), nullptr);
+  EXPECT_NE(button->get<match_flow::ButtonClickEffect>(), nullptr);
   EXPECT_FLOAT_EQ(button->localScale().x, 0.8f);  // frozen: the game is paused
   EXPECT_EQ(world.audio.plays.back().object, "_MainSystem");
   EXPECT_GT(m->timer, 9000);  // the countdown stopped
@@ -423,7 +424,7 @@ TEST_F(MatchTest, TooFewSpawnPointsSkipsASpawnInsteadOfReadingPastThem) {
 
 TEST(ButtonsAfterLevel, AsksTheAdFacade) {
   eng::World world;
-  world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }});
+  world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }, {}});
   auto* recorder = world.create("ADS")->add<AdsRecorder>();
   auto* buttons = world.create("buttons")->add<match_flow::ButtonsAfterLevel>();
   world.time.timeScale = 0;
@@ -461,7 +462,7 @@ TEST_F(MatchTest, ClockStartsWithTheFirstTap) {
 }
 
 TEST_F(MatchTest, BoostsStopAtTheCapUntilOneIsTaken) {
-  m->BootsPrefabs[0]->add<match::OnBoost>()->nameBoost = "speedUp";
+  system->get<match::MatchAssets>()->BootsPrefabs[0]->add<match::OnBoost>()->nameBoost = "speedUp";
   m->maxBoosts = 3;
   auto untaken = [&] {
     std::vector<eng::Ref> out;
@@ -502,7 +503,8 @@ TEST_F(MatchTest, EndPanelAfterAKnockOutSaysSoAndOffersNoTripledNothing) {
   world.create("knockOut")->add<KnockOutInAStep>();
   frames(3);
   EXPECT_EQ(text("t_place"), "出局");
-  EXPECT_EQ(text("t_placeCaption"), "你的队伍被打败了");
+  EXPECT_EQ(text("t_knockedOut"), "你的队伍被打败了");
+  EXPECT_FALSE(world.find("t_placeCaption")) << "the note stands in its place";
   EXPECT_FALSE(world.find("b_receivex2"));
   ASSERT_TRUE(world.find("b_toMainMenu"));
   EXPECT_EQ(world.find("b_toMainMenu")->localPosition().y, -1.3f) << "in the tripled reward's place";
@@ -514,6 +516,7 @@ TEST_F(MatchTest, EndPanelOffersTheTripledRewardForCoins) {
   m->GameFinished();
   frames(2);
   EXPECT_EQ(text("t_placeCaption"), "名次");
+  EXPECT_FALSE(world.find("t_knockedOut"));
   EXPECT_TRUE(world.find("b_receivex2"));
 }
 

@@ -5,7 +5,7 @@
 
 #include "crowd_fixture.h"
 #include "match/go_away_coordinate999.h"
-#include "match_flow/main_system.h"
+#include "match/match_assets.h"
 #include "platform/drawables.h"
 #include "progress/progress_keys.h"
 
@@ -139,8 +139,7 @@ TEST(CrowdLeader, SpeedBoostCountsFromExactlyZeroAndSpeedsTheAdvance) {
 
 TEST(CrowdLeader, BoostIconIsTheFirstBoostSpriteWhileTheBoostRuns) {
   CrowdWorld f;
-  auto* ms = f.w.create("_MainSystem")->add<match_flow::MainSystem>();
-  ms->setEnabled(false);  // only its lists are wanted here
+  auto* ms = f.w.create("_MainSystem")->add<match::MatchAssets>();
   ms->Boots = {std::make_shared<eng::Image>(), std::make_shared<eng::Image>()};
   Controll& hero = f.leader("Hero");
   f.w.frame(kFrame);
@@ -521,9 +520,7 @@ TEST(CrowdPets, ReturnAndDeathEffectsComeFromTheMatchAssetLists) {
   eng::Ref death = f.w.createTemplate("death");
   eng::Ref back = f.w.createTemplate("back");
   eng::Ref system = f.w.create("_MainSystem");
-  auto* ms = system->add<match_flow::MainSystem>();
-  ms->setEnabled(false);  // only its lists are wanted here
-  ms->Effects = {death, back};
+  system->add<match::MatchAssets>()->Effects = {death, back};
   Controll& bot = f.leader("1Bot", 4, Vec3(3, 0, 3));
   f.w.frame(kFrame);
   bot.CreateMinion();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match_flow/arrow_gui.h"
+#include "match_flow/badge_fade.h"
 #include "match_flow/camera_movement.h"
 #include "match_flow/count_pets_box.h"
 #include "match_flow/end_level.h"
@@ -123,6 +124,29 @@ TEST(CountPetsBox, GoesTheFrameAfterItsLeader) {
   EXPECT_TRUE(box);
   world.frame(kFrame);
   EXPECT_FALSE(box);
+}
+
+// Two badges on the same spot of the screen: the one farther from the camera fades until they part.
+TEST(BadgeFade, TheNearerBadgeWinsUntilTheyPart) {
+  eng::World world;
+  world.create("camera")->add<eng::Camera>()->isMain = true;  // at the origin, looking along +z
+  eng::Ref near = world.create("near"), far = world.create("far");
+  near->setPosition({0, 0, 10});
+  far->setPosition({0, 0, 14});
+  auto* nearText = near->add<eng::TextLabel>();
+  auto* farText = far->add<eng::TextLabel>();
+  farText->color = eng::Color(1, 1, 1, 0.8f);
+  auto* nearFade = near->add<match_flow::BadgeFade>();
+  auto* farFade = far->add<match_flow::BadgeFade>();
+  for (int i = 0; i < 10; ++i) world.frame(kFrame);
+  EXPECT_EQ(nearFade->fade, 1);
+  EXPECT_FLOAT_EQ(farFade->fade, match_flow::BadgeFade::kFaded);
+  EXPECT_NEAR(farText->color.a, 0.8f * match_flow::BadgeFade::kFaded, 1e-5f);
+  EXPECT_EQ(nearText->color.a, 1);
+  far->setPosition({8, 0, 14});
+  for (int i = 0; i < 10; ++i) world.frame(kFrame);
+  EXPECT_EQ(farFade->fade, 1);
+  EXPECT_FLOAT_EQ(farText->color.a, 0.8f);
 }
 
 TEST(ParticlesBase, SetParentParentsOnlyTheNextCopy) {

@@ -9,6 +9,7 @@
 #include "hosts/desktop_host.h"
 #include "match/controll.h"
 #include "match/farmer.h"
+#include "match/match_assets.h"
 #include "match_flow/main_system.h"
 #include "sdk/umbrix_sdk.h"
 
@@ -125,11 +126,11 @@ class MatchWatch {
  private:
   void countPickups() {
     const eng::GameObject* system = world_.find("_MainSystem").get();
-    const auto* main = system ? system->get<match_flow::MainSystem>() : nullptr;
-    if (!main) return;
+    const auto* assets = system ? system->get<match::MatchAssets>() : nullptr;
+    if (!assets) return;
     // A pickup sounds only when the player's crowd takes it.
     std::set<std::string> kinds;
-    for (const eng::Ref& t : main->BootsPrefabs)
+    for (const eng::Ref& t : assets->BootsPrefabs)
       if (t) kinds.insert(t->name());
     for (const eng::AudioPlay& p : world_.audio.plays) out_.pickups += kinds.count(p.object) > 0;
   }

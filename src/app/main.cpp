@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     fillStore(world.settings(), replay->start().store);
   const bool headless = o.headless || replay;
   // Headless and screenshot runs are for tests and reports: they stay off the network.
-  auto device = desktop::makeDesktopDevice(!headless && o.screenshotFile.empty());
+  auto device = desktop::makeDesktopDevice(!headless && o.screenshotFile.empty(), o.language);
   world.setDevice(device.get());
   const unsigned long seed = replay ? replay->start().seed : o.seed.value_or(1);
   world.random.setSeed(seed);

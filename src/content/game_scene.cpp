@@ -9,6 +9,7 @@
 #include "content/field_settings.h"
 #include "content/match_interface.h"
 #include "content/models/models.h"
+#include "content/rival_marks.h"
 #include "content/sounds/sounds.h"
 #include "match/bot.h"
 #include "match/controll.h"
@@ -127,12 +128,15 @@ void buildLeaders(eng::World& w, Ref pet, const Joystick& stick) {
   hero.fieldLimit = field::kFieldLimit;
   hero.joystickBase = stick.base;
   hero.joystickStick = stick.stick;
+  const bool marked = colourSafeOn(w);
+  hero.rival = marked ? 0 : -1;
   leaders.push_back(makeLeader(w, hero).ref());
   for (int i = 1; i <= field::kBotCount; ++i) {
     LeaderSpec bot = hero;
     bot.name = std::to_string(i) + "Bot";
     bot.bot = true;
     bot.joystickBase = bot.joystickStick = Ref();
+    bot.rival = marked ? i : -1;
     eng::GameObject& leader = makeLeader(w, bot).gameObject();
     leader.add<match::Names>();
     leader.add<match::Bot>();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "match/bot_steering.h"
-#include "match_flow/main_system.h"
-#include "menu/skin_collector.h"
+#include "match/match_assets.h"
+#include "match/skin_collector.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
 #include "platform/settings_store.h"
@@ -77,7 +77,7 @@ void Controll::onStart() {
 void Controll::wearSkin() {
   eng::World& w = world();
   GameObject* collector = w.find("SkinCollector").get();
-  auto* skins = collector ? collector->get<menu::SkinCollector>() : nullptr;
+  auto* skins = collector ? collector->get<match::SkinCollector>() : nullptr;
   if (!skins || skins->skins.empty()) return;
   const int count = int(skins->skins.size());
   int index = bot ? w.random.range(0, count) : w.settings().getInt(progress::kCurSkin);
@@ -160,8 +160,8 @@ void Controll::showBoost(float factor) {
 
 eng::SpriteRef Controll::boostSprite() const {
   GameObject* system = MainSystem.get();
-  auto* main = system ? system->get<match_flow::MainSystem>() : nullptr;
-  return main && !main->Boots.empty() ? main->Boots[0] : nullptr;
+  auto* assets = system ? system->get<MatchAssets>() : nullptr;
+  return assets && !assets->Boots.empty() ? assets->Boots[0] : nullptr;
 }
 
 void Controll::steer() {

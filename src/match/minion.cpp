@@ -1,7 +1,7 @@
 #include "match/minion.h"
 
 #include "match/controll.h"
-#include "match_flow/main_system.h"
+#include "match/match_assets.h"
 #include "platform/world.h"
 
 namespace match {
@@ -86,10 +86,10 @@ void Minion::SetHero(eng::Ref h) {
   setEnabled(true);
   bonusSpeed = 1;
   GameObject* system = world().find("_MainSystem").get();
-  const auto* main = system ? system->get<match_flow::MainSystem>() : nullptr;
-  if (main && main->Effects.size() >= 2) {
-    deathEffect = main->Effects[0];
-    respEffect = main->Effects[1];
+  const auto* assets = system ? system->get<MatchAssets>() : nullptr;
+  if (assets && assets->Effects.size() >= 2) {
+    deathEffect = assets->Effects[0];
+    respEffect = assets->Effects[1];
   }
 }
 

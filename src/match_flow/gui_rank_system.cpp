@@ -39,8 +39,10 @@ void guiRankSystem::onStart() {
 }
 
 void guiRankSystem::onFrame() {
+  // The first refresh comes on the first frame, once every leader has its name and colour, so
+  // the board never shows blank rows; then one a second.
   timer += world().time.deltaTime;
-  if (timer > 1) {
+  if (!colSet || timer > 1) {
     timer = 0;
     if (!colSet) {
       colSet = true;

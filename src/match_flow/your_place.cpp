@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "match_flow/translate_languages.h"
 #include "platform/drawables.h"
 #include "platform/world.h"
 
@@ -33,15 +34,16 @@ void YourPlace::onFrame() {
     tellKnockedOut();
   else if (row)
     ss = placeText(row->localPosition().y);
-  if (auto* label = gameObject().get<eng::TextLabel>()) label->text = ss;
+  setTranslatedText(&gameObject(), ss);
   gameObject().remove(this);
 }
 
 void YourPlace::tellKnockedOut() {
   ss = knockedOut;
-  if (knockedOutCaption.empty()) return;
-  if (eng::GameObject* c = caption.get())
-    if (auto* label = c->get<eng::TextLabel>()) label->text = knockedOutCaption;
+  eng::GameObject* note = knockedOutNote.get();
+  if (!note) return;
+  note->setActive(true);
+  if (eng::GameObject* c = caption.get()) c->setActive(false);
 }
 
 }  // namespace match_flow

@@ -9,10 +9,10 @@ namespace match_flow {
 
 class YourPlace : public eng::Behaviour {
  public:
-  std::string ss;                 // the place text written
-  std::string knockedOut = "-";   // scene value: written instead of a place once the player's crowd is out
-  eng::Ref caption;               // scene value: the label above the place
-  std::string knockedOutCaption;  // scene value: the caption then; empty keeps it
+  std::string ss;                // the place text written
+  std::string knockedOut = "-";  // scene value: written instead of a place once the player's crowd is out
+  eng::Ref caption;              // scene value: the label above a place, hidden then
+  eng::Ref knockedOutNote;       // scene value: a label shown then instead of the caption
 
   void onCreate() override;
   void onFrame() override;

@@ -86,7 +86,8 @@ class World {
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
 
-  // What happened, for traces: kind is "scene", "message" or "log".
+  // What happened, for traces: kind is "scene", "message", "log" or "sound" (detail "loop" for a
+  // looping clip).
   std::function<void(const std::string& kind, const std::string& what, const std::string& detail)> trace;
   std::function<void(const std::string& line)> logSink;
   void log(const std::string& line);

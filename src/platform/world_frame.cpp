@@ -43,6 +43,11 @@ void World::runStarts() {
     b->onStart();
   }
   pendingStart_.clear();
+  // Sources start here rather than when attached, so settings made right after add() count.
+  std::vector<AudioSource*> starting;
+  starting.swap(audio.starting);
+  for (AudioSource* a : starting)
+    if (a->playOnCreate && a->isActiveAndEnabled()) a->play();
 }
 
 void World::runFixedSteps() {

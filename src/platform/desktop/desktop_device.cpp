@@ -8,6 +8,7 @@
 #include <ctime>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -38,7 +39,10 @@ std::string languageOfLocale(const std::string& locale) {
 
 class SystemDevice : public Device {
  public:
-  explicit SystemDevice(bool online) : online_(online) { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  SystemDevice(bool online, std::string languageCode)
+      : online_(online), languageCode_(std::move(languageCode)) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+  }
   ~SystemDevice() override {
     for (auto& t : workers_) t.join();
     curl_global_cleanup();
@@ -52,6 +56,7 @@ class SystemDevice : public Device {
   }
 
   std::string systemLanguage() override {
+    if (!languageCode_.empty()) return languageOfLocale(languageCode_);
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
       if (const char* v = std::getenv(var); v && *v && std::string(v) != "C" && std::string(v) != "POSIX")
         return languageOfLocale(v);
@@ -110,11 +115,14 @@ class SystemDevice : public Device {
 
  private:
   bool online_;
+  std::string languageCode_;  // "en", "zh", ...: chosen by the player over the system's
   std::vector<std::thread> workers_;
 };
 
 }  // namespace
 
-std::unique_ptr<Device> makeDesktopDevice(bool online) { return std::make_unique<SystemDevice>(online); }
+std::unique_ptr<eng::Device> makeDesktopDevice(bool online, const std::string& languageCode) {
+  return std::make_unique<SystemDevice>(online, languageCode);
+}
 
 }  // namespace desktop
