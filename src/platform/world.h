@@ -20,6 +20,7 @@
 
 namespace eng {
 
+struct Bounds;
 class Camera;
 class Device;
 class PhysicsWorld;
@@ -73,6 +74,8 @@ class World {
   Device& device() { return *device_; }
   void setDevice(Device* device);  // not owned; nullptr goes back to a fake device
   Camera* mainCamera() const;
+  // Whether the box lies in the view of an active camera (conservative, as visibility is).
+  bool inAnyCameraView(const Bounds& box) const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
 

@@ -128,6 +128,12 @@ void World::updateVisibility() {
   }
 }
 
+bool World::inAnyCameraView(const Bounds& box) const {
+  for (Camera* c : cameras_)
+    if (c->isActiveAndEnabled() && boundsInFrustum(box, c->viewProjection(screenSize))) return true;
+  return false;
+}
+
 void World::flushDestruction() {
   // Destruction callbacks may ask for more destruction; that is flushed in the same pass.
   for (int round = 0; round < 64 && (!destroyQueue_.empty() || !removedComponents_.empty()); ++round) {
