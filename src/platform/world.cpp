@@ -255,7 +255,7 @@ void World::componentAttached(Component& c, bool runCallbacks) {
   if (auto* a = dynamic_cast<AudioSource*>(&c)) {
     a->registered_ = true;
     audio.sources.push_back(a);
-    if (a->playOnCreate && o.activeInHierarchy_) a->play();
+    audio.starting.push_back(a);
   }
   if (auto* p = dynamic_cast<ParticleBurst*>(&c); p && p->playOnCreate && o.activeInHierarchy_) {
     p->autoPlayed_ = true;

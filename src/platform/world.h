@@ -20,6 +20,7 @@
 
 namespace eng {
 
+struct Bounds;
 class Camera;
 class Device;
 class PhysicsWorld;
@@ -73,6 +74,8 @@ class World {
   Device& device() { return *device_; }
   void setDevice(Device* device);  // not owned; nullptr goes back to a fake device
   Camera* mainCamera() const;
+  // Whether the box lies in the view of an active camera (conservative, as visibility is).
+  bool inAnyCameraView(const Bounds& box) const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
@@ -81,9 +84,13 @@ class World {
   bool hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
   void loadScene(const std::string& name);  // at the end of this frame
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+  // Set by a host without threads: background preparations then run a slice of their steps
+  // in each frame instead of on a worker thread.
+  bool prepareBetweenFrames = false;
   const std::string& sceneName() const { return sceneName_; }
 
-  // What happened, for traces: kind is "scene", "message" or "log".
+  // What happened, for traces: kind is "scene", "message", "log" or "sound" (detail "loop" for a
+  // looping clip).
   std::function<void(const std::string& kind, const std::string& what, const std::string& detail)> trace;
   std::function<void(const std::string& line)> logSink;
   void log(const std::string& line);
@@ -131,6 +138,7 @@ class World {
   void flushRemovedComponents();
   void compactBehaviours();
   void finishSceneLoads();
+  void prepareSlice();
   void switchScene(const std::string& name);
 
   std::vector<Slot> slots_;
@@ -166,6 +174,12 @@ class World {
   std::string pendingScene_;
   std::vector<std::shared_ptr<SceneLoad>> asyncLoads_;
   std::vector<std::thread> preparations_;
+  struct SlicedPreparation {
+    std::shared_ptr<SceneLoad> load;
+    std::vector<std::function<void()>> steps;
+    size_t next = 0;
+  };
+  std::vector<SlicedPreparation> slicedPreparations_;
   World* previous_ = nullptr;
 };
 

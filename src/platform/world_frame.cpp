@@ -1,6 +1,7 @@
 // The frame loop of the world, end-of-frame destruction and scene loads.
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -9,6 +10,10 @@
 #include "platform/world.h"
 
 namespace eng {
+
+namespace {
+constexpr float kPreparedProgress = 0.9f;  // of a background load; 1 once the scene is active
+}  // namespace
 
 void World::frame(float realSeconds) {
   makeCurrent();
@@ -30,6 +35,7 @@ void World::frame(float realSeconds) {
   updateVisibility();
   if (onDraw) onDraw();
   flushDestruction();
+  prepareSlice();
   finishSceneLoads();
   input.endFrame();
 }
@@ -44,6 +50,11 @@ void World::runStarts() {
     b->onStart();
   }
   pendingStart_.clear();
+  // Sources start here rather than when attached, so settings made right after add() count.
+  std::vector<AudioSource*> starting;
+  starting.swap(audio.starting);
+  for (AudioSource* a : starting)
+    if (a->playOnCreate && a->isActiveAndEnabled()) a->play();
 }
 
 void World::runFixedSteps() {
@@ -119,6 +130,12 @@ void World::updateVisibility() {
     // The callbacks may have switched it back on; that wakes it again.
     if (renderers_[i] == r && !r->visible_ && !r->isActiveAndEnabled()) rendererAwake_[i] = 0;
   }
+}
+
+bool World::inAnyCameraView(const Bounds& box) const {
+  for (Camera* c : cameras_)
+    if (c->isActiveAndEnabled() && boundsInFrustum(box, c->viewProjection(screenSize))) return true;
+  return false;
 }
 
 void World::flushDestruction() {
@@ -248,18 +265,41 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
     return load;
   }
   asyncLoads_.push_back(load);
-  auto prepare = scenes_[name].prepare;
-  if (!prepare) {
-    load->progress = 0.9f;
+  const std::vector<std::function<void()>>& steps = scenes_[name].preparation;
+  if (steps.empty()) {
+    load->progress = kPreparedProgress;
     load->prepared = true;
     return load;
   }
-  preparations_.emplace_back([load, prepare] {
-    prepare([&](float f) { load->progress = std::clamp(f, 0.0f, 1.0f) * 0.9f; });
-    load->progress = 0.9f;
+  if (prepareBetweenFrames) {
+    slicedPreparations_.push_back({load, steps});
+    return load;
+  }
+  preparations_.emplace_back([load, steps] {
+    for (size_t i = 0; i < steps.size(); ++i) {
+      steps[i]();
+      load->progress = kPreparedProgress * float(i + 1) / float(steps.size());
+    }
     load->prepared = true;
   });
   return load;
+}
+
+void World::prepareSlice() {
+  // At least one step a frame, more while the slice's budget lasts: the frame stays short
+  // enough for the loading screen to move.
+  constexpr auto kBudget = std::chrono::milliseconds(8);
+  const auto start = std::chrono::steady_clock::now();
+  while (!slicedPreparations_.empty()) {
+    SlicedPreparation& p = slicedPreparations_.front();
+    p.steps[p.next++]();
+    p.load->progress = kPreparedProgress * float(p.next) / float(p.steps.size());
+    if (p.next == p.steps.size()) {
+      p.load->prepared = true;
+      slicedPreparations_.erase(slicedPreparations_.begin());
+    }
+    if (std::chrono::steady_clock::now() - start >= kBudget) break;
+  }
 }
 
 void World::finishSceneLoads() {
