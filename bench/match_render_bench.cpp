@@ -1,0 +1,154 @@
+// Whole window frames of a busy match: the real "game" scene, seeded, started and steered by a
+// timed input script, with all ten leaders walking with large crowds close to the player's
+// leader, drawn by the GL renderer into a 540 x 960 window. Reports the frame (logic, drawing,
+// finished on the GPU) and the draw calls. Needs a display; the phone-class budget is measured
+// with software GL on two threads:
+//   LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1024x1024x24"
+//   build/bench/match_render_bench
+// `--shot FILE` writes a frame after the measured ones as a PNG.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/scenes.h"
+#include "match/controll.h"
+#include "platform/desktop/gl_renderer.h"
+#include "platform/desktop/screenshot.h"
+#include "platform/desktop/window.h"
+#include "platform/input_script.h"
+#include "platform/world.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWidth = 540, kHeight = 960;
+constexpr float kWarmUpSeconds = 8;   // crowds spread out behind their leaders
+constexpr int kMeasuredFrames = 240;  // the same four seconds of the match on every machine
+constexpr float kBotRing = 7;         // units from the player's leader: every crowd in view
+
+std::string shotFile;
+
+// Steering round a small square, two seconds a side, so the crowd keeps turning on screen.
+std::string steeringScript() {
+  const char* sides[] = {"1 0", "0 1", "-1 0", "0 -1"};
+  std::string lines = "0.2 tap 270 600\n";  // the first tap starts the match
+  int side = 0;
+  for (int t = 1; t < 600; t += 2) lines += std::to_string(t) + " joystick " + sides[side++ % 4] + "\n";
+  return lines;
+}
+
+struct BusyMatch {
+  eng::World world;
+  eng::InputScript script;
+  int pets = 0;
+
+  explicit BusyMatch(int crowd) {
+    world.random.setSeed(7);
+    world.screenSize = {float(kWidth), float(kHeight)};
+    content::registerScenes(world);
+    world.loadScene("game");
+    world.frame(0);
+    std::string error;
+    script = *eng::InputScript::parse(steeringScript(), error);
+    step();
+    const eng::Ref hero = world.find("Hero");
+    for (int i = 0; i <= 9; ++i) {
+      eng::GameObject* o = world.find(i == 0 ? std::string("Hero") : std::to_string(i) + "Bot").get();
+      if (!o) continue;
+      auto* c = o->get<match::Controll>();
+      if (i > 0 && hero) {
+        const float a = float(i) * 6.2831853f / 9;
+        o->setPosition(hero->position() + eng::Vec3(std::cos(a), 0, std::sin(a)) * kBotRing);
+      }
+      // The player's crowd is the largest, so no bot knocks it out and ends the match.
+      c->countPet = std::min(i == 0 ? 2 * crowd : crowd, int(c->allMinions.size()));
+      c->StartedGame = true;
+      c->StartCreateMinion();
+      pets += c->countPet;
+    }
+    while (world.time.unscaledTime < kWarmUpSeconds) step();
+  }
+
+  // Each bot heads for its own place on a ring round the player's leader instead of roaming,
+  // so all ten crowds stay on screen.
+  void holdBotsInView() {
+    const eng::GameObject* hero = world.find("Hero").get();
+    if (!hero) return;
+    for (int i = 1; i <= 9; ++i)
+      if (eng::GameObject* o = world.find(std::to_string(i) + "Bot").get()) {
+        auto* c = o->get<match::Controll>();
+        const float a = float(i) * 6.2831853f / 9;
+        c->target = hero->position() + eng::Vec3(std::cos(a), 0, std::sin(a)) * kBotRing;
+        c->timer2 = -1;  // no decision tick: it would pick a roaming point
+      }
+  }
+
+  void step() {
+    holdBotsInView();
+    script.apply(world, world.time.unscaledTime + kFrame);
+    world.frame(kFrame);
+  }
+};
+
+void MatchFrame(benchmark::State& state) {
+  desktop::Window window;
+  std::string error;
+  if (!window.open("match render bench", kWidth, kHeight, false, error)) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  SDL_GL_SetSwapInterval(0);
+  desktop::GlRenderer renderer;
+  if (!renderer.init(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  BusyMatch match(int(state.range(0)));
+  desktop::RenderStats stats;
+  desktop::ViewRect view;
+  double drawSeconds = 0;
+  match.world.onDraw = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    view = window.drawView({float(kWidth), float(kHeight)});
+    renderer.clearAll(window.framebufferSize());
+    stats = renderer.draw(match.world, view);
+    renderer.drawScreen(match.world, view, "");
+    glFinish();
+    drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    match.step();
+    window.swap();
+  }
+  state.counters["draw_ms"] = drawSeconds * 1e3 / double(state.iterations());
+  if (!shotFile.empty()) {
+    match.step();  // one more frame, read before it is swapped away
+    if (!desktop::writePng(shotFile, desktop::readView(view), error)) state.SkipWithError(error.c_str());
+  }
+  match.world.onDraw = nullptr;
+  state.counters["draw_calls"] = double(stats.drawCalls);
+  state.counters["instances"] = double(stats.instances);
+  state.counters["labels"] = double(stats.labels);
+  state.counters["pets"] = double(match.pets);
+}
+BENCHMARK(MatchFrame)
+    ->Arg(40)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kMeasuredFrames);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--shot") shotFile = argv[i + 1];
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
