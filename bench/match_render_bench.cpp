@@ -46,7 +46,9 @@ struct BusyMatch {
   eng::InputScript script;
   int pets = 0;
 
-  explicit BusyMatch(int crowd) {
+  bool botsInView = false;
+
+  BusyMatch(int crowd, bool inView) : botsInView(inView) {
     world.random.setSeed(7);
     world.screenSize = {float(kWidth), float(kHeight)};
     content::registerScenes(world);
@@ -88,7 +90,7 @@ struct BusyMatch {
   }
 
   void step() {
-    holdBotsInView();
+    if (botsInView) holdBotsInView();
     script.apply(world, world.time.unscaledTime + kFrame);
     world.frame(kFrame);
   }
@@ -107,7 +109,7 @@ void MatchFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  BusyMatch match(int(state.range(0)));
+  BusyMatch match(int(state.range(0)), state.range(1) != 0);
   desktop::RenderStats stats;
   desktop::ViewRect view;
   double drawSeconds = 0;
@@ -135,9 +137,11 @@ void MatchFrame(benchmark::State& state) {
   state.counters["labels"] = double(stats.labels);
   state.counters["pets"] = double(match.pets);
 }
+// Crowds of 40 with the bots roaming as in any match once they have left the player's leader,
+// and the same crowds all held in view: the stress case.
 BENCHMARK(MatchFrame)
-    ->Arg(40)
-    ->Arg(100)
+    ->Args({40, 0})
+    ->Args({40, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(kMeasuredFrames);

@@ -65,15 +65,18 @@ auto image() {
   return i;
 }
 
-TEST_F(DrawListTest, ObjectsSharingMeshAndMaterialsBecomeOneBatchPerSlot) {
+TEST_F(DrawListTest, ObjectsOfOneMeshInAnyMaterialsBecomeOneBatch) {
   for (int i = 0; i < 300; ++i) meshAt(Vec3(float(i % 20) - 10, float(i / 20) - 7, 40), {red, blue});
   meshAt(Vec3(0, 0, 5), {blue});  // second slot missing: drawn in white
   build();
-  ASSERT_EQ(list.opaque.size(), 4u);  // red slot 0, blue slot 1, blue slot 0, white slot 1
-  EXPECT_EQ(list.opaque[0].models.size(), 300u);
-  EXPECT_EQ(list.opaque[0].what.material, red.get());
-  EXPECT_EQ(list.opaque[1].models.size(), 300u);
-  EXPECT_EQ(list.opaque[3].what.material->name, "white");
+  ASSERT_EQ(list.opaque.size(), 1u);
+  const desktop::MeshBatch& b = list.opaque[0];
+  ASSERT_EQ(b.instances.size(), 301u);
+  EXPECT_EQ(b.instances[0].colors[0], red->color);
+  EXPECT_EQ(b.instances[0].colors[1], blue->color);
+  EXPECT_EQ(b.instances[0].colors[2], desktop::kHiddenSlot);  // the mesh has two slots
+  EXPECT_EQ(b.instances[300].colors[0], blue->color);
+  EXPECT_EQ(b.instances[300].colors[1], eng::Color(1));
   EXPECT_EQ(list.instances, 602);
   ASSERT_EQ(list.shadowCasters.size(), 1u);  // the shadow pass draws whole meshes, slots together
   EXPECT_EQ(list.shadowCasters[0].models.size(), 301u);
@@ -86,8 +89,8 @@ TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {
   meshAt(Vec3(1, 0, 5), {red})->setEnabled(false);
   meshAt(Vec3(2, 0, 5), {red})->gameObject().setActive(false);
   build();
-  ASSERT_EQ(list.opaque.size(), 2u);
-  EXPECT_EQ(list.opaque[0].models.size(), 1u);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].instances.size(), 1u);
 }
 
 TEST_F(DrawListTest, TransparentItemsGoByOrderThenFarToNearAndNeighboursMerge) {
@@ -102,6 +105,8 @@ TEST_F(DrawListTest, TransparentItemsGoByOrderThenFarToNearAndNeighboursMerge) {
   ASSERT_EQ(list.sorted.size(), 4u);
   EXPECT_FALSE(list.sorted[0].isMesh);  // far sprite at order 0
   EXPECT_TRUE(list.sorted[1].isMesh);   // the glass between the two sprites
+  EXPECT_EQ(list.sorted[1].instance.colors[0].a, 0.5f);
+  EXPECT_EQ(list.sorted[1].instance.colors[1], desktop::kHiddenSlot);  // drawn with the opaque ones
   EXPECT_EQ(list.sorted[2].image, picture);
   EXPECT_EQ(list.sorted[3].image.get(), nearHigh->sprite.get());
   EXPECT_EQ(list.opaque.size(), 1u);

@@ -37,9 +37,8 @@ bool isBillboard(const eng::Renderer* r) {
 
 }  // namespace
 
-size_t DrawListBuilder::SlotHash::operator()(const MeshSlot& s) const {
-  const size_t a = std::hash<const void*>()(s.mesh), b = std::hash<const void*>()(s.material);
-  return a ^ (b * 0x9e3779b97f4a7c15ULL) ^ (size_t(s.slot) << 1);
+size_t DrawListBuilder::KeyHash::operator()(const BatchKey& k) const {
+  return std::hash<const void*>()(k.mesh) ^ (size_t(k.firstSlot) * 0x9e3779b97f4a7c15ULL);
 }
 
 Sun DrawListBuilder::findSun(const eng::World& world) const {
@@ -95,28 +94,41 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
       addBurst(*p, m, now);
     }
   }
-  for (const MeshBatch& b : out.opaque) out.instances += int(b.models.size());
+  for (const MeshBatch& b : out.opaque) out.instances += b.slots;
   finishSorted(out);
 }
 
 void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out) {
-  const eng::Mesh* mesh = r.mesh.get();
-  for (uint32_t slot = 0; slot < mesh->slotCount(); ++slot) {
-    const eng::Material* mat =
-        slot < r.materials.size() && r.materials[slot] ? r.materials[slot].get() : &kWhite;
-    const MeshSlot key{mesh, r.mesh, slot, mat};
-    if (mat->color.a < 0.999f) {
-      Pending p{r.order, glm::dot(translationOf(m) - eye_, forward_), uint32_t(pending_.size()), {}};
-      p.draw.isMesh = true;
-      p.draw.mesh = key;
-      p.draw.model = m;
-      p.draw.instances = 1;
-      pending_.push_back(std::move(p));
-      continue;
+  const uint32_t slots = uint32_t(r.mesh->slotCount());
+  for (uint32_t first = 0; first < slots; first += kSlotsPerDraw) {
+    MeshInstance opaque{m};
+    int shown = 0;
+    for (uint32_t k = 0; k < kSlotsPerDraw && first + k < slots; ++k) {
+      const uint32_t slot = first + k;
+      const eng::Material* mat =
+          slot < r.materials.size() && r.materials[slot] ? r.materials[slot].get() : &kWhite;
+      if (mat->color.a < 0.999f) {
+        Pending p{r.order, glm::dot(translationOf(m) - eye_, forward_), uint32_t(pending_.size()), {}};
+        p.draw.isMesh = true;
+        p.draw.mesh = r.mesh;
+        p.draw.firstSlot = first;
+        p.draw.instance.model = m;
+        p.draw.instance.colors[k] = mat->color;
+        p.draw.instance.emission[int(k)] = mat->emission;
+        p.draw.instances = 1;
+        pending_.push_back(std::move(p));
+        continue;
+      }
+      opaque.colors[k] = mat->color;
+      opaque.emission[int(k)] = mat->emission;
+      ++shown;
     }
-    auto [it, added] = batchIndex_.try_emplace(key, out.opaque.size());
-    if (added) out.opaque.push_back({key, {}});
-    out.opaque[it->second].models.push_back(m);
+    if (!shown) continue;
+    auto [it, added] = batchIndex_.try_emplace(BatchKey{r.mesh.get(), first}, out.opaque.size());
+    if (added) out.opaque.push_back({r.mesh, first, {}, 0});
+    MeshBatch& b = out.opaque[it->second];
+    b.instances.push_back(opaque);
+    b.slots += shown;
   }
 }
 

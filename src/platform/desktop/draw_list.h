@@ -1,6 +1,7 @@
 #pragma once
 // What one camera draws in one frame, gathered from the world's drawing components without
-// touching GL: opaque meshes grouped into instanced batches, shadow casters, and transparent
+// touching GL: opaque meshes grouped into instanced batches (one per mesh, whatever the
+// materials), shadow casters, and transparent
 // and interface items sorted by drawing order and distance, with neighbours of one kind
 // merged into single draws. The GL renderer only uploads and issues what is listed here.
 #include <unordered_map>
@@ -27,19 +28,24 @@ struct QuadInstance {
 // atlas, or a soft round disc.
 enum class QuadKind : uint8_t { Picture, Glyph, Disc };
 
-struct MeshSlot {
-  const eng::Mesh* mesh = nullptr;
-  eng::MeshRef ref;  // keeps the GPU copy's key alive while listed
-  uint32_t slot = 0;
-  const eng::Material* material = nullptr;
-  bool operator==(const MeshSlot& o) const {
-    return mesh == o.mesh && slot == o.slot && material == o.material;
-  }
+// Material slots one mesh draw dresses; a mesh with more slots is drawn once per four.
+inline constexpr uint32_t kSlotsPerDraw = 4;
+// The colour of a slot an instance does not draw (its triangles are dropped).
+inline constexpr eng::Color kHiddenSlot{0, 0, 0, -1};
+
+// Per-instance data of a mesh draw: where it stands and how each of its slots looks, so
+// objects of one mesh in any materials (every crowd in its own skin) share one draw.
+struct MeshInstance {
+  eng::Mat4 model{1};
+  eng::Color colors[kSlotsPerDraw] = {kHiddenSlot, kHiddenSlot, kHiddenSlot, kHiddenSlot};
+  eng::Vec4 emission{0};  // per slot: 0 lit, 1 unlit full colour
 };
 
 struct MeshBatch {
-  MeshSlot what;
-  std::vector<eng::Mat4> models;
+  eng::MeshRef mesh;
+  uint32_t firstSlot = 0;  // the instances' colours are slots firstSlot.. firstSlot + 3
+  std::vector<MeshInstance> instances;
+  int slots = 0;  // visible slots of all instances, as RenderStats counts them
 };
 
 struct ShadowBatch {
@@ -50,8 +56,9 @@ struct ShadowBatch {
 // One draw of the sorted pass: a transparent mesh slot, or a run of quads of one kind.
 struct SortedDraw {
   bool isMesh = false;
-  MeshSlot mesh;
-  eng::Mat4 model{1};
+  eng::MeshRef mesh;  // with one instance showing one slot
+  uint32_t firstSlot = 0;
+  MeshInstance instance;
   QuadKind kind = QuadKind::Picture;
   eng::SpriteRef image;
   uint32_t first = 0;  // range in DrawList::sortedQuads
@@ -105,8 +112,13 @@ class DrawListBuilder {
     uint32_t seq = 0;
     SortedDraw draw;  // first and count index `quads_`
   };
-  struct SlotHash {
-    size_t operator()(const MeshSlot& s) const;
+  struct BatchKey {
+    const eng::Mesh* mesh;
+    uint32_t firstSlot;
+    bool operator==(const BatchKey& o) const { return mesh == o.mesh && firstSlot == o.firstSlot; }
+  };
+  struct KeyHash {
+    size_t operator()(const BatchKey& k) const;
   };
 
   void addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out);
@@ -122,7 +134,7 @@ class DrawListBuilder {
   Sun findSun(const eng::World& world) const;
 
   TextLayoutCache& text_;
-  std::unordered_map<MeshSlot, size_t, SlotHash> batchIndex_;
+  std::unordered_map<BatchKey, size_t, KeyHash> batchIndex_;
   std::unordered_map<const eng::Mesh*, size_t> shadowIndex_;
   std::vector<Pending> pending_;
   std::vector<QuadInstance> quads_;

@@ -15,6 +15,7 @@ namespace {
 constexpr GLint kShadowUnit = 1;
 constexpr GLsizei kQuadStride = GLsizei(sizeof(QuadInstance));
 constexpr GLsizei kModelStride = GLsizei(sizeof(eng::Mat4));
+constexpr GLsizei kInstanceStride = GLsizei(sizeof(MeshInstance));
 
 void setViewport(const ViewRect& r) {
   glViewport(GLint(r.origin.x), GLint(r.origin.y), GLsizei(r.size.x), GLsizei(r.size.y));
@@ -38,8 +39,8 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(depthProgram_);
   glDeleteProgram(quad_.id);
   glDeleteVertexArrays(1, &quadVao_);
-  const GLuint buffers[] = {quadCorners_, quadInstances_, meshInstances_};
-  glDeleteBuffers(3, buffers);
+  const GLuint buffers[] = {quadCorners_, quadInstances_, meshInstances_, shadowModels_};
+  glDeleteBuffers(4, buffers);
   glDeleteTextures(1, &atlasTexture_);
 }
 
@@ -53,8 +54,7 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
   auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
   mesh_.viewProjection = at(mesh_.id, "u_viewProjection");
   mesh_.shadowViewProjection = at(mesh_.id, "u_shadowViewProjection");
-  mesh_.material = at(mesh_.id, "u_material");
-  mesh_.emission = at(mesh_.id, "u_emission");
+  mesh_.firstSlot = at(mesh_.id, "u_firstSlot");
   mesh_.lightDirection = at(mesh_.id, "u_lightDirection");
   mesh_.lightColor = at(mesh_.id, "u_lightColor");
   mesh_.ambient = at(mesh_.id, "u_ambient");
@@ -80,6 +80,10 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
   glBindVertexArray(0);
   glGenBuffers(1, &quadInstances_);
   glGenBuffers(1, &meshInstances_);
+  glGenBuffers(1, &shadowModels_);
+  // Meshes are wound clockwise seen from their front in this engine's left-handed view.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
 
   glGenTextures(1, &atlasTexture_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
@@ -128,7 +132,7 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
   builder_.build(world, camera, list_);
   stats.labels += list_.labels;
   uploadAtlas();
-  uploadMeshModels();
+  uploadMeshInstances();
   drawShadows(stats);
 
   const ViewRect rect = cameraRect(camera, view);
@@ -144,26 +148,36 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
   drawSorted(stats);
 }
 
-void GlRenderer::uploadMeshModels() {
-  meshModels_.clear();
+void GlRenderer::uploadMeshInstances() {
+  meshInstanceData_.clear();
+  shadowModelData_.clear();
   opaqueFirst_.clear();
   sortedFirst_.clear();
   shadowFirst_.clear();
   for (const MeshBatch& b : list_.opaque) {
-    opaqueFirst_.push_back(meshModels_.size());
-    meshModels_.insert(meshModels_.end(), b.models.begin(), b.models.end());
+    opaqueFirst_.push_back(meshInstanceData_.size());
+    meshInstanceData_.insert(meshInstanceData_.end(), b.instances.begin(), b.instances.end());
   }
   for (const SortedDraw& d : list_.sorted) {
-    sortedFirst_.push_back(meshModels_.size());
-    if (d.isMesh) meshModels_.push_back(d.model);
+    sortedFirst_.push_back(meshInstanceData_.size());
+    if (d.isMesh) meshInstanceData_.push_back(d.instance);
   }
   for (const ShadowBatch& b : list_.shadowCasters) {
-    shadowFirst_.push_back(meshModels_.size());
-    meshModels_.insert(meshModels_.end(), b.models.begin(), b.models.end());
+    shadowFirst_.push_back(shadowModelData_.size());
+    shadowModelData_.insert(shadowModelData_.end(), b.models.begin(), b.models.end());
   }
   glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshModels_.size() * sizeof(eng::Mat4)), meshModels_.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshInstanceData_.size() * sizeof(MeshInstance)),
+               meshInstanceData_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(shadowModelData_.size() * sizeof(eng::Mat4)),
+               shadowModelData_.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::setCulling(bool cull) {
+  if (cull == culling_) return;
+  cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+  culling_ = cull;
 }
 
 void GlRenderer::drawShadows(RenderStats& stats) {
@@ -182,14 +196,17 @@ void GlRenderer::drawShadows(RenderStats& stats) {
     const ShadowBatch& b = list_.shadowCasters[i];
     const GpuMesh& g = meshes_.get(b.mesh);
     if (!g.indexCount) continue;
+    // The front faces' depth is all the map keeps, so the back faces of closed meshes can go.
+    setCulling(g.closed);
     glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
     instanceMatrix(kAttrMeshModel, kModelStride, shadowFirst_[i] * sizeof(eng::Mat4));
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(g.indexCount), GL_UNSIGNED_INT, nullptr,
                             GLsizei(b.models.size()));
     ++stats.drawCalls;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  setCulling(false);
 }
 
 void GlRenderer::useMeshProgram() {
@@ -212,24 +229,29 @@ void GlRenderer::drawOpaque(RenderStats& stats) {
   useMeshProgram();
   for (size_t i = 0; i < list_.opaque.size(); ++i) {
     const MeshBatch& b = list_.opaque[i];
-    drawMeshSlot(b.what, opaqueFirst_[i], b.models.size(), stats);
+    drawMesh(b.mesh, b.firstSlot, opaqueFirst_[i], b.instances.size(), false, stats);
+    stats.instances += b.slots;
   }
+  setCulling(false);
 }
 
-void GlRenderer::drawMeshSlot(const MeshSlot& slot, size_t firstModel, size_t count, RenderStats& stats) {
-  const GpuMesh& g = meshes_.get(slot.ref);
-  const eng::SubMesh range = GpuMeshes::slotRange(*slot.mesh, slot.slot, g.indexCount);
-  if (!range.indexCount) return;
-  glUniform4fv(mesh_.material, 1, &slot.material->color[0]);
-  glUniform1f(mesh_.emission, slot.material->emission);
+void GlRenderer::drawMesh(const eng::MeshRef& mesh, uint32_t firstSlot, size_t firstInstance, size_t count,
+                          bool seeThrough, RenderStats& stats) {
+  const GpuMesh& g = meshes_.get(mesh);
+  if (!g.indexCount) return;
+  // The far side of a see-through mesh shows through its near side.
+  setCulling(g.closed && !seeThrough);
+  glUniform1f(mesh_.firstSlot, float(firstSlot));
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
-  instanceMatrix(kAttrMeshModel, kModelStride, firstModel * sizeof(eng::Mat4));
-  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
-                          GLsizei(count));
+  const size_t base = firstInstance * sizeof(MeshInstance);
+  instanceMatrix(kAttrMeshModel, kInstanceStride, base + offsetof(MeshInstance, model));
+  for (GLuint k = 0; k < kSlotsPerDraw; ++k)
+    instanceVec4(kAttrSlotColors + k, kInstanceStride,
+                 base + offsetof(MeshInstance, colors) + k * sizeof(eng::Color));
+  instanceVec4(kAttrSlotEmission, kInstanceStride, base + offsetof(MeshInstance, emission));
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(g.indexCount), GL_UNSIGNED_INT, nullptr, GLsizei(count));
   ++stats.drawCalls;
-  stats.instances += int(count);
 }
 
 void GlRenderer::drawSorted(RenderStats& stats) {
@@ -244,10 +266,12 @@ void GlRenderer::drawSorted(RenderStats& stats) {
     if (d.isMesh) {
       if (!meshProgram) useMeshProgram();
       meshProgram = true;
-      drawMeshSlot(d.mesh, sortedFirst_[i], 1, stats);
+      drawMesh(d.mesh, d.firstSlot, sortedFirst_[i], 1, true, stats);
+      stats.instances += int(d.instances);
       continue;
     }
     if (meshProgram || i == 0) {
+      setCulling(false);
       glUseProgram(quad_.id);
       uniformMatrix(quad_.viewProjection, list_.viewProjection);
       meshProgram = false;

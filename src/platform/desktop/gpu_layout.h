@@ -10,8 +10,11 @@ namespace desktop {
 inline constexpr GLuint kAttrPosition = 0;
 inline constexpr GLuint kAttrNormal = 1;
 inline constexpr GLuint kAttrColor = 2;
-inline constexpr GLuint kAttrUv = 3;
-inline constexpr GLuint kAttrMeshModel = 4;  // mat4: 4..7, one per instance
+inline constexpr GLuint kAttrSlot = 3;
+// Mesh instances.
+inline constexpr GLuint kAttrMeshModel = 4;      // mat4: 4..7
+inline constexpr GLuint kAttrSlotColors = 8;     // a colour per material slot: 8..11
+inline constexpr GLuint kAttrSlotEmission = 12;  // emission of the four slots
 
 // Quads.
 inline constexpr GLuint kAttrCorner = 0;

@@ -3,6 +3,7 @@
 // immutable once shared, so a copy never goes stale; a dead mesh's copy is freed.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/desktop/gl.h"
 #include "platform/mesh.h"
@@ -11,12 +12,34 @@ namespace desktop {
 
 using eng::SubMesh;
 
+// What the GPU holds of one vertex: the mesh's own data and the material slot it is drawn with,
+// so one instanced draw dresses every slot of a mesh from per-instance colours.
+struct GpuVertex {
+  eng::Vec3 position{0};
+  eng::Vec3 normal{0, 1, 0};
+  eng::Color color{1};
+  float slot = 0;  // kNoSlot for indices outside every slot: never drawn
+};
+inline constexpr float kNoSlot = 1000;
+
 struct GpuMesh {
   GLuint vao = 0;
   GLuint vertices = 0;
   GLuint indices = 0;
   uint32_t indexCount = 0;  // 0 when the mesh is unusable (an index past its vertices)
+  bool closed = false;      // closed and wound outwards: back faces never show
 };
+
+// The mesh as uploaded: a vertex used by two slots is split in two, so that each vertex carries
+// the one slot of the triangles around it.
+struct SlottedMesh {
+  std::vector<GpuVertex> vertices;
+  std::vector<uint32_t> indices;
+};
+SlottedMesh slotVertices(const eng::Mesh& mesh);
+// Every edge has a twin running the other way and the winding faces outwards: drawn with back
+// faces culled, the mesh looks the same.
+bool isClosed(const eng::Mesh& mesh);
 
 class GpuMeshes {
  public:
@@ -27,8 +50,6 @@ class GpuMeshes {
 
   // Bound-ready vertex array; the per-instance attributes are set by the caller.
   const GpuMesh& get(const eng::MeshRef& mesh);
-  // The index range of a slot, cut to what the mesh holds (empty when nothing is left).
-  static SubMesh slotRange(const eng::Mesh& mesh, uint32_t slot, uint32_t indexCount);
   // Frees the copies of meshes nobody holds any more.
   void collect();
 

@@ -2,20 +2,47 @@
 
 namespace desktop {
 
+// The instance carries the colours and emission of four material slots; a vertex takes those
+// of its own slot. A slot the draw does not show goes outside the clip volume, so its
+// triangles are dropped before any fragment.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_slot;
 layout(location = 4) in mat4 a_model;
+layout(location = 8) in vec4 a_slotColor0;
+layout(location = 9) in vec4 a_slotColor1;
+layout(location = 10) in vec4 a_slotColor2;
+layout(location = 11) in vec4 a_slotColor3;
+layout(location = 12) in vec4 a_slotEmission;
 uniform mat4 u_viewProjection;
 uniform mat4 u_shadowViewProjection;
+uniform float u_firstSlot;
 out vec3 v_normal;
 out vec4 v_color;
 out vec4 v_shadow;
+out float v_emission;
 void main() {
+  float k = a_slot - u_firstSlot;
+  vec4 material = k < 0.5 ? a_slotColor0 : k < 1.5 ? a_slotColor1 : k < 2.5 ? a_slotColor2 : a_slotColor3;
+  v_emission = k < 0.5 ? a_slotEmission.x
+             : k < 1.5 ? a_slotEmission.y
+             : k < 2.5 ? a_slotEmission.z : a_slotEmission.w;
+  v_color = a_color * material;
+  if (k < -0.5 || k > 3.5 || material.a < 0.0) {
+    v_normal = vec3(0.0, 1.0, 0.0);
+    v_shadow = vec4(0.0, 0.0, 0.0, 1.0);
+    gl_Position = vec4(0.0, 0.0, -2.0, 1.0);
+    return;
+  }
   vec4 world = a_model * vec4(a_position, 1.0);
-  v_normal = transpose(inverse(mat3(a_model))) * a_normal;
-  v_color = a_color;
+  // The cofactor matrix turns normals as the inverse transpose does, up to a scale that the
+  // fragment stage normalises away, for far less work a vertex than inverse().
+  mat3 m = mat3(a_model);
+  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  float handedness = dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0;
+  v_normal = handedness * (cofactor * a_normal);
   v_shadow = u_shadowViewProjection * world;
   gl_Position = u_viewProjection * world;
 }
@@ -25,8 +52,7 @@ const char* const kMeshFragment = R"(
 in vec3 v_normal;
 in vec4 v_color;
 in vec4 v_shadow;
-uniform vec4 u_material;
-uniform float u_emission;
+in float v_emission;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
@@ -50,14 +76,14 @@ float sunlight(float facing) {
 }
 
 void main() {
-  vec4 base = u_material * v_color;
+  vec4 base = v_color;
   vec3 n = normalize(v_normal);
   float facing = max(dot(n, -u_lightDirection), 0.0);
   float diffuse = facing * sunlight(facing);
   // Shade runs from the ambient colour (turned away or in shadow) up to the sun's colour, so
   // the default light never burns out and shadows keep a steady contrast on a small screen.
   vec3 lit = base.rgb * mix(u_ambient, u_lightColor, diffuse);
-  o_color = vec4(mix(lit, base.rgb, u_emission), base.a);
+  o_color = vec4(mix(lit, base.rgb, v_emission), base.a);
 }
 )";
 
