@@ -64,6 +64,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   shadowIndex_.clear();
   pending_.clear();
   quads_.clear();
+  sprites.startFrame();
 
   const eng::GameObject& co = camera.gameObject();
   eye_ = co.position();
@@ -95,7 +96,26 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
     }
   }
   for (const MeshBatch& b : out.opaque) out.instances += b.slots;
+  bakeSmallBatches(out);
   finishSorted(out);
+}
+
+void DrawListBuilder::bakeSmallBatches(DrawList& out) {
+  baker_.collect();
+  out.baked.clear();
+  out.bakedSlots = 0;
+  std::erase_if(out.opaque, [&](const MeshBatch& b) {
+    if (!MeshBaker::fits(*b.mesh, b.instances.size())) return false;
+    for (const MeshInstance& i : b.instances) baker_.bake(b.mesh, b.firstSlot, i, out.baked);
+    out.bakedSlots += b.slots;
+    return true;
+  });
+  out.bakedShadowFirst = out.baked.size();
+  std::erase_if(out.shadowCasters, [&](const ShadowBatch& b) {
+    if (!MeshBaker::fits(*b.mesh, b.models.size())) return false;
+    for (const eng::Mat4& m : b.models) baker_.bakeShadow(b.mesh, m, out.baked);
+    return true;
+  });
 }
 
 void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out) {
@@ -147,10 +167,10 @@ eng::Mat4 DrawListBuilder::billboard(const eng::Mat4& m) const {
   return r;
 }
 
-void DrawListBuilder::pushQuads(int order, eng::Vec3 at, QuadKind kind, eng::SpriteRef image, size_t first,
+void DrawListBuilder::pushQuads(int order, eng::Vec3 at, bool picture, eng::SpriteRef image, size_t first,
                                 uint32_t instances) {
   Pending p{order, glm::dot(at - eye_, forward_), uint32_t(pending_.size()), {}};
-  p.draw.kind = kind;
+  p.draw.picture = picture;
   p.draw.image = std::move(image);
   p.draw.first = uint32_t(first);
   p.draw.count = uint32_t(quads_.size() - first);
@@ -162,11 +182,12 @@ void DrawListBuilder::addSprite(const eng::SpriteRenderer& r, const eng::Mat4& m
   if (!r.sprite || r.fillAmount <= 0) return;
   const eng::Mat4 base = r.billboard ? billboard(m) : m;
   const size_t first = quads_.size();
+  const std::optional<eng::Vec4> onPage = sprites.place(r.sprite);
   quads_.push_back({inPlane(base, 0, 0, r.size.x, r.size.y),
                     r.color,
-                    {0, 0, 1, 1},
-                    {float(int(r.fillMethod)), std::min(r.fillAmount, 1.0f), 0, 0}});
-  pushQuads(r.order, translationOf(m), QuadKind::Picture, r.sprite, first, 1);
+                    onPage.value_or(eng::Vec4(0, 0, 1, 1)),
+                    {float(int(r.fillMethod)), std::min(r.fillAmount, 1.0f), float(QuadKind::Picture), 0}});
+  pushQuads(r.order, translationOf(m), true, onPage ? nullptr : r.sprite, first, 1);
 }
 
 bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
@@ -180,17 +201,19 @@ bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
         {inPlane(base, g.center.x * r.size, g.center.y * r.size, g.size.x * r.size, g.size.y * r.size),
          r.color,
          g.uv,
-         {0, 1, 0, 0}});
-  pushQuads(r.order, translationOf(m), QuadKind::Glyph, nullptr, first, 0);
+         {0, 1, float(QuadKind::Glyph), 0}});
+  pushQuads(r.order, translationOf(m), false, nullptr, first, 0);
   return true;
 }
 
 void DrawListBuilder::addSlider(const eng::Slider& r, const eng::Mat4& m) {
   const size_t first = quads_.size();
   const float filled = r.size.x * r.normalized();
-  quads_.push_back({inPlane(m, 0, 0, r.size.x, r.size.y), r.background});
-  if (filled > 0) quads_.push_back({inPlane(m, (filled - r.size.x) * 0.5f, 0, filled, r.size.y), r.fill});
-  pushQuads(r.order, translationOf(m), QuadKind::Picture, nullptr, first, uint32_t(quads_.size() - first));
+  const eng::Vec4 white = *sprites.place(nullptr);
+  quads_.push_back({inPlane(m, 0, 0, r.size.x, r.size.y), r.background, white});
+  if (filled > 0)
+    quads_.push_back({inPlane(m, (filled - r.size.x) * 0.5f, 0, filled, r.size.y), r.fill, white});
+  pushQuads(r.order, translationOf(m), true, nullptr, first, uint32_t(quads_.size() - first));
 }
 
 void DrawListBuilder::addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, float now) {
@@ -203,9 +226,9 @@ void DrawListBuilder::addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, 
     q[0] *= p.size;
     q[1] *= p.size;
     q[3] = eng::Vec4(p.position, 1);
-    quads_.push_back({q, p.color});
+    quads_.push_back({q, p.color, {0, 0, 1, 1}, {0, 1, float(QuadKind::Disc), 0}});
   }
-  pushQuads(r.order, translationOf(m), QuadKind::Disc, nullptr, first, uint32_t(particles_.size()));
+  pushQuads(r.order, translationOf(m), false, nullptr, first, uint32_t(particles_.size()));
 }
 
 void DrawListBuilder::finishSorted(DrawList& out) {
@@ -224,8 +247,11 @@ void DrawListBuilder::finishSorted(DrawList& out) {
     const uint32_t first = uint32_t(out.sortedQuads.size());
     out.sortedQuads.insert(out.sortedQuads.end(), quads_.begin() + p.draw.first,
                            quads_.begin() + p.draw.first + p.draw.count);
+    // Quads go on the run before unless the two read different pictures.
     SortedDraw* last = out.sorted.empty() ? nullptr : &out.sorted.back();
-    if (last && !last->isMesh && last->kind == p.draw.kind && last->image == p.draw.image) {
+    if (last && !last->isMesh && (!last->picture || !p.draw.picture || last->image == p.draw.image)) {
+      if (p.draw.picture && !last->picture) last->image = p.draw.image;
+      last->picture |= p.draw.picture;
       last->count += p.draw.count;
       last->instances += p.draw.instances;
       continue;
@@ -245,7 +271,10 @@ void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
   std::stable_sort(circles.begin(), circles.end(), [](auto* a, auto* b) { return a->order < b->order; });
   for (const eng::ScreenCircle* c : circles) {
     const eng::Vec3 p = c->gameObject().position();
-    out.discs.push_back({inPlane(eng::Mat4(1), p.x, p.y, 2 * c->radius, 2 * c->radius), c->color});
+    out.discs.push_back({inPlane(eng::Mat4(1), p.x, p.y, 2 * c->radius, 2 * c->radius),
+                         c->color,
+                         {0, 0, 1, 1},
+                         {0, 1, float(QuadKind::Disc), 0}});
   }
 }
 
@@ -256,7 +285,7 @@ void DrawListBuilder::addScreenText(const std::string& text, eng::Vec2 topLeft, 
   for (const GlyphQuad& g : layout.quads)
     out.glyphs.push_back({inPlane(eng::Mat4(1), origin.x + g.center.x * height,
                                   origin.y + g.center.y * height, g.size.x * height, g.size.y * height),
-                          color, g.uv});
+                          color, g.uv, eng::Vec4(0, 1, float(QuadKind::Glyph), 0)});
 }
 
 }  // namespace desktop

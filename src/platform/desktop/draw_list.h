@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/camera.h"
+#include "platform/desktop/mesh_baker.h"
 #include "platform/desktop/particle_sim.h"
 #include "platform/desktop/shadow_frustum.h"
+#include "platform/desktop/sprite_atlas.h"
 #include "platform/desktop/text_layout.h"
 #include "platform/drawables.h"
 #include "platform/world.h"
@@ -21,11 +23,12 @@ struct QuadInstance {
   eng::Mat4 model{1};  // maps the unit quad (-0.5..0.5 in x and y) into the world
   eng::Color color{1};
   eng::Vec4 uv{0, 0, 1, 1};    // u0, v0 (top left), u1, v1 (bottom right)
-  eng::Vec4 fill{0, 1, 0, 0};  // fill method (eng::FillMethod as a number), fill amount
+  eng::Vec4 fill{0, 1, 0, 0};  // fill method (eng::FillMethod as a number), fill amount, QuadKind
 };
 
-// How a quad takes its colour: a picture (white when it has none), glyph coverage from the
-// atlas, or a soft round disc.
+// How a quad takes its colour: a picture (from the sprite page or a texture of its own),
+// glyph coverage from the glyph atlas, or a soft round disc. Each quad says which, so one
+// draw takes quads of every kind.
 enum class QuadKind : uint8_t { Picture, Glyph, Disc };
 
 // Material slots one mesh draw dresses; a mesh with more slots is drawn once per four.
@@ -53,15 +56,16 @@ struct ShadowBatch {
   std::vector<eng::Mat4> models;
 };
 
-// One draw of the sorted pass: a transparent mesh slot, or a run of quads of one kind.
+// One draw of the sorted pass: a transparent mesh slot, or a run of quads that read at most one
+// picture texture besides the glyph atlas.
 struct SortedDraw {
   bool isMesh = false;
   eng::MeshRef mesh;  // with one instance showing one slot
   uint32_t firstSlot = 0;
   MeshInstance instance;
-  QuadKind kind = QuadKind::Picture;
-  eng::SpriteRef image;
-  uint32_t first = 0;  // range in DrawList::sortedQuads
+  bool picture = false;  // some quad reads a picture: from `image`, or the sprite page when null
+  eng::SpriteRef image;  // a picture too large for the sprite page
+  uint32_t first = 0;    // range in DrawList::sortedQuads
   uint32_t count = 0;
   uint32_t instances = 0;  // what the stats count (glyphs are not instances)
 };
@@ -79,10 +83,21 @@ struct DrawList {
   ShadowView shadow;
   std::vector<MeshBatch> opaque;
   std::vector<ShadowBatch> shadowCasters;
+  // World-space triangles of the meshes with few instances: [0, bakedShadowFirst) drawn in
+  // colour in one call, the rest into the shadow map in one call.
+  std::vector<GpuVertex> baked;
+  size_t bakedShadowFirst = 0;
+  int bakedSlots = 0;  // the baked instances' visible slots, as RenderStats counts them
   std::vector<SortedDraw> sorted;
   std::vector<QuadInstance> sortedQuads;
   int labels = 0;     // text labels listed
   int instances = 0;  // instances listed, as RenderStats counts them
+
+  // The draw calls this list costs.
+  int draws() const {
+    return int(shadowCasters.size() + opaque.size() + sorted.size()) + (bakedShadowFirst > 0) +
+           (baked.size() > bakedShadowFirst);
+  }
 };
 
 // Items in screen pixels over everything: screen circles and host texts.
@@ -98,6 +113,7 @@ class DrawListBuilder {
 
   explicit DrawListBuilder(TextLayoutCache& text) : text_(text) {}
 
+  SpriteAtlas sprites;        // the page the renderer uploads
   float shadowDistance = 45;  // units of view in front of the camera that get shadows
   void build(const eng::World& world, const eng::Camera& camera, DrawList& out);
   void buildScreen(const eng::World& world, ScreenList& out);
@@ -127,13 +143,15 @@ class DrawListBuilder {
   bool addLabel(const eng::TextLabel& r, const eng::Mat4& m);  // false when nothing shows
   void addSlider(const eng::Slider& r, const eng::Mat4& m);
   void addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, float now);
-  void pushQuads(int order, eng::Vec3 at, QuadKind kind, eng::SpriteRef image, size_t first,
+  void pushQuads(int order, eng::Vec3 at, bool picture, eng::SpriteRef image, size_t first,
                  uint32_t instances);
   eng::Mat4 billboard(const eng::Mat4& m) const;
   void finishSorted(DrawList& out);
+  void bakeSmallBatches(DrawList& out);
   Sun findSun(const eng::World& world) const;
 
   TextLayoutCache& text_;
+  MeshBaker baker_;
   std::unordered_map<BatchKey, size_t, KeyHash> batchIndex_;
   std::unordered_map<const eng::Mesh*, size_t> shadowIndex_;
   std::vector<Pending> pending_;

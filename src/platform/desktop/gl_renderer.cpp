@@ -13,6 +13,7 @@ namespace desktop {
 namespace {
 
 constexpr GLint kShadowUnit = 1;
+constexpr GLint kGlyphUnit = 2;
 constexpr GLsizei kQuadStride = GLsizei(sizeof(QuadInstance));
 constexpr GLsizei kModelStride = GLsizei(sizeof(eng::Mat4));
 constexpr GLsizei kInstanceStride = GLsizei(sizeof(MeshInstance));
@@ -38,10 +39,12 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(mesh_.id);
   glDeleteProgram(depthProgram_);
   glDeleteProgram(quad_.id);
-  glDeleteVertexArrays(1, &quadVao_);
-  const GLuint buffers[] = {quadCorners_, quadInstances_, meshInstances_, shadowModels_};
-  glDeleteBuffers(4, buffers);
-  glDeleteTextures(1, &atlasTexture_);
+  const GLuint arrays[] = {quadVao_, bakedVao_};
+  glDeleteVertexArrays(2, arrays);
+  const GLuint buffers[] = {quadCorners_, quadInstances_, meshInstances_, shadowModels_, bakedVertices_};
+  glDeleteBuffers(5, buffers);
+  const GLuint textures[] = {atlasTexture_, spriteTexture_};
+  glDeleteTextures(2, textures);
 }
 
 bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::string& fontFile) {
@@ -63,7 +66,7 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
   depthViewProjection_ = at(depthProgram_, "u_viewProjection");
   quad_.viewProjection = at(quad_.id, "u_viewProjection");
   quad_.texture = at(quad_.id, "u_texture");
-  quad_.mode = at(quad_.id, "u_mode");
+  quad_.glyphs = at(quad_.id, "u_glyphs");
 
   if (!shadowMap_.create(DrawListBuilder::kShadowResolution)) {
     error = "can't make the shadow map framebuffer";
@@ -81,6 +84,12 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
   glGenBuffers(1, &quadInstances_);
   glGenBuffers(1, &meshInstances_);
   glGenBuffers(1, &shadowModels_);
+  glGenVertexArrays(1, &bakedVao_);
+  glBindVertexArray(bakedVao_);
+  glGenBuffers(1, &bakedVertices_);
+  glBindBuffer(GL_ARRAY_BUFFER, bakedVertices_);
+  vertexAttributes();
+  glBindVertexArray(0);
   // Meshes are wound clockwise seen from their front in this engine's left-handed view.
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
@@ -93,6 +102,13 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenTextures(1, &spriteTexture_);
+  glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpriteAtlas::kMipLevels - 1);
   std::string fontError;
   if (!atlas.open(fontFile, fontError)) eng::debugLog("texts will not show: " + fontError);
   uploadAtlas();
@@ -132,6 +148,7 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
   builder_.build(world, camera, list_);
   stats.labels += list_.labels;
   uploadAtlas();
+  uploadSprites();
   uploadMeshInstances();
   drawShadows(stats);
 
@@ -166,6 +183,13 @@ void GlRenderer::uploadMeshInstances() {
     shadowFirst_.push_back(shadowModelData_.size());
     shadowModelData_.insert(shadowModelData_.end(), b.models.begin(), b.models.end());
   }
+  bakedInstance_ = meshInstanceData_.size();
+  meshInstanceData_.push_back({eng::Mat4(1), {eng::Color(1), eng::Color(1), eng::Color(1), eng::Color(1)}});
+  bakedShadowModel_ = shadowModelData_.size();
+  shadowModelData_.push_back(eng::Mat4(1));
+  glBindBuffer(GL_ARRAY_BUFFER, bakedVertices_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list_.baked.size() * sizeof(GpuVertex)), list_.baked.data(),
+               GL_STREAM_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshInstanceData_.size() * sizeof(MeshInstance)),
                meshInstanceData_.data(), GL_STREAM_DRAW);
@@ -182,7 +206,7 @@ void GlRenderer::setCulling(bool cull) {
 
 void GlRenderer::drawShadows(RenderStats& stats) {
   shadowMap_.begin();
-  if (list_.shadowCasters.empty()) return;
+  if (list_.shadowCasters.empty() && list_.baked.size() == list_.bakedShadowFirst) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -203,6 +227,15 @@ void GlRenderer::drawShadows(RenderStats& stats) {
     instanceMatrix(kAttrMeshModel, kModelStride, shadowFirst_[i] * sizeof(eng::Mat4));
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(g.indexCount), GL_UNSIGNED_INT, nullptr,
                             GLsizei(b.models.size()));
+    ++stats.drawCalls;
+  }
+  if (list_.baked.size() > list_.bakedShadowFirst) {
+    setCulling(true);  // open meshes were baked both ways round
+    glBindVertexArray(bakedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
+    instanceMatrix(kAttrMeshModel, kModelStride, bakedShadowModel_ * sizeof(eng::Mat4));
+    glDrawArraysInstanced(GL_TRIANGLES, GLint(list_.bakedShadowFirst),
+                          GLsizei(list_.baked.size() - list_.bakedShadowFirst), 1);
     ++stats.drawCalls;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -232,7 +265,30 @@ void GlRenderer::drawOpaque(RenderStats& stats) {
     drawMesh(b.mesh, b.firstSlot, opaqueFirst_[i], b.instances.size(), false, stats);
     stats.instances += b.slots;
   }
+  // After the crowds, so the ground under them fails the depth test instead of being shaded.
+  drawBaked(stats);
   setCulling(false);
+}
+
+void GlRenderer::drawBaked(RenderStats& stats) {
+  if (!list_.bakedShadowFirst) return;
+  setCulling(true);  // open meshes were baked both ways round
+  glUniform1f(mesh_.firstSlot, 0);
+  glBindVertexArray(bakedVao_);
+  bindMeshInstance(bakedInstance_);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, GLsizei(list_.bakedShadowFirst), 1);
+  ++stats.drawCalls;
+  stats.instances += list_.bakedSlots;
+}
+
+void GlRenderer::bindMeshInstance(size_t first) {
+  glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
+  const size_t base = first * sizeof(MeshInstance);
+  instanceMatrix(kAttrMeshModel, kInstanceStride, base + offsetof(MeshInstance, model));
+  for (GLuint k = 0; k < kSlotsPerDraw; ++k)
+    instanceVec4(kAttrSlotColors + k, kInstanceStride,
+                 base + offsetof(MeshInstance, colors) + k * sizeof(eng::Color));
+  instanceVec4(kAttrSlotEmission, kInstanceStride, base + offsetof(MeshInstance, emission));
 }
 
 void GlRenderer::drawMesh(const eng::MeshRef& mesh, uint32_t firstSlot, size_t firstInstance, size_t count,
@@ -276,8 +332,7 @@ void GlRenderer::drawSorted(RenderStats& stats) {
       uniformMatrix(quad_.viewProjection, list_.viewProjection);
       meshProgram = false;
     }
-    const GLuint texture = d.kind == QuadKind::Glyph ? atlasTexture_ : textures_.get(d.image);
-    drawQuads(d.kind, texture, d.first, d.count, stats);
+    drawQuads(d.image ? textures_.get(d.image) : spriteTexture_, d.first, d.count, stats);
     stats.instances += int(d.instances);
   }
   glDepthMask(GL_TRUE);
@@ -290,10 +345,12 @@ void GlRenderer::uploadQuads(const std::vector<QuadInstance>& quads) {
                GL_STREAM_DRAW);
 }
 
-void GlRenderer::drawQuads(QuadKind kind, GLuint texture, size_t first, size_t count, RenderStats& stats) {
+void GlRenderer::drawQuads(GLuint texture, size_t first, size_t count, RenderStats& stats) {
   if (!count) return;
-  glUniform1i(quad_.mode, int(kind));
   glUniform1i(quad_.texture, 0);
+  glUniform1i(quad_.glyphs, kGlyphUnit);
+  glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(quadVao_);
@@ -315,6 +372,17 @@ void GlRenderer::uploadAtlas() {
                   GL_RED, GL_UNSIGNED_BYTE, &atlas.pixels[size_t(atlas.dirtyTop) * GlyphAtlas::kSize]);
   glGenerateMipmap(GL_TEXTURE_2D);
   atlas.markUploaded();
+}
+
+void GlRenderer::uploadSprites() {
+  SpriteAtlas& page = builder_.sprites;
+  if (!page.dirty) return;
+  glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SpriteAtlas::kSize, SpriteAtlas::kSize, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, page.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  page.dirty = false;
 }
 
 void GlRenderer::drawScreen(const eng::World& world, const ViewRect& view, const std::string& hostText) {
@@ -343,8 +411,7 @@ void GlRenderer::drawScreen(const eng::World& world, const ViewRect& view, const
   all.insert(all.end(), screen_.glyphs.begin(), screen_.glyphs.end());
   uploadQuads(all);
   RenderStats overlay;  // the overlay is the host's, not the scene's: it stays out of the stats
-  drawQuads(QuadKind::Disc, textures_.get(nullptr), 0, screen_.discs.size(), overlay);
-  drawQuads(QuadKind::Glyph, atlasTexture_, screen_.discs.size(), screen_.glyphs.size(), overlay);
+  drawQuads(spriteTexture_, 0, all.size(), overlay);
   glDisable(GL_BLEND);
 }
 

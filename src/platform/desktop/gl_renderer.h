@@ -43,7 +43,7 @@ class GlRenderer {
   };
   struct QuadProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, texture = -1, mode = -1;
+    GLint viewProjection = -1, texture = -1, glyphs = -1;
   };
 
   void drawCamera(const eng::World& world, const eng::Camera& camera, const ViewRect& view, bool clearColour,
@@ -54,11 +54,14 @@ class GlRenderer {
   void drawMesh(const eng::MeshRef& mesh, uint32_t firstSlot, size_t firstInstance, size_t count,
                 bool seeThrough, RenderStats& stats);
   void setCulling(bool cull);
-  void drawQuads(QuadKind kind, GLuint texture, size_t first, size_t count, RenderStats& stats);
+  void bindMeshInstance(size_t first);
+  void drawBaked(RenderStats& stats);
+  void drawQuads(GLuint texture, size_t first, size_t count, RenderStats& stats);
   void useMeshProgram();
   void uploadMeshInstances();
   void uploadQuads(const std::vector<QuadInstance>& quads);
   void uploadAtlas();
+  void uploadSprites();
 
   MeshProgram mesh_;
   GLuint depthProgram_ = 0;
@@ -66,8 +69,10 @@ class GlRenderer {
   QuadProgram quad_;
   GLuint quadVao_ = 0, quadCorners_ = 0, quadInstances_ = 0;
   GLuint meshInstances_ = 0, shadowModels_ = 0;
+  GLuint bakedVao_ = 0, bakedVertices_ = 0;
+  size_t bakedInstance_ = 0, bakedShadowModel_ = 0;  // identity instances the baked draws read
   bool culling_ = false;
-  GLuint atlasTexture_ = 0;
+  GLuint atlasTexture_ = 0, spriteTexture_ = 0;
   GpuMeshes meshes_;
   GpuTextures textures_;
   ShadowMap shadowMap_;

@@ -37,15 +37,7 @@ const GpuMesh& GpuMeshes::get(const eng::MeshRef& mesh) {
   const SlottedMesh slotted = inRange ? slotVertices(*mesh) : SlottedMesh{};
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(slotted.vertices.size() * sizeof(GpuVertex)),
                slotted.vertices.data(), GL_STATIC_DRAW);
-  const auto stride = GLsizei(sizeof(GpuVertex));
-  auto attrib = [&](GLuint loc, GLint n, size_t offset) {
-    glEnableVertexAttribArray(loc);
-    glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-  };
-  attrib(kAttrPosition, 3, offsetof(GpuVertex, position));
-  attrib(kAttrNormal, 3, offsetof(GpuVertex, normal));
-  attrib(kAttrColor, 4, offsetof(GpuVertex, color));
-  attrib(kAttrSlot, 1, offsetof(GpuVertex, slot));
+  vertexAttributes();
   glGenBuffers(1, &g.indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(slotted.indices.size() * sizeof(uint32_t)),
@@ -57,16 +49,20 @@ const GpuMesh& GpuMeshes::get(const eng::MeshRef& mesh) {
   return g;
 }
 
-SlottedMesh slotVertices(const eng::Mesh& mesh) {
-  std::vector<float> slotOfIndex(mesh.indices.size(), kNoSlot);
-  if (mesh.submeshes.empty()) std::fill(slotOfIndex.begin(), slotOfIndex.end(), 0.0f);
+std::vector<float> slotOfIndices(const eng::Mesh& mesh) {
+  std::vector<float> slotOfIndex(mesh.indices.size(), mesh.submeshes.empty() ? 0.0f : kNoSlot);
   for (size_t s = 0; s < mesh.submeshes.size(); ++s) {
     const SubMesh r = mesh.submeshes[s];
     for (size_t i = r.firstIndex; i < size_t(r.firstIndex) + r.indexCount && i < slotOfIndex.size(); ++i)
       slotOfIndex[i] = float(s);
   }
+  return slotOfIndex;
+}
+
+SlottedMesh slotVertices(const eng::Mesh& mesh) {
+  const std::vector<float> slotOfIndex = slotOfIndices(mesh);
   SlottedMesh out;
-  for (const eng::Vertex& v : mesh.vertices) out.vertices.push_back({v.position, v.normal, v.color, -1});
+  for (const eng::Vertex& v : mesh.vertices) out.vertices.push_back({v.position, v.normal, v.color, -1, 0});
   // Copies of a vertex for its second and later slots.
   std::unordered_map<uint64_t, uint32_t> copies;
   out.indices.reserve(mesh.indices.size());

@@ -6,21 +6,12 @@
 #include <vector>
 
 #include "platform/desktop/gl.h"
+#include "platform/desktop/gpu_vertex.h"
 #include "platform/mesh.h"
 
 namespace desktop {
 
 using eng::SubMesh;
-
-// What the GPU holds of one vertex: the mesh's own data and the material slot it is drawn with,
-// so one instanced draw dresses every slot of a mesh from per-instance colours.
-struct GpuVertex {
-  eng::Vec3 position{0};
-  eng::Vec3 normal{0, 1, 0};
-  eng::Color color{1};
-  float slot = 0;  // kNoSlot for indices outside every slot: never drawn
-};
-inline constexpr float kNoSlot = 1000;
 
 struct GpuMesh {
   GLuint vao = 0;
@@ -30,13 +21,16 @@ struct GpuMesh {
   bool closed = false;      // closed and wound outwards: back faces never show
 };
 
-// The mesh as uploaded: a vertex used by two slots is split in two, so that each vertex carries
-// the one slot of the triangles around it.
+// The mesh as uploaded: each vertex carries the material slot it is drawn with, so one
+// instanced draw dresses every slot from per-instance colours. A vertex used by two slots is
+// split in two.
 struct SlottedMesh {
   std::vector<GpuVertex> vertices;
   std::vector<uint32_t> indices;
 };
 SlottedMesh slotVertices(const eng::Mesh& mesh);
+// The material slot of each index (kNoSlot outside every slot).
+std::vector<float> slotOfIndices(const eng::Mesh& mesh);
 // Every edge has a twin running the other way and the winding faces outwards: drawn with back
 // faces culled, the mesh looks the same.
 bool isClosed(const eng::Mesh& mesh);

@@ -16,6 +16,7 @@ layout(location = 9) in vec4 a_slotColor1;
 layout(location = 10) in vec4 a_slotColor2;
 layout(location = 11) in vec4 a_slotColor3;
 layout(location = 12) in vec4 a_slotEmission;
+layout(location = 13) in float a_emission;
 uniform mat4 u_viewProjection;
 uniform mat4 u_shadowViewProjection;
 uniform float u_firstSlot;
@@ -26,9 +27,9 @@ out float v_emission;
 void main() {
   float k = a_slot - u_firstSlot;
   vec4 material = k < 0.5 ? a_slotColor0 : k < 1.5 ? a_slotColor1 : k < 2.5 ? a_slotColor2 : a_slotColor3;
-  v_emission = k < 0.5 ? a_slotEmission.x
+  v_emission = (k < 0.5 ? a_slotEmission.x
              : k < 1.5 ? a_slotEmission.y
-             : k < 2.5 ? a_slotEmission.z : a_slotEmission.w;
+             : k < 2.5 ? a_slotEmission.z : a_slotEmission.w) + a_emission;
   v_color = a_color * material;
   if (k < -0.5 || k > 3.5 || material.a < 0.0) {
     v_normal = vec3(0.0, 1.0, 0.0);
@@ -109,25 +110,25 @@ uniform mat4 u_viewProjection;
 out vec2 v_uv;
 out vec2 v_local;
 out vec4 v_color;
-flat out vec2 v_fill;
+flat out vec3 v_fill;
 void main() {
   v_local = a_corner + 0.5;
   v_uv = mix(a_uv.xy, a_uv.zw, vec2(v_local.x, 1.0 - v_local.y));
   v_color = a_color;
-  v_fill = a_fill.xy;
+  v_fill = a_fill.xyz;
   gl_Position = u_viewProjection * a_model * vec4(a_corner, 0.0, 1.0);
 }
 )";
 
 // Fill methods as in eng::FillMethod: 0 none, 1 from the left, 2 from the bottom,
-// 3 clockwise from the top. Modes: 0 picture, 1 glyph coverage, 2 soft disc.
+// 3 clockwise from the top. Kinds, one a quad: 0 picture, 1 glyph coverage, 2 soft disc.
 const char* const kQuadFragment = R"(
 in vec2 v_uv;
 in vec2 v_local;
 in vec4 v_color;
-flat in vec2 v_fill;
+flat in vec3 v_fill;
 uniform sampler2D u_texture;
-uniform int u_mode;
+uniform sampler2D u_glyphs;
 out vec4 o_color;
 
 bool filled() {
@@ -146,10 +147,11 @@ bool filled() {
 void main() {
   if (!filled()) discard;
   vec4 c = v_color;
-  if (u_mode == 0) {
+  int kind = int(v_fill.z + 0.5);
+  if (kind == 0) {
     c *= texture(u_texture, v_uv);
-  } else if (u_mode == 1) {
-    c.a *= texture(u_texture, v_uv).r;
+  } else if (kind == 1) {
+    c.a *= texture(u_glyphs, v_uv).r;
   } else {
     float r = length(v_local - 0.5) * 2.0;
     c.a *= 1.0 - smoothstep(0.75, 1.0, r);
