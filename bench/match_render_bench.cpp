@@ -16,9 +16,9 @@
 
 #include "content/scenes.h"
 #include "match/controll.h"
-#include "platform/desktop/gl_renderer.h"
-#include "platform/desktop/screenshot.h"
 #include "platform/desktop/window.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/gl/screenshot.h"
 #include "platform/input_script.h"
 #include "platform/world.h"
 
@@ -104,14 +104,14 @@ void MatchFrame(benchmark::State& state) {
     return;
   }
   SDL_GL_SetSwapInterval(0);
-  desktop::GlRenderer renderer;
+  render::GlRenderer renderer;
   if (!renderer.init(error)) {
     state.SkipWithError(error.c_str());
     return;
   }
   BusyMatch match(int(state.range(0)), state.range(1) != 0);
-  desktop::RenderStats stats;
-  desktop::ViewRect view;
+  render::RenderStats stats;
+  render::ViewRect view;
   double drawSeconds = 0;
   match.world.onDraw = [&] {
     const auto start = std::chrono::steady_clock::now();
@@ -129,7 +129,7 @@ void MatchFrame(benchmark::State& state) {
   state.counters["draw_ms"] = drawSeconds * 1e3 / double(state.iterations());
   if (!shotFile.empty()) {
     match.step();  // one more frame, read before it is swapped away
-    if (!desktop::writePng(shotFile, desktop::readView(view), error)) state.SkipWithError(error.c_str());
+    if (!render::writePng(shotFile, render::readView(view), error)) state.SkipWithError(error.c_str());
   }
   match.world.onDraw = nullptr;
   state.counters["draw_calls"] = double(stats.drawCalls);

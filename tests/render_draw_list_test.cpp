@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera.h"
-#include "platform/desktop/draw_list.h"
-#include "platform/desktop/motion_pose.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/motion_pose.h"
 #include "platform/world.h"
 
 namespace {
@@ -23,10 +23,10 @@ std::shared_ptr<eng::Mesh> twoSlotMesh() {
 
 struct DrawListTest : ::testing::Test {
   eng::World world;
-  desktop::GlyphAtlas atlas;
-  desktop::TextLayoutCache text{atlas};
-  desktop::DrawListBuilder builder{text};
-  desktop::DrawList list;
+  render::GlyphAtlas atlas;
+  render::TextLayoutCache text{atlas};
+  render::DrawListBuilder builder{text};
+  render::DrawList list;
   eng::Camera* camera = nullptr;
   std::shared_ptr<eng::Mesh> mesh = twoSlotMesh();
   eng::MaterialRef red = std::make_shared<eng::Material>(eng::Material{"red", {1, 0, 0, 1}});
@@ -34,7 +34,7 @@ struct DrawListTest : ::testing::Test {
 
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(atlas.open(desktop::kDefaultFont, error)) << error;
+    ASSERT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
     Ref cam = world.create("camera");
     cam->setPosition(Vec3(0, 0, -10));
     camera = cam->add<eng::Camera>();
@@ -80,11 +80,11 @@ TEST_F(DrawListTest, ObjectsOfOneMeshInAnyMaterialsBecomeOneBatch) {
   meshAt(Vec3(0, 0, 5), {blue});  // second slot missing: drawn in white
   build();
   ASSERT_EQ(list.opaque.size(), 1u);
-  const desktop::MeshBatch& b = list.opaque[0];
+  const render::MeshBatch& b = list.opaque[0];
   ASSERT_EQ(b.instances.size(), size_t(kMany + 1));
   EXPECT_EQ(b.instances[0].colors[0], red->color);
   EXPECT_EQ(b.instances[0].colors[1], blue->color);
-  EXPECT_EQ(b.instances[0].colors[2], desktop::kHiddenSlot);  // the mesh has two slots
+  EXPECT_EQ(b.instances[0].colors[2], render::kHiddenSlot);  // the mesh has two slots
   EXPECT_EQ(b.instances[kMany].colors[0], blue->color);
   EXPECT_EQ(b.instances[kMany].colors[1], eng::Color(1));
   EXPECT_EQ(list.instances, 2 * (kMany + 1));
@@ -104,7 +104,7 @@ TEST_F(DrawListTest, MeshesWithFewInstancesAreBakedIntoOneDrawOpenOnesBothWaysRo
   ASSERT_EQ(list.bakedShadowFirst, 2u * 2 * 2 * 3);
   ASSERT_EQ(list.baked.size(), 2 * list.bakedShadowFirst);
   EXPECT_EQ(list.bakedSlots, 4);
-  const desktop::GpuVertex& first = list.baked[0];
+  const render::GpuVertex& first = list.baked[0];
   EXPECT_EQ(first.position, Vec3(-0.5f, 0, 5));  // in the world
   EXPECT_EQ(first.color, red->color);
   EXPECT_EQ(list.baked[6].color, blue->color);                // the second slot's triangle
@@ -130,7 +130,7 @@ TEST_F(DrawListTest, TransparentItemsGoByOrderThenFarToNearAndNeighboursMerge) {
   auto* farLow = spriteAt(Vec3(0, 0, 8), 0, picture);
   spriteAt(Vec3(0, 0, 1), 5, image());  // another picture, on the same sprite page
   auto large = std::make_shared<eng::Image>();
-  large->width = large->height = desktop::SpriteAtlas::kLargest + 1;
+  large->width = large->height = render::SpriteAtlas::kLargest + 1;
   large->rgba.assign(size_t(large->width * large->height) * 4, 255);
   spriteAt(Vec3(0, 0, 0.5f), 6, large);  // too large for the page: its own texture
   auto* glass =
@@ -141,7 +141,7 @@ TEST_F(DrawListTest, TransparentItemsGoByOrderThenFarToNearAndNeighboursMerge) {
   EXPECT_FALSE(list.sorted[0].isMesh);  // far sprite at order 0
   EXPECT_TRUE(list.sorted[1].isMesh);   // the glass between the two sprites
   EXPECT_EQ(list.sorted[1].instance.colors[0].a, 0.5f);
-  EXPECT_EQ(list.sorted[1].instance.colors[1], desktop::kHiddenSlot);  // drawn with the opaque ones
+  EXPECT_EQ(list.sorted[1].instance.colors[1], render::kHiddenSlot);  // drawn with the opaque ones
   EXPECT_EQ(list.sorted[2].count, 2u);  // the near sprite and the one above it, both on the page
   EXPECT_EQ(list.sorted[2].image, nullptr);
   EXPECT_EQ(list.sorted[3].image, large);
@@ -167,7 +167,7 @@ TEST_F(DrawListTest, SpritesWithoutPictureOrFillDrawNothing) {
   half->fillAmount = 0.5f;
   build();
   ASSERT_EQ(list.sortedQuads.size(), 1u);
-  EXPECT_EQ(list.sortedQuads[0].fill, eng::Vec4(3, 0.5f, float(desktop::QuadKind::Picture), 0));
+  EXPECT_EQ(list.sortedQuads[0].fill, eng::Vec4(3, 0.5f, float(render::QuadKind::Picture), 0));
 }
 
 TEST_F(DrawListTest, LabelsSlidersAndBurstsAddTheirQuads) {
@@ -199,17 +199,17 @@ TEST_F(DrawListTest, AnimationMovesTheDrawnObjectAndItsChildrenNotTheTransform) 
   Ref child = world.create("child", r->ref());
   child->setLocalPosition(Vec3(1, 0, 0));
   world.time.time = 0.25f;  // top of the bob
-  const eng::Mat4 drawn = desktop::drawnLocalToWorld(r->gameObject(), world.time.time);
+  const eng::Mat4 drawn = render::drawnLocalToWorld(r->gameObject(), world.time.time);
   EXPECT_GT(drawn[3].y, 0.05f);
   EXPECT_EQ(r->gameObject().position(), Vec3(0, 0, 5));
-  EXPECT_FLOAT_EQ(desktop::drawnLocalToWorld(*child, world.time.time)[3].y, drawn[3].y);
+  EXPECT_FLOAT_EQ(render::drawnLocalToWorld(*child, world.time.time)[3].y, drawn[3].y);
   anim->setEnabled(false);
-  EXPECT_EQ(desktop::drawnLocalToWorld(r->gameObject(), world.time.time)[3].y, 0);
+  EXPECT_EQ(render::drawnLocalToWorld(r->gameObject(), world.time.time)[3].y, 0);
 }
 
 TEST_F(DrawListTest, LightComesFromTheActiveLightOfThisWorldElseTheDefaultSun) {
   build();
-  EXPECT_EQ(list.sun.direction, glm::normalize(desktop::Sun().direction));
+  EXPECT_EQ(list.sun.direction, glm::normalize(render::Sun().direction));
   eng::World other;
   other.create("other light")->add<eng::Light>();
   world.makeCurrent();

@@ -1,0 +1,165 @@
+#pragma once
+// What one camera draws in one frame, gathered from the world's drawing components without
+// touching GL: opaque meshes grouped into instanced batches (one per mesh, whatever the
+// materials), shadow casters, and transparent
+// and interface items sorted by drawing order and distance, with neighbours of one kind
+// merged into single draws. The GL renderer only uploads and issues what is listed here.
+#include <unordered_map>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/drawables.h"
+#include "platform/render/mesh_baker.h"
+#include "platform/render/particle_sim.h"
+#include "platform/render/shadow_frustum.h"
+#include "platform/render/sprite_atlas.h"
+#include "platform/render/text_layout.h"
+#include "platform/world.h"
+
+namespace render {
+
+// Per-instance data of a flat quad (sprite, slider bar, particle, glyph, screen circle).
+struct QuadInstance {
+  eng::Mat4 model{1};  // maps the unit quad (-0.5..0.5 in x and y) into the world
+  eng::Color color{1};
+  eng::Vec4 uv{0, 0, 1, 1};    // u0, v0 (top left), u1, v1 (bottom right)
+  eng::Vec4 fill{0, 1, 0, 0};  // fill method (eng::FillMethod as a number), fill amount, QuadKind
+};
+
+// How a quad takes its colour: a picture (from the sprite page or a texture of its own),
+// glyph coverage from the glyph atlas, or a soft round disc. Each quad says which, so one
+// draw takes quads of every kind.
+enum class QuadKind : uint8_t { Picture, Glyph, Disc };
+
+// Material slots one mesh draw dresses; a mesh with more slots is drawn once per four.
+inline constexpr uint32_t kSlotsPerDraw = 4;
+// The colour of a slot an instance does not draw (its triangles are dropped).
+inline constexpr eng::Color kHiddenSlot{0, 0, 0, -1};
+
+// Per-instance data of a mesh draw: where it stands and how each of its slots looks, so
+// objects of one mesh in any materials (every crowd in its own skin) share one draw.
+struct MeshInstance {
+  eng::Mat4 model{1};
+  eng::Color colors[kSlotsPerDraw] = {kHiddenSlot, kHiddenSlot, kHiddenSlot, kHiddenSlot};
+  eng::Vec4 emission{0};  // per slot: 0 lit, 1 unlit full colour
+};
+
+struct MeshBatch {
+  eng::MeshRef mesh;
+  uint32_t firstSlot = 0;  // the instances' colours are slots firstSlot.. firstSlot + 3
+  std::vector<MeshInstance> instances;
+  int slots = 0;  // visible slots of all instances, as RenderStats counts them
+};
+
+struct ShadowBatch {
+  eng::MeshRef mesh;
+  std::vector<eng::Mat4> models;
+};
+
+// One draw of the sorted pass: a transparent mesh slot, or a run of quads that read at most one
+// picture texture besides the glyph atlas.
+struct SortedDraw {
+  bool isMesh = false;
+  eng::MeshRef mesh;  // with one instance showing one slot
+  uint32_t firstSlot = 0;
+  MeshInstance instance;
+  bool picture = false;  // some quad reads a picture: from `image`, or the sprite page when null
+  eng::SpriteRef image;  // a picture too large for the sprite page
+  uint32_t first = 0;    // range in DrawList::sortedQuads
+  uint32_t count = 0;
+  uint32_t instances = 0;  // what the stats count (glyphs are not instances)
+};
+
+struct Sun {
+  eng::Vec3 direction{0.35f, -0.8f,
+                      -0.45f};  // the way the light travels: down, towards a camera behind the field
+  eng::Vec3 color{1, 0.97f, 0.9f};
+  eng::Vec3 ambient{0.45f, 0.5f, 0.6f};
+};
+
+struct DrawList {
+  eng::Mat4 viewProjection{1};
+  Sun sun;
+  ShadowView shadow;
+  std::vector<MeshBatch> opaque;
+  std::vector<ShadowBatch> shadowCasters;
+  // World-space triangles of the meshes with few instances: [0, bakedShadowFirst) drawn in
+  // colour in one call, the rest into the shadow map in one call.
+  std::vector<GpuVertex> baked;
+  size_t bakedShadowFirst = 0;
+  int bakedSlots = 0;  // the baked instances' visible slots, as RenderStats counts them
+  std::vector<SortedDraw> sorted;
+  std::vector<QuadInstance> sortedQuads;
+  int labels = 0;     // text labels listed
+  int instances = 0;  // instances listed, as RenderStats counts them
+
+  // The draw calls this list costs.
+  int draws() const {
+    return int(shadowCasters.size() + opaque.size() + sorted.size()) + (bakedShadowFirst > 0) +
+           (baked.size() > bakedShadowFirst);
+  }
+};
+
+// Items in screen pixels over everything: screen circles and host texts.
+struct ScreenList {
+  std::vector<QuadInstance> discs;
+  std::vector<QuadInstance> glyphs;
+};
+
+class DrawListBuilder {
+ public:
+  static constexpr int kShadowResolution =
+      1024;  // texels a side: soft enough, and half the cost of 2048 in software GL
+
+  explicit DrawListBuilder(TextLayoutCache& text) : text_(text) {}
+
+  SpriteAtlas sprites;        // the page the renderer uploads
+  float shadowDistance = 45;  // units of view in front of the camera that get shadows
+  void build(const eng::World& world, const eng::Camera& camera, DrawList& out);
+  void buildScreen(const eng::World& world, ScreenList& out);
+  // A host text in screen pixels: top-left corner and line height.
+  void addScreenText(const std::string& text, eng::Vec2 topLeft, float height, eng::Color color,
+                     ScreenList& out);
+
+ private:
+  struct Pending {  // a sorted item before merging
+    int order = 0;
+    float depth = 0;
+    uint32_t seq = 0;
+    SortedDraw draw;  // first and count index `quads_`
+  };
+  struct BatchKey {
+    const eng::Mesh* mesh;
+    uint32_t firstSlot;
+    bool operator==(const BatchKey& o) const { return mesh == o.mesh && firstSlot == o.firstSlot; }
+  };
+  struct KeyHash {
+    size_t operator()(const BatchKey& k) const;
+  };
+
+  void addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out);
+  void addShadowCaster(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out);
+  void addSprite(const eng::SpriteRenderer& r, const eng::Mat4& m);
+  bool addLabel(const eng::TextLabel& r, const eng::Mat4& m);  // false when nothing shows
+  void addSlider(const eng::Slider& r, const eng::Mat4& m);
+  void addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, float now);
+  void pushQuads(int order, eng::Vec3 at, bool picture, eng::SpriteRef image, size_t first,
+                 uint32_t instances);
+  eng::Mat4 billboard(const eng::Mat4& m) const;
+  void finishSorted(DrawList& out);
+  void bakeSmallBatches(DrawList& out);
+  Sun findSun(const eng::World& world) const;
+
+  TextLayoutCache& text_;
+  MeshBaker baker_;
+  std::unordered_map<BatchKey, size_t, KeyHash> batchIndex_;
+  std::unordered_map<const eng::Mesh*, size_t> shadowIndex_;
+  std::vector<Pending> pending_;
+  std::vector<QuadInstance> quads_;
+  std::vector<Particle> particles_;
+  eng::Vec3 eye_{0};
+  eng::Vec3 forward_{0, 0, 1};
+  eng::Mat4 cameraRotation_{1};
+};
+
+}  // namespace render
