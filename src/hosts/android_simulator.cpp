@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <ctime>
-#include <nlohmann/json.hpp>
 
+#include "platform/json.h"
 #include "platform/world.h"
 #include "sdk/android/from_android.h"
 #include "sdk/android/pell_receive.h"
@@ -195,10 +195,10 @@ void AndroidSimulator::showSplash(const std::string&) {
 }
 
 void AndroidSimulator::queryGameData(const std::string& version) {
-  const nlohmann::json result = {
-      {"data", nlohmann::json::array({{{"fileUrl", settings.downloadUrl + version}}})}};
-  deliver(FromAndroid::onResourceResult,
-          result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  using eng::Json;
+  const Json result = Json::object(
+      {{"data", Json::array({Json::object({{"fileUrl", Json::string(settings.downloadUrl + version)}})})}});
+  deliver(FromAndroid::onResourceResult, result.dump());
 }
 
 void AndroidSimulator::hideBigNative(const std::string&) {

@@ -76,6 +76,25 @@ TEST_F(BridgeTest, OnlyWellFormedMessagesWithKnownCodesDispatch) {
   EXPECT_EQ(ad->codes, std::vector<std::string>{"1"});  // a number is read as its text
 }
 
+TEST_F(BridgeTest, ANumericMsgKeepsTheTextTheHostWrote) {
+  for (const char* number : {"1e2", "12345678901234567890123", "-0.50"}) {
+    ad->codes.clear();
+    hostSends(std::string(R"({"type":7,"msg":)") + number + "}");
+    EXPECT_EQ(ad->codes, std::vector<std::string>{number});
+  }
+}
+
+TEST_F(BridgeTest, ATextHoldingANulByteOrTooDeepDispatchesNothing) {
+  using namespace std::string_literals;
+  const std::string refused[] = {
+      "{\"type\":7,\"msg\":\"1\"}\0garbage"s,
+      "{\"type\":7,\"msg\":\"1\0\"}"s,
+      "{\"type\":7,\"msg\":\"1\",\"x\":" + std::string(600, '[') + std::string(600, ']') + "}",
+  };
+  for (const std::string& text : refused) hostSends(text);
+  EXPECT_TRUE(ad->codes.empty());
+}
+
 TEST_F(BridgeTest, LoginResultsLogThenCallTheListener) {
   hostSends(R"({"type":0,"msg":""})");
   hostSends(R"({"type":2,"msg":"player-7"})");

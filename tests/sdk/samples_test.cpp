@@ -1,6 +1,7 @@
 // The channel SDK's sample scenes against the desktop host: buttons, archive and resource
 // round trips, and the start-up behaviour with the SDK on and off.
 #include "platform/camera.h"
+#include "platform/json.h"
 #include "sdk/android/send_android.h"
 #include "sdk/samples/click_button.h"
 #include "sdk/samples/example_ad.h"
@@ -39,6 +40,18 @@ TEST_F(Samples, ArchiveButtonsStoreAndReadBackThroughTheHost) {
   EXPECT_EQ(requests(SendAndroid::getGameArchive), std::vector<sdk::HostRequest>({{26, "1"}}));
   run(0.3f);
   EXPECT_EQ(logged("存档数据1111"), 1u);
+}
+
+TEST_F(Samples, ADeeplyNestedArchiveIsLoggedAndIgnored) {
+  open(sdk::kExampleAdScene);
+  const int depth = 100'000;
+  const std::string archive = R"({"gameArchive":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+  world.find("PellReceive")
+      ->send(
+          "recieveMessageFromAndroid",
+          eng::Json::object({{"type", eng::Json::string("11")}, {"msg", eng::Json::string(archive)}}).dump());
+  EXPECT_EQ(logged("游戏数据" + archive), 1u);
+  for (const std::string& line : log) EXPECT_NE(line.rfind("存档数据", 0), 0u);
 }
 
 TEST_F(Samples, ResourceQueryLogsTheHostsUrl) {

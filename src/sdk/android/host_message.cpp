@@ -1,21 +1,21 @@
 #include "sdk/android/host_message.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
+
+#include "platform/json.h"
 
 namespace sdk {
 
 namespace {
 
-std::optional<std::string> typeText(const nlohmann::json& v) {
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_number_integer()) return v.dump();
+std::optional<std::string> typeText(const eng::Json& v) {
+  if (v.isString() || v.isInteger()) return v.text;
   return std::nullopt;
 }
 
-std::optional<std::string> msgText(const nlohmann::json& v) {
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_number()) return v.dump();
+// A number keeps the text the host wrote: 1e2 stays "1e2", a long integer keeps every digit.
+std::optional<std::string> msgText(const eng::Json& v) {
+  if (v.isString() || v.isNumber()) return v.text;
   return std::nullopt;
 }
 
@@ -34,11 +34,11 @@ std::optional<int32_t> parseDecimalInt32(const std::string& text) {
 }
 
 std::optional<HostMessage> parseHostMessage(const std::string& data) {
-  const nlohmann::json doc = nlohmann::json::parse(data, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-  const auto type = doc.find("type");
-  const auto msg = doc.find("msg");
-  if (type == doc.end() || msg == doc.end()) return std::nullopt;
+  const auto doc = eng::Json::parse(data);
+  if (!doc || !doc->isObject()) return std::nullopt;
+  const eng::Json* type = doc->find("type");
+  const eng::Json* msg = doc->find("msg");
+  if (!type || !msg) return std::nullopt;
   const auto typeString = typeText(*type);
   const auto msgString = msgText(*msg);
   if (!typeString || !msgString) return std::nullopt;

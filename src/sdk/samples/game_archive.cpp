@@ -1,7 +1,6 @@
 #include "sdk/samples/game_archive.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/json.h"
 #include "platform/log.h"
 #include "sdk/android/pell_receive.h"
 #include "sdk/android/send_android.h"
@@ -24,9 +23,9 @@ void GameArchive::getGameArchive(const std::string& GameArchiveVersion) {
 void GameArchive::onCallBack(int, std::string msg) {
   eng::debugLog("msg::::::::::" + msg);
   eng::debugLog("游戏数据" + msg);
-  const nlohmann::json doc = nlohmann::json::parse(msg, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return;
-  const auto archive = doc.find("gameArchive");
-  if (archive == doc.end()) return;
-  eng::debugLog("存档数据" + (archive->is_string() ? archive->get<std::string>() : archive->dump()));
+  const auto doc = eng::Json::parse(msg);
+  if (!doc || !doc->isObject()) return;
+  const eng::Json* archive = doc->find("gameArchive");
+  if (!archive) return;
+  eng::debugLog("存档数据" + (archive->isString() ? archive->text : archive->dump()));
 }

@@ -1,0 +1,49 @@
+#pragma once
+// A JSON value read from text or built by code, and written back compactly. Texts that reach the
+// game from outside (host messages, archives) are read here, so the reader is strict: the whole
+// text must be one value with only white space around it, strings must be valid UTF-8, a text
+// holding a NUL byte is refused, and nesting deeper than kJsonMaxDepth is refused before it can
+// exhaust the stack of any code that walks the value.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+// Arrays and objects nested inside each other, counting the outermost one.
+inline constexpr int kJsonMaxDepth = 512;
+
+struct Json {
+  enum class Kind { Null, Bool, Number, String, Array, Object };
+
+  Kind kind = Kind::Null;
+  bool flag = false;                                  // the value of a Bool
+  std::string text;                                   // a String's characters, a Number's own text
+  std::vector<Json> items;                            // an Array's elements
+  std::vector<std::pair<std::string, Json>> members;  // an Object's members, in text order
+
+  // Nothing when the text is not exactly one JSON value or breaks one of the rules above.
+  static std::optional<Json> parse(std::string_view text);
+
+  static Json string(std::string s);
+  static Json array(std::vector<Json> elements);
+  static Json object(std::vector<std::pair<std::string, Json>> members);
+
+  bool isString() const { return kind == Kind::String; }
+  bool isNumber() const { return kind == Kind::Number; }
+  bool isArray() const { return kind == Kind::Array; }
+  bool isObject() const { return kind == Kind::Object; }
+  // A number without fraction or exponent.
+  bool isInteger() const;
+
+  // The member of that name, the last one when a text repeats it; null when absent or not an object.
+  const Json* find(std::string_view name) const;
+
+  // No spaces or line breaks; numbers as their own text; characters above 126 kept as UTF-8,
+  // malformed UTF-8 replaced by U+FFFD.
+  std::string dump() const;
+};
+
+}  // namespace eng
