@@ -8,6 +8,7 @@
 // `--shot FILE` writes a frame after the measured ones as a PNG.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
@@ -31,6 +32,13 @@ constexpr int kMeasuredFrames = 240;  // the same four seconds of the match on e
 constexpr float kBotRing = 7;         // units from the player's leader: every crowd in view
 
 std::string shotFile;
+
+double processSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
 
 // Steering round a small square, two seconds a side, so the crowd keeps turning on screen.
 std::string steeringScript() {
@@ -122,11 +130,14 @@ void MatchFrame(benchmark::State& state) {
     glFinish();
     drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
+  const double cpuBefore = processSeconds();
   for (auto _ : state) {
     match.step();
     window.swap();
   }
   state.counters["draw_ms"] = drawSeconds * 1e3 / double(state.iterations());
+  // Every thread's time, the GL rasteriser's included: steadier than the wall clock on a busy machine.
+  state.counters["all_threads_cpu_ms"] = (processSeconds() - cpuBefore) * 1e3 / double(state.iterations());
   if (!shotFile.empty()) {
     match.step();  // one more frame, read before it is swapped away
     if (!render::writePng(shotFile, render::readView(view), error)) state.SkipWithError(error.c_str());

@@ -124,6 +124,19 @@ TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {
   EXPECT_EQ(list.bakedShadowFirst, 2u * 2 * 3);  // one object of two open triangles
 }
 
+TEST_F(DrawListTest, CastersWhoseShadowCannotReachTheViewAreLeftOut) {
+  world.create("sun")->setEulerAngles(Vec3(90, 0, 0));  // straight down
+  world.find("sun")->add<eng::Light>();
+  meshAt(Vec3(0, 0, 5), {red});   // in view: a receiver down to y = 0
+  meshAt(Vec3(0, 12, 8), {red});  // above the view, its shadow falls into it
+  meshAt(Vec3(12, 0, 5), {red});  // beside the view, its shadow stays beside it
+  builder.shadowDistance = 60;
+  build();
+  ASSERT_EQ(list.shadowCasters.size(), 0u);                              // baked: few instances
+  EXPECT_EQ(list.baked.size() - list.bakedShadowFirst, 2u * 2 * 2 * 3);  // two casters
+  for (size_t i = list.bakedShadowFirst; i < list.baked.size(); ++i) EXPECT_LT(list.baked[i].position.x, 1);
+}
+
 TEST_F(DrawListTest, TransparentItemsGoByOrderThenFarToNearAndNeighboursMerge) {
   auto picture = image();
   auto* nearLow = spriteAt(Vec3(0, 0, 2), 0, picture);

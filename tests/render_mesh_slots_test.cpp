@@ -38,6 +38,11 @@ TEST(MeshSlots, AVertexSharedBySlotsIsSplitAndUnslottedIndicesAreNeverDrawn) {
   EXPECT_EQ(s.vertices.size(), 4u + 2u + 3u);
   m.submeshes.clear();  // one slot for everything
   EXPECT_EQ(render::slotVertices(m).vertices.size(), 4u);
+  m.vertices.push_back(m.vertices[1]);  // an equal vertex is joined with the first
+  m.indices.insert(m.indices.end(), {4, 2, 3});
+  const render::SlottedMesh joined = render::slotVertices(m);
+  EXPECT_EQ(joined.vertices.size(), 4u);
+  EXPECT_EQ(joined.indices[9], joined.indices[1]);
 }
 
 TEST(MeshSlots, OnlyClosedMeshesWoundOutwardsMayLoseTheirBackFaces) {

@@ -1,6 +1,8 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/game_object.h"
 #include "platform/render/motion_pose.h"
@@ -27,6 +29,19 @@ eng::Bounds cullBox(const eng::Renderer& r, const eng::Mat4& m, bool billboard) 
   eng::Bounds local = r.localBounds();
   if (billboard) local.extents = eng::Vec3(glm::length(local.extents));
   return local.transformed(m);
+}
+
+// Meshes in view receive shadows, quads do not; every receiver lies above `floor`. A caster's
+// shadow stays inside the box it sweeps along the light down to that height, so a caster whose
+// swept box misses the view darkens nothing the camera sees.
+bool shadowReachesView(const eng::Bounds& box, eng::Vec3 light, float floor,
+                       const eng::Mat4& viewProjection) {
+  if (!std::isfinite(floor)) return false;  // nothing in view to fall on
+  const eng::Vec3 d = glm::normalize(light);
+  if (d.y > -0.05f) return true;  // a low sun throws shadows too far to bound
+  const eng::Vec3 far = d * std::max(0.0f, (box.max().y - floor) / -d.y);
+  const eng::Vec3 lo = glm::min(box.min(), box.min() + far), hi = glm::max(box.max(), box.max() + far);
+  return eng::boundsInFrustum({(lo + hi) * 0.5f, (hi - lo) * 0.5f}, viewProjection);
 }
 
 bool isBillboard(const eng::Renderer* r) {
@@ -75,16 +90,22 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   out.shadow = fitShadow(camera, world.screenSize, out.sun.direction, shadowDistance, kShadowResolution);
 
   const float now = world.time.time;
+  casters_.clear();
+  float floor = std::numeric_limits<float>::infinity();  // lowest point of a mesh in view
   for (const eng::Renderer* r : world.renderers()) {
     if (!r || !r->isActiveAndEnabled() || dynamic_cast<const eng::ScreenCircle*>(r)) continue;
     const eng::Mat4 m = drawnLocalToWorld(r->gameObject(), now);
     const auto* mesh = dynamic_cast<const eng::MeshRenderer*>(r);
-    if (mesh && mesh->mesh && r->castShadows &&
-        boundsInFrustum(cullBox(*r, m, false), out.shadow.viewProjection))
-      addShadowCaster(*mesh, m, out);
-    if (!boundsInFrustum(cullBox(*r, m, isBillboard(r)), out.viewProjection)) continue;
+    if (mesh && mesh->mesh && r->castShadows) {
+      const eng::Bounds box = cullBox(*r, m, false);
+      if (boundsInFrustum(box, out.shadow.viewProjection)) casters_.push_back({mesh, m, box});
+    }
+    const eng::Bounds box = cullBox(*r, m, isBillboard(r));
+    if (!boundsInFrustum(box, out.viewProjection)) continue;
     if (mesh) {
-      if (mesh->mesh) addMesh(*mesh, m, out);
+      if (!mesh->mesh) continue;
+      addMesh(*mesh, m, out);
+      floor = std::min(floor, box.min().y);
     } else if (auto* s = dynamic_cast<const eng::SpriteRenderer*>(r)) {
       addSprite(*s, m);
     } else if (auto* t = dynamic_cast<const eng::TextLabel*>(r)) {
@@ -95,6 +116,9 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
       addBurst(*p, m, now);
     }
   }
+  for (const Caster& c : casters_)
+    if (shadowReachesView(c.box, out.sun.direction, floor, out.viewProjection))
+      addShadowCaster(*c.mesh, c.model, out);
   for (const MeshBatch& b : out.opaque) out.instances += b.slots;
   bakeSmallBatches(out);
   finishSorted(out);

@@ -128,6 +128,11 @@ class DrawListBuilder {
     uint32_t seq = 0;
     SortedDraw draw;  // first and count index `quads_`
   };
+  struct Caster {  // a mesh inside the shadow box, kept if its shadow can reach the view
+    const eng::MeshRenderer* mesh;
+    eng::Mat4 model;
+    eng::Bounds box;
+  };
   struct BatchKey {
     const eng::Mesh* mesh;
     uint32_t firstSlot;
@@ -155,6 +160,7 @@ class DrawListBuilder {
   std::unordered_map<BatchKey, size_t, KeyHash> batchIndex_;
   std::unordered_map<const eng::Mesh*, size_t> shadowIndex_;
   std::vector<Pending> pending_;
+  std::vector<Caster> casters_;
   std::vector<QuadInstance> quads_;
   std::vector<Particle> particles_;
   eng::Vec3 eye_{0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 namespace render {
@@ -21,26 +22,19 @@ std::vector<float> slotOfIndices(const eng::Mesh& mesh) {
 SlottedMesh slotVertices(const eng::Mesh& mesh) {
   const std::vector<float> slotOfIndex = slotOfIndices(mesh);
   SlottedMesh out;
-  for (const eng::Vertex& v : mesh.vertices) out.vertices.push_back({v.position, v.normal, v.color, -1, 0});
-  // Copies of a vertex for its second and later slots.
-  std::unordered_map<uint64_t, uint32_t> copies;
   out.indices.reserve(mesh.indices.size());
+  // Equal vertices are stored once (a flat-shaded quad's two triangles share two corners), so
+  // the GPU transforms each corner once; the same corner in two slots is two vertices.
+  std::unordered_map<std::string_view, uint32_t> seen;
+  std::vector<GpuVertex> unique;
+  unique.reserve(mesh.indices.size());
   for (size_t i = 0; i < mesh.indices.size(); ++i) {
-    uint32_t index = mesh.indices[i];
-    const float slot = slotOfIndex[i];
-    if (out.vertices[index].slot < 0) {
-      out.vertices[index].slot = slot;
-    } else if (out.vertices[index].slot != slot) {
-      const uint64_t key = uint64_t(index) << 32 | uint32_t(slot);
-      auto [it, added] = copies.try_emplace(key, uint32_t(out.vertices.size()));
-      if (added) {
-        GpuVertex copy = out.vertices[index];
-        copy.slot = slot;
-        out.vertices.push_back(copy);
-      }
-      index = it->second;
-    }
-    out.indices.push_back(index);
+    const eng::Vertex& v = mesh.vertices[mesh.indices[i]];
+    unique.push_back({v.position, v.normal, v.color, slotOfIndex[i], 0});
+    const std::string_view bytes(reinterpret_cast<const char*>(&unique.back()), sizeof(GpuVertex));
+    auto [it, added] = seen.try_emplace(bytes, uint32_t(out.vertices.size()));
+    if (added) out.vertices.push_back(unique.back());
+    out.indices.push_back(it->second);
   }
   return out;
 }

@@ -11,7 +11,7 @@ namespace render {
 
 // The mesh as uploaded: each vertex carries the material slot it is drawn with, so one
 // instanced draw dresses every slot from per-instance colours. A vertex used by two slots is
-// split in two.
+// split in two; equal vertices are joined. Indices must be within the vertices.
 struct SlottedMesh {
   std::vector<GpuVertex> vertices;
   std::vector<uint32_t> indices;

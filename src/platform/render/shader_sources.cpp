@@ -66,10 +66,20 @@ float sunlight(float facing) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // Surfaces turned away from the sun need a larger bias to stay free of acne.
   float bias = mix(0.004, 0.0012, facing);
-  float lit = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      lit += texture(u_shadowMap, vec3(p.xy + vec2(float(x), float(y)) * u_shadowTexel, p.z - bias));
+  // Nine filtered taps a texel apart weigh the 4 x 4 texels round p by (1 - f, 1, 1, f) on each
+  // axis, f the point's place between texel centres. Four filtered taps, each placed inside a
+  // pair of texels so the filter splits it in the right ratio, give the same weights.
+  vec2 t = p.xy / u_shadowTexel - 0.5;
+  vec2 first = floor(t);
+  vec2 f = t - first;
+  vec2 weightA = 2.0 - f, weightB = 1.0 + f;
+  vec2 a = (first - 0.5 + 1.0 / weightA) * u_shadowTexel;
+  vec2 b = (first + 1.5 + f / weightB) * u_shadowTexel;
+  float z = p.z - bias;
+  float lit = weightA.x * weightA.y * texture(u_shadowMap, vec3(a.x, a.y, z)) +
+              weightB.x * weightA.y * texture(u_shadowMap, vec3(b.x, a.y, z)) +
+              weightA.x * weightB.y * texture(u_shadowMap, vec3(a.x, b.y, z)) +
+              weightB.x * weightB.y * texture(u_shadowMap, vec3(b.x, b.y, z));
   // Fade out at the edge of the shadowed box instead of stopping at a line.
   vec2 edge = min(p.xy, 1.0 - p.xy);
   float fade = clamp(min(edge.x, edge.y) * 20.0, 0.0, 1.0);
@@ -80,7 +90,8 @@ void main() {
   vec4 base = v_color;
   vec3 n = normalize(v_normal);
   float facing = max(dot(n, -u_lightDirection), 0.0);
-  float diffuse = facing * sunlight(facing);
+  // Turned away from the sun, a surface is in its own shade: no need to ask the shadow map.
+  float diffuse = facing > 0.0 ? facing * sunlight(facing) : 0.0;
   // Shade runs from the ambient colour (turned away or in shadow) up to the sun's colour, so
   // the default light never burns out and shadows keep a steady contrast on a small screen.
   vec3 lit = base.rgb * mix(u_ambient, u_lightColor, diffuse);
