@@ -100,9 +100,10 @@ TEST_F(DrawListTest, MeshesWithFewInstancesAreBakedIntoOneDrawOpenOnesBothWaysRo
   build();
   EXPECT_TRUE(list.opaque.empty());
   EXPECT_TRUE(list.shadowCasters.empty());
-  // Two objects of two open triangles, each drawn both ways round.
+  // Two objects of two open triangles, each drawn both ways round in colour; shadows are drawn
+  // without culling, so once.
   ASSERT_EQ(list.bakedShadowFirst, 2u * 2 * 2 * 3);
-  ASSERT_EQ(list.baked.size(), 2 * list.bakedShadowFirst);
+  ASSERT_EQ(list.baked.size(), list.bakedShadowFirst + 2 * 2 * 3);
   EXPECT_EQ(list.bakedSlots, 4);
   const render::GpuVertex& first = list.baked[0];
   EXPECT_EQ(first.position, Vec3(-0.5f, 0, 5));  // in the world
@@ -132,8 +133,8 @@ TEST_F(DrawListTest, CastersWhoseShadowCannotReachTheViewAreLeftOut) {
   meshAt(Vec3(12, 0, 5), {red});  // beside the view, its shadow stays beside it
   builder.shadowDistance = 60;
   build();
-  ASSERT_EQ(list.shadowCasters.size(), 0u);                              // baked: few instances
-  EXPECT_EQ(list.baked.size() - list.bakedShadowFirst, 2u * 2 * 2 * 3);  // two casters
+  ASSERT_EQ(list.shadowCasters.size(), 0u);                          // baked: few instances
+  EXPECT_EQ(list.baked.size() - list.bakedShadowFirst, 2u * 2 * 3);  // two casters
   for (size_t i = list.bakedShadowFirst; i < list.baked.size(); ++i) EXPECT_LT(list.baked[i].position.x, 1);
 }
 

@@ -214,14 +214,15 @@ void GlRenderer::drawShadows(RenderStats& stats) {
   // Slope-scaled offset keeps lit surfaces from shadowing themselves.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
+  // Every face goes in: with the slope-scaled offset a back face near an outline is sometimes
+  // the nearer one, and culling it would move the shadows' edges.
+  setCulling(false);
   glUseProgram(depthProgram_);
   uniformMatrix(depthViewProjection_, list_.shadow.viewProjection);
   for (size_t i = 0; i < list_.shadowCasters.size(); ++i) {
     const ShadowBatch& b = list_.shadowCasters[i];
     const GpuMesh& g = meshes_.get(b.mesh);
     if (!g.indexCount) continue;
-    // The front faces' depth is all the map keeps, so the back faces of closed meshes can go.
-    setCulling(g.closed);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
     instanceMatrix(kAttrMeshModel, kModelStride, shadowFirst_[i] * sizeof(eng::Mat4));
@@ -230,7 +231,6 @@ void GlRenderer::drawShadows(RenderStats& stats) {
     ++stats.drawCalls;
   }
   if (list_.baked.size() > list_.bakedShadowFirst) {
-    setCulling(true);  // open meshes were baked both ways round
     glBindVertexArray(bakedVao_);
     glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
     instanceMatrix(kAttrMeshModel, kModelStride, bakedShadowModel_ * sizeof(eng::Mat4));
@@ -239,7 +239,6 @@ void GlRenderer::drawShadows(RenderStats& stats) {
     ++stats.drawCalls;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
-  setCulling(false);
 }
 
 void GlRenderer::useMeshProgram() {
@@ -262,9 +261,11 @@ void GlRenderer::drawOpaque(RenderStats& stats) {
   useMeshProgram();
   for (size_t i = 0; i < list_.opaque.size(); ++i) {
     const MeshBatch& b = list_.opaque[i];
+    glFrontFace(b.mirrored ? GL_CCW : GL_CW);
     drawMesh(b.mesh, b.firstSlot, opaqueFirst_[i], b.instances.size(), false, stats);
     stats.instances += b.slots;
   }
+  glFrontFace(GL_CW);
   // After the crowds, so the ground under them fails the depth test instead of being shaded.
   drawBaked(stats);
   setCulling(false);

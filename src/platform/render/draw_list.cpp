@@ -53,7 +53,7 @@ bool isBillboard(const eng::Renderer* r) {
 }  // namespace
 
 size_t DrawListBuilder::KeyHash::operator()(const BatchKey& k) const {
-  return std::hash<const void*>()(k.mesh) ^ (size_t(k.firstSlot) * 0x9e3779b97f4a7c15ULL);
+  return std::hash<const void*>()(k.mesh) ^ (size_t(k.firstSlot * 2 + k.mirrored) * 0x9e3779b97f4a7c15ULL);
 }
 
 Sun DrawListBuilder::findSun(const eng::World& world) const {
@@ -168,8 +168,9 @@ void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, Dr
       ++shown;
     }
     if (!shown) continue;
-    auto [it, added] = batchIndex_.try_emplace(BatchKey{r.mesh.get(), first}, out.opaque.size());
-    if (added) out.opaque.push_back({r.mesh, first, {}, 0});
+    const bool mirror = mirrored(m);
+    auto [it, added] = batchIndex_.try_emplace(BatchKey{r.mesh.get(), first, mirror}, out.opaque.size());
+    if (added) out.opaque.push_back({r.mesh, first, {}, 0, mirror});
     MeshBatch& b = out.opaque[it->second];
     b.instances.push_back(opaque);
     b.slots += shown;

@@ -48,13 +48,17 @@ struct MeshBatch {
   eng::MeshRef mesh;
   uint32_t firstSlot = 0;  // the instances' colours are slots firstSlot.. firstSlot + 3
   std::vector<MeshInstance> instances;
-  int slots = 0;  // visible slots of all instances, as RenderStats counts them
+  int slots = 0;          // visible slots of all instances, as RenderStats counts them
+  bool mirrored = false;  // the models turn the mesh inside out: its winding reads the other way
 };
 
 struct ShadowBatch {
   eng::MeshRef mesh;
   std::vector<eng::Mat4> models;
 };
+
+// A model matrix that mirrors (negative determinant) turns clockwise triangles anticlockwise.
+inline bool mirrored(const eng::Mat4& m) { return glm::determinant(glm::mat3(m)) < 0; }
 
 // One draw of the sorted pass: a transparent mesh slot, or a run of quads that read at most one
 // picture texture besides the glyph atlas.
@@ -136,7 +140,10 @@ class DrawListBuilder {
   struct BatchKey {
     const eng::Mesh* mesh;
     uint32_t firstSlot;
-    bool operator==(const BatchKey& o) const { return mesh == o.mesh && firstSlot == o.firstSlot; }
+    bool mirrored;
+    bool operator==(const BatchKey& o) const {
+      return mesh == o.mesh && firstSlot == o.firstSlot && mirrored == o.mirrored;
+    }
   };
   struct KeyHash {
     size_t operator()(const BatchKey& k) const;

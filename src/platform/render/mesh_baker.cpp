@@ -24,6 +24,7 @@ void MeshBaker::bake(const eng::MeshRef& mesh, uint32_t firstSlot, const MeshIns
   const Facts& f = facts(mesh);
   if (!f.usable) return;
   const glm::mat3 turn = glm::inverseTranspose(glm::mat3(instance.model));
+  const int second = mirrored(instance.model) ? 2 : 1;  // keeps the triangles clockwise in the world
   const size_t n = mesh->indices.size() / 3 * 3;
   for (size_t t = 0; t < n; t += 3) {
     const float k = f.slotOfIndex[t] - float(firstSlot);
@@ -32,7 +33,9 @@ void MeshBaker::bake(const eng::MeshRef& mesh, uint32_t firstSlot, const MeshIns
     if (material.a < 0) continue;
     GpuVertex v[3];
     for (int c = 0; c < 3; ++c) {
-      const eng::Vertex& in = mesh->vertices[mesh->indices[t + size_t(c)]];
+      const eng::Vertex& in = mesh->vertices[mesh->indices[t + size_t(c == 0   ? 0
+                                                                      : c == 1 ? second
+                                                                               : 3 - second)]];
       v[c] = {eng::Vec3(instance.model * eng::Vec4(in.position, 1)), turn * in.normal, in.color * material, 0,
               instance.emission[int(k)]};
     }
@@ -42,16 +45,9 @@ void MeshBaker::bake(const eng::MeshRef& mesh, uint32_t firstSlot, const MeshIns
 }
 
 void MeshBaker::bakeShadow(const eng::MeshRef& mesh, const eng::Mat4& model, std::vector<GpuVertex>& out) {
-  const Facts& f = facts(mesh);
-  if (!f.usable) return;
-  const size_t n = mesh->indices.size() / 3 * 3;
-  for (size_t t = 0; t < n; t += 3) {
-    GpuVertex v[3];
-    for (int c = 0; c < 3; ++c)
-      v[c].position = eng::Vec3(model * eng::Vec4(mesh->vertices[mesh->indices[t + size_t(c)]].position, 1));
-    out.insert(out.end(), {v[0], v[1], v[2]});
-    if (!f.closed) out.insert(out.end(), {v[0], v[2], v[1]});
-  }
+  if (!facts(mesh).usable) return;
+  for (size_t i = 0; i < mesh->indices.size() / 3 * 3; ++i)
+    out.push_back({eng::Vec3(model * eng::Vec4(mesh->vertices[mesh->indices[i]].position, 1))});
 }
 
 void MeshBaker::collect() {

@@ -25,7 +25,7 @@ class MeshBaker {
   // meshes get each triangle twice, once each way round, so one culled draw shows both sides.
   void bake(const eng::MeshRef& mesh, uint32_t firstSlot, const MeshInstance& instance,
             std::vector<GpuVertex>& out);
-  // Positions only matter for shadows: every triangle of the mesh.
+  // Positions only matter for shadows: every triangle of the mesh, drawn without culling.
   void bakeShadow(const eng::MeshRef& mesh, const eng::Mat4& model, std::vector<GpuVertex>& out);
   void collect();  // forgets meshes nobody holds
 

@@ -1,10 +1,10 @@
 // Whole window frames of a busy match: the real "game" scene, seeded, started and steered by a
-// timed input script, with all ten leaders walking with large crowds close to the player's
-// leader, drawn by the GL renderer into a 540 x 960 window. Reports the frame (logic, drawing,
+// timed input script, all ten leaders starting with large crowds round the player's leader,
+// drawn by the GL renderer into a 540 x 960 window. Reports the frame (logic, drawing,
 // finished on the GPU) and the draw calls. Needs a display; the phone-class budget is measured
 // with software GL on two threads:
 //   LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1024x1024x24"
-//   build/bench/match_render_bench
+//   build/bench/window_bench
 // `--shot FILE` writes a frame after the measured ones as a PNG.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -49,14 +49,14 @@ std::string steeringScript() {
   return lines;
 }
 
-struct BusyMatch {
+struct ScriptedMatch {
   eng::World world;
   eng::InputScript script;
   int pets = 0;
 
   bool botsInView = false;
 
-  BusyMatch(int crowd, bool inView) : botsInView(inView) {
+  ScriptedMatch(int crowd, bool inView) : botsInView(inView) {
     world.random.setSeed(7);
     world.screenSize = {float(kWidth), float(kHeight)};
     content::registerScenes(world);
@@ -104,10 +104,10 @@ struct BusyMatch {
   }
 };
 
-void MatchFrame(benchmark::State& state) {
+void runBusyMatch(benchmark::State& state, bool botsInView) {
   desktop::Window window;
   std::string error;
-  if (!window.open("match render bench", kWidth, kHeight, false, error)) {
+  if (!window.open("window bench", kWidth, kHeight, false, error)) {
     state.SkipWithError(("no window: " + error).c_str());
     return;
   }
@@ -117,7 +117,7 @@ void MatchFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  BusyMatch match(int(state.range(0)), state.range(1) != 0);
+  ScriptedMatch match(int(state.range(0)), botsInView);
   render::RenderStats stats;
   render::ViewRect view;
   double drawSeconds = 0;
@@ -148,11 +148,14 @@ void MatchFrame(benchmark::State& state) {
   state.counters["labels"] = double(stats.labels);
   state.counters["pets"] = double(match.pets);
 }
-// Crowds of 40 with the bots roaming as in any match once they have left the player's leader,
-// and the same crowds all held in view: the stress case.
-BENCHMARK(MatchFrame)
-    ->Args({40, 0})
-    ->Args({40, 1})
+// Crowds of 40 (440 pets, as in a match's second half) with the bots roaming as in any match
+// once they have left the player's leader: the frame-time goal is measured on this one.
+void BusyMatch(benchmark::State& state) { runBusyMatch(state, false); }
+// The same crowds all held in view: the stress case.
+void BusyMatchAllCrowdsInView(benchmark::State& state) { runBusyMatch(state, true); }
+BENCHMARK(BusyMatch)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kMeasuredFrames);
+BENCHMARK(BusyMatchAllCrowdsInView)
+    ->Arg(40)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(kMeasuredFrames);
