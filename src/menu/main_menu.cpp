@@ -1,6 +1,7 @@
 #include "menu/main_menu.h"
 
-#include "menu/button_click_effect.h"
+#include "match_flow/button_click_effect.h"
+#include "match_flow/translate_languages.h"
 #include "menu/button_table.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
@@ -74,6 +75,7 @@ void MainMenu::onStart() { CheckUnlocked(); }
 void MainMenu::onFrame() {
   auto& w = world();
   timers += w.time.deltaTime;
+  BackToPlayPage();
   if (w.input.pointerDown) {
     if (auto* tip = NoEnoughTip.get(); tip && tip->activeSelf()) return;
     if (auto* camera = w.mainCamera()) {
@@ -99,7 +101,7 @@ void MainMenu::Press(eng::GameObject& hit) {
     return;
   }
   timer = kPressDelay;
-  restartClickEffect(hit);
+  match_flow::restartClickEffect(hit);
 }
 
 void MainMenu::ButtonClicked() {
@@ -114,7 +116,8 @@ void MainMenu::DownPanelReset() {
 void MainMenu::ShowTip(std::string str) {
   auto* tip = Tip.get();
   if (!tip) return;
-  if (auto* bg = tip->findChild("TipBg").get()) setText(bg->findChild("TipText").get(), str);
+  if (auto* bg = tip->findChild("TipBg").get())
+    match_flow::setTranslatedText(bg->findChild("TipText").get(), str);
   tip->send("Play");
 }
 
@@ -132,6 +135,14 @@ void MainMenu::SwitchTab(eng::GameObject& tab, float page) {
     store.setInt(progress::kShowSkin, store.getInt(progress::kCurSkin));
     showSkin = store.getInt(progress::kShowSkin);
   }
+}
+
+void MainMenu::BackToPlayPage() {
+  auto& input = world().input;
+  auto* camera = world().mainCamera();
+  if (!input.keyDown(eng::Key::Back) || !camera || camera->gameObject().position().x == kPagePlay) return;
+  input.takeKey(eng::Key::Back);
+  if (auto* tab = named("b_playmode")) SwitchTab(*tab, kPagePlay);
 }
 
 void MainMenu::OpenSkinPage() {

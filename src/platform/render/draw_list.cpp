@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/draw_layer.h"
 #include "platform/game_object.h"
 #include "platform/render/motion_pose.h"
 
@@ -12,6 +13,7 @@ namespace render {
 namespace {
 
 const eng::Material kWhite{"white", eng::Color(1), 0};
+constexpr float kOutlineWidth = 0.045f;  // of the line height
 
 eng::Vec3 translationOf(const eng::Mat4& m) { return eng::Vec3(m[3]); }
 
@@ -80,6 +82,10 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   pending_.clear();
   quads_.clear();
   sprites.startFrame();
+  layerPaths_.assign(1, {});
+  firstItem_ = items ? items->size() : 0;
+  layerOfObject_.clear();
+  screen_ = world.screenSize;
 
   const eng::GameObject& co = camera.gameObject();
   eye_ = co.position();
@@ -95,6 +101,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   for (const eng::Renderer* r : world.renderers()) {
     if (!r || !r->isActiveAndEnabled() || dynamic_cast<const eng::ScreenCircle*>(r)) continue;
     const eng::Mat4 m = drawnLocalToWorld(r->gameObject(), now);
+    current_ = r;
     const auto* mesh = dynamic_cast<const eng::MeshRenderer*>(r);
     if (mesh && mesh->mesh && r->castShadows) {
       const eng::Bounds box = cullBox(*r, m, false);
@@ -102,6 +109,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
     }
     const eng::Bounds box = cullBox(*r, m, isBillboard(r));
     if (!boundsInFrustum(box, out.viewProjection)) continue;
+    currentLayer_ = layerOf(r->gameObject());
     if (mesh) {
       if (!mesh->mesh) continue;
       addMesh(*mesh, m, out);
@@ -152,7 +160,12 @@ void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, Dr
       const eng::Material* mat =
           slot < r.materials.size() && r.materials[slot] ? r.materials[slot].get() : &kWhite;
       if (mat->color.a < 0.999f) {
-        Pending p{r.order, glm::dot(translationOf(m) - eye_, forward_), uint32_t(pending_.size()), {}};
+        Pending p{r.order,
+                  glm::dot(translationOf(m) - eye_, forward_),
+                  uint32_t(pending_.size()),
+                  {},
+                  currentLayer_,
+                  &r};
         p.draw.isMesh = true;
         p.draw.mesh = r.mesh;
         p.draw.firstSlot = first;
@@ -166,6 +179,14 @@ void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, Dr
       opaque.colors[k] = mat->color;
       opaque.emission[int(k)] = mat->emission;
       ++shown;
+    }
+    if (items && first == 0 && opaque.colors[0].a >= 0) {  // listed once, by its first slot
+      Pending p;
+      p.draw.isMesh = true;
+      p.draw.instance.model = m;
+      p.from = &r;
+      p.layer = currentLayer_;
+      listItem(p, out.viewProjection, screen_);
     }
     if (!shown) continue;
     const bool mirror = mirrored(m);
@@ -194,7 +215,7 @@ eng::Mat4 DrawListBuilder::billboard(const eng::Mat4& m) const {
 
 void DrawListBuilder::pushQuads(int order, eng::Vec3 at, bool picture, eng::SpriteRef image, size_t first,
                                 uint32_t instances) {
-  Pending p{order, glm::dot(at - eye_, forward_), uint32_t(pending_.size()), {}};
+  Pending p{order, glm::dot(at - eye_, forward_), uint32_t(pending_.size()), {}, currentLayer_, current_};
   p.draw.picture = picture;
   p.draw.image = std::move(image);
   p.draw.first = uint32_t(first);
@@ -221,12 +242,23 @@ bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
   if (layout.quads.empty()) return false;
   const eng::Mat4 base = r.billboard ? billboard(m) : m;
   const size_t first = quads_.size();
-  for (const GlyphQuad& g : layout.quads)
-    quads_.push_back(
-        {inPlane(base, g.center.x * r.size, g.center.y * r.size, g.size.x * r.size, g.size.y * r.size),
-         r.color,
-         g.uv,
-         {0, 1, float(QuadKind::Glyph), 0}});
+  auto glyphs = [&](eng::Vec2 shift, eng::Color color) {
+    for (const GlyphQuad& g : layout.quads)
+      quads_.push_back({inPlane(base, (g.center.x + shift.x) * r.size, (g.center.y + shift.y) * r.size,
+                                g.size.x * r.size, g.size.y * r.size),
+                        color,
+                        g.uv,
+                        {0, 1, float(QuadKind::Glyph), 0}});
+  };
+  // The rim: the glyphs in the outline colour shifted eight ways under the text, in the same draw.
+  if (r.outline.a > 0) {
+    const eng::Color rim(eng::Vec3(r.outline), r.outline.a * r.color.a);
+    for (int k = 0; k < 8; ++k) {
+      const float a = 3.14159265f * 0.25f * float(k);
+      glyphs(kOutlineWidth * eng::Vec2(std::cos(a), std::sin(a)), rim);
+    }
+  }
+  glyphs(eng::Vec2(0), r.color);
   pushQuads(r.order, translationOf(m), false, nullptr, first, 0);
   return true;
 }
@@ -256,14 +288,41 @@ void DrawListBuilder::addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, 
   pushQuads(r.order, translationOf(m), false, nullptr, first, uint32_t(particles_.size()));
 }
 
+uint32_t DrawListBuilder::layerOf(const eng::GameObject& o) {
+  if (auto it = layerOfObject_.find(&o); it != layerOfObject_.end()) return it->second;
+  const eng::GameObject* parent = o.parent().get();
+  uint32_t layer = parent ? layerOf(*parent) : 0;
+  if (const auto* l = o.get<eng::DrawLayer>(); l && l->enabled()) {
+    std::vector<uint64_t> path = layerPaths_[layer];
+    path.push_back(uint64_t(uint32_t(l->order) ^ 0x80000000u) << 32 | l->made());
+    layerPaths_.push_back(std::move(path));
+    layer = uint32_t(layerPaths_.size() - 1);
+  }
+  layerOfObject_.emplace(&o, layer);
+  return layer;
+}
+
 void DrawListBuilder::finishSorted(DrawList& out) {
-  // Higher order on top; within an order, far before near so blending reads right.
-  std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+  // A layer draws after the layers it lies in and after its lower siblings, as a whole.
+  std::vector<uint32_t> byPath(layerPaths_.size()), rank(layerPaths_.size());
+  for (uint32_t i = 0; i < byPath.size(); ++i) byPath[i] = i;
+  std::sort(byPath.begin(), byPath.end(),
+            [this](uint32_t a, uint32_t b) { return layerPaths_[a] < layerPaths_[b]; });
+  for (uint32_t i = 0; i < byPath.size(); ++i) rank[byPath[i]] = i;
+  if (items)
+    for (size_t i = firstItem_; i < items->size(); ++i) (*items)[i].layer = rank[(*items)[i].layer];
+  // Then higher order on top; within an order, far before near so blending reads right.
+  std::sort(pending_.begin(), pending_.end(), [&rank](const Pending& a, const Pending& b) {
+    if (a.layer != b.layer) return rank[a.layer] < rank[b.layer];
     if (a.order != b.order) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.seq < b.seq;
   });
   for (Pending& p : pending_) {
+    if (items && listItem(p, out.viewProjection, screen_)) {
+      items->back().layer = rank[p.layer];
+      items->back().sorted = true;
+    }
     out.instances += int(p.draw.instances);
     if (p.draw.isMesh) {
       out.sorted.push_back(std::move(p.draw));
@@ -286,6 +345,38 @@ void DrawListBuilder::finishSorted(DrawList& out) {
   }
 }
 
+bool DrawListBuilder::listItem(const Pending& p, const eng::Mat4& viewProjection, eng::Vec2 screen) {
+  DrawItem item;
+  item.object = p.from ? &p.from->gameObject() : nullptr;
+  item.layer = p.layer;
+  eng::Vec2 lo(1e9f), hi(-1e9f);
+  auto take = [&](eng::Vec3 at) {
+    const eng::Vec4 c = viewProjection * eng::Vec4(at, 1);
+    if (c.w <= 1e-6f) return;
+    const eng::Vec2 ndc = eng::Vec2(c) / c.w;
+    const eng::Vec2 px((ndc.x + 1) * 0.5f * screen.x, (1 - ndc.y) * 0.5f * screen.y);
+    lo = glm::min(lo, px);
+    hi = glm::max(hi, px);
+  };
+  if (p.draw.isMesh) {
+    item.kind = "mesh";
+    const eng::Bounds b = p.from->localBounds().transformed(p.draw.instance.model);
+    for (int corner = 0; corner < 8; ++corner)
+      take(b.center + b.extents * eng::Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
+  } else {
+    item.kind = dynamic_cast<const eng::TextLabel*>(p.from) ? "label" : "sprite";
+    for (uint32_t i = p.draw.first; i < p.draw.first + p.draw.count; ++i)
+      for (eng::Vec2 corner :
+           {eng::Vec2(-0.5f), eng::Vec2(0.5f), eng::Vec2(-0.5f, 0.5f), eng::Vec2(0.5f, -0.5f)})
+        take(eng::Vec3(quads_[i].model * eng::Vec4(corner, 0, 1)));
+    if (auto* label = dynamic_cast<const eng::TextLabel*>(p.from)) item.text = label->text;
+  }
+  if (lo.x > hi.x) return false;
+  item.rect = {lo.x, lo.y, hi.x, hi.y};
+  items->push_back(std::move(item));
+  return true;
+}
+
 void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
   out.discs.clear();
   out.glyphs.clear();
@@ -300,6 +391,11 @@ void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
                          c->color,
                          {0, 0, 1, 1},
                          {0, 1, float(QuadKind::Disc), 0}});
+    if (items && c->color.a > 0 && c->radius > 0)
+      items->push_back({"circle", &c->gameObject(),
+                        eng::Vec4(p.x - c->radius, world.screenSize.y - p.y - c->radius, p.x + c->radius,
+                                  world.screenSize.y - p.y + c->radius),
+                        ""});
   }
 }
 
