@@ -15,10 +15,9 @@
 #include <memory>
 #include <string>
 
+#include "bench_window.h"
 #include "content/scenes.h"
 #include "match/controll.h"
-#include "platform/desktop/window.h"
-#include "platform/gl/gl_renderer.h"
 #include "platform/gl/screenshot.h"
 #include "platform/input_script.h"
 #include "platform/world.h"
@@ -105,18 +104,10 @@ struct ScriptedMatch {
 };
 
 void runBusyMatch(benchmark::State& state, bool botsInView) {
-  desktop::Window window;
-  std::string error;
-  if (!window.open("window bench", kWidth, kHeight, false, error)) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
-  SDL_GL_SetSwapInterval(0);
-  render::GlRenderer renderer;
-  if (!renderer.init(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  BenchWindow gl;
+  if (!gl.open(state, "window bench", kWidth, kHeight)) return;
+  desktop::Window& window = gl.window;
+  render::GlRenderer& renderer = gl.renderer;
   ScriptedMatch match(int(state.range(0)), botsInView);
   render::RenderStats stats;
   render::ViewRect view;
@@ -140,6 +131,7 @@ void runBusyMatch(benchmark::State& state, bool botsInView) {
   state.counters["all_threads_cpu_ms"] = (processSeconds() - cpuBefore) * 1e3 / double(state.iterations());
   if (!shotFile.empty()) {
     match.step();  // one more frame, read before it is swapped away
+    std::string error;
     if (!render::writePng(shotFile, render::readView(view), error)) state.SkipWithError(error.c_str());
   }
   match.world.onDraw = nullptr;

@@ -300,13 +300,7 @@ void GlRenderer::drawMesh(const eng::MeshRef& mesh, uint32_t firstSlot, size_t f
   setCulling(g.closed && !seeThrough);
   glUniform1f(mesh_.firstSlot, float(firstSlot));
   glBindVertexArray(g.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
-  const size_t base = firstInstance * sizeof(MeshInstance);
-  instanceMatrix(kAttrMeshModel, kInstanceStride, base + offsetof(MeshInstance, model));
-  for (GLuint k = 0; k < kSlotsPerDraw; ++k)
-    instanceVec4(kAttrSlotColors + k, kInstanceStride,
-                 base + offsetof(MeshInstance, colors) + k * sizeof(eng::Color));
-  instanceVec4(kAttrSlotEmission, kInstanceStride, base + offsetof(MeshInstance, emission));
+  bindMeshInstance(firstInstance);
   glDrawElementsInstanced(GL_TRIANGLES, GLsizei(g.indexCount), GL_UNSIGNED_INT, nullptr, GLsizei(count));
   ++stats.drawCalls;
 }
