@@ -7,9 +7,7 @@ namespace eng {
 
 Renderer::~Renderer() = default;
 
-void Renderer::enabledChanged() {
-  world().wakeRenderer(*this);
-}
+void Renderer::enabledChanged() { world().wakeRenderer(*this); }
 
 Bounds Renderer::worldBounds() const { return localBounds().transformed(gameObject().localToWorld()); }
 
