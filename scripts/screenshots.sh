@@ -34,7 +34,8 @@ steer=''
 for k in $(seq 0 63); do
   steer+="$((k * 2)).5 joystick $(echo '1 0|0 1|-1 0|0 -1' | cut -d'|' -f$((k % 4 + 1)))\n"
 done
-match_script="1.0 tap 270 600\n61 tap 270 600\n62 tap b_nocrowd\n124 tap b_nothx\n$steer"
+# The clock starts with the first tap.
+match_script="1.0 tap 270 600\n62 tap 270 600\n63 tap b_nocrowd\n125 tap b_nothx\n$steer"
 
 menu_shots() {  # LANG SUFFIX
   local l=$1 s=$2
@@ -58,11 +59,11 @@ match_shots() {  # LANG SUFFIX
   local l=$1 s=$2
   shot "match_tutorial$s" "$l" game 1 "$match_setup" "$match_script"
   shot "match_field$s" "$l" game 8 "$match_setup" "$match_script"
-  shot "match_half_time$s" "$l" game 57 "$match_setup" "$match_script"
-  shot "match_tap_to_continue$s" "$l" game 60.8 "$match_setup" "$match_script"
-  shot "match_bonus_offer$s" "$l" game 61.6 "$match_setup" "$match_script"
-  shot "match_extra_time$s" "$l" game 123 "$match_setup" "$match_script"
-  shot "match_end$s" "$l" game 125.5 "$match_setup" "$match_script"
+  shot "match_half_time$s" "$l" game 58 "$match_setup" "$match_script"
+  shot "match_tap_to_continue$s" "$l" game 61.8 "$match_setup" "$match_script"
+  shot "match_bonus_offer$s" "$l" game 62.6 "$match_setup" "$match_script"
+  shot "match_extra_time$s" "$l" game 124 "$match_setup" "$match_script"
+  shot "match_end$s" "$l" game 126.5 "$match_setup" "$match_script"
 }
 
 menu_shots zh '' &
