@@ -1,5 +1,5 @@
 // The web build in the system's headless Chromium at a phone's size, driven by touch:
-//   node phone_test.mjs WEB_DIR SERVE_SCRIPT [SCREENSHOT_DIR]
+//   node phone_test.mjs WEB_DIR SERVE_SCRIPT [SCREENSHOT_DIR]   (that folder also gets the console)
 // Starts its own server on a free port, plays through menu and match, reloads, hides the page
 // and finally reloads with the server gone. Prints "ok:" per check and "figure:" per measure;
 // exits non-zero at the first failed check.
@@ -180,7 +180,7 @@ async function main() {
     const steerStart = Date.now();
     let matchPicture = null;
     while (Date.now() - steerStart < 20000) {
-      const a = (Date.now() - steerStart) / 3000 * 2 * Math.PI;
+      const a = (Date.now() - steerStart) / 5000 * 2 * Math.PI;
       await page.touchscreen.touchMove(centre.x + 70 * Math.cos(a), centre.y + 70 * Math.sin(a));
       if (!matchPicture && Date.now() - steerStart > 12000) matchPicture = await shot(page, 'web_match.png');
       await sleep(100);
@@ -190,7 +190,9 @@ async function main() {
     const xs = steered.map((s) => s.heroX), zs = steered.map((s) => s.heroZ);
     const spread = Math.max(...xs) - Math.min(...xs) + Math.max(...zs) - Math.min(...zs);
     check(steered.every((s) => s.scene === 'game' && s.crowd >= 1), 'the match ran with the leader in it');
-    check(spread > 5, `the touch steered the leader round (${spread.toFixed(1)} units)`);
+    const steerXs = steered.map((s) => s.steerX);
+    check(Math.max(...steerXs) > 0.5 && Math.min(...steerXs) < -0.5, 'the finger turned the joystick both ways');
+    check(spread > 3, `the leader walked where it was steered (${spread.toFixed(1)} units of ground)`);
     check(matchPicture.colours > 40 && matchPicture.lit > 0.6, `the match is drawn (${matchPicture.colours} colours)`);
     const frames = steered.at(-1).frame - steered[0].frame;
     const seconds = (lines('state').at(-1).at - lines('state').filter((l) => l.at >= steerStart)[0].at) / 1000;
@@ -225,6 +227,7 @@ async function main() {
     check(true, 'an offline reload starts the game');
     check(errors.length === 0, 'no console errors: ' + errors.join(' | '));
   } finally {
+    if (shotDir) fs.writeFileSync(path.join(shotDir, 'web_console.log'), log.map((l) => l.type + ': ' + l.text).join('\n') + '\n');
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }

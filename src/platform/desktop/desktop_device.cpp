@@ -46,7 +46,7 @@ class SystemDevice : public Device {
   }
 
   std::string systemLanguage() override {
-    if (!languageCode_.empty()) return languageOfLocale(languageCode_);
+    if (!languageCode_.empty()) return eng::languageOfLocale(languageCode_);
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
       if (const char* v = std::getenv(var); v && *v && std::string(v) != "C" && std::string(v) != "POSIX")
         return eng::languageOfLocale(v);
