@@ -18,11 +18,15 @@ function check(ok, what) {
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The server of ./play --web, on a port the system picks.
+// The server of ./play --web, on a port the system picks. It tells the bytes of each file it
+// sends: the page's loads and the service worker's copies alike.
+const served = {bytes: 0};
 function startServer() {
-  const server = spawn('/usr/bin/python3', [serveScript, '0', webDir], {stdio: ['ignore', 'pipe', 'inherit']});
+  const server = spawn('/usr/bin/python3', [serveScript, '0', webDir],
+                       {stdio: ['ignore', 'pipe', 'inherit'], env: {...process.env, FARMCROWD_SERVE_LOG: '1'}});
   return new Promise((resolve, reject) => {
     server.stdout.on('data', (d) => {
+      for (const m of String(d).matchAll(/^served \S+ (\d+)$/gm)) served.bytes += Number(m[1]);
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
       if (m) resolve({server, url: m[0]});
     });
@@ -134,10 +138,6 @@ async function main() {
       const probe = text.startsWith('Failed to load resource') && where && !where.startsWith(url);
       if (m.type() === 'error' && !probe) errors.push(text + ' (' + (where || 'no address') + ')');
     });
-    const cdp = await page.createCDPSession();
-    await cdp.send('Network.enable');
-    let transferred = 0;
-    cdp.on('Network.loadingFinished', (e) => { transferred += e.encodedDataLength; });
 
     // First load: the first frame, then the menu through the start-up and opening scenes.
     const start = Date.now();
@@ -146,7 +146,10 @@ async function main() {
     const menu = await waitFor('the menu', sceneIs('menu'), 120000);
     console.log(`figure: first frame after ${first.at - start} ms, menu after ${menu.at - start} ms`);
     await sleep(2000);
-    console.log(`figure: ${transferred} bytes transferred on first load`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await sleep(1000);
+    const transferred = served.bytes;
+    console.log(`figure: ${transferred} bytes transferred on first load (files as sent, service worker's copies included)`);
     check(transferred <= 12 * 1024 * 1024, 'the first load transfers at most 12 MB');
     const menuPicture = await shot(page, 'web_menu.png');
     check(menuPicture.width === 390 * 3 && menuPicture.height === 844 * 3, 'the page is drawn at the phone pixel ratio');
