@@ -97,7 +97,7 @@ class MatchEndToEnd : public ::testing::Test {
 // away from the farmers' corners. The clock's 120 seconds are two halves of 60; extra time is 60.
 std::string steering(float until) {
   const char* sides[] = {"1 0", "0 1", "-1 0", "0 -1"};
-  std::string lines = "1.0 tap 270 600\n";  // the first tap starts the leader
+  std::string lines = "0 tap 270 600\n";  // the first tap starts the leader and the clock
   int side = 0;
   for (float t = 0.5f; t < until; t += 2)
     lines += std::to_string(t) + " joystick " + sides[side++ % 4] + "\n";
@@ -114,7 +114,7 @@ TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
                                  "185 tap b_toMainMenu\n"));
   const Outcome o = outcome(out);
   ASSERT_FALSE(o.place.empty()) << out;
-  EXPECT_NE(o.place, "-") << out;  // the player's leader lasted to the end
+  EXPECT_NE(o.place, "出局") << out;  // the player's leader lasted to the end
   // Paid once, when extra time ran out: 60 seconds after the extra-time video at 123.
   const std::vector<float> paidAt = goldWrites();
   ASSERT_EQ(paidAt.size(), 1u) << out;
@@ -147,7 +147,7 @@ TEST_F(MatchEndToEnd, AndroidHostBonusCrowdAndTripledCoinsAfterTheirVideos) {
                  closeInterstitial + "130.8" + closeNative + "131.3 tap b_receivex2\n"));
   const Outcome o = outcome(out);
   ASSERT_FALSE(o.place.empty()) << out;
-  EXPECT_NE(o.place, "-") << out;
+  EXPECT_NE(o.place, "出局") << out;
   // Paid when the offer was declined, and twice more when the doubling video had played.
   const std::vector<float> paidAt = goldWrites();
   ASSERT_EQ(paidAt.size(), 2u) << out;

@@ -4,6 +4,7 @@
 
 #include "match_flow/arrow_gui.h"
 #include "match_flow/badge_fade.h"
+#include "match_flow/camera_movement.h"
 #include "match_flow/count_pets_box.h"
 #include "match_flow/end_level.h"
 #include "match_flow/on_text_layer.h"
@@ -252,6 +253,23 @@ TEST_F(EndPanelFixture, RowAboveTheBoardIsRemoved) {
   row->setLocalPosition({0, 1.5f, 0});
   openPanel();
   EXPECT_FALSE(row);
+}
+
+// The followed point stays inside its bounds: a leader walking along the fence doesn't take the
+// view beyond it.
+TEST(CameraMovement, FollowsTheLeaderOnlyWithinItsBounds) {
+  eng::World w;
+  const eng::Ref hero = w.create("Hero");
+  auto* follow = w.create("camera")->add<match_flow::CameraMovement>();
+  follow->followMin = {-50, -45};
+  follow->followMax = {50, 60};
+  for (const auto& [at, expected] : {std::pair{eng::Vec3(10, 0, 20), eng::Vec3(10, 0, 20)},
+                                     std::pair{eng::Vec3(59, 0, 59), eng::Vec3(50, 0, 59)},
+                                     std::pair{eng::Vec3(-59, 0, -59), eng::Vec3(-50, 0, -45)}}) {
+    hero->setPosition(at);
+    for (int i = 0; i < 300; ++i) w.frame(0.05f);
+    EXPECT_NEAR(glm::distance(follow->gameObject().position(), expected + follow->kOffset), 0, 0.01f);
+  }
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ void printUsage() {
       "  --lang CODE           language of the texts: zh or en (default: the system's)\n"
       "  --screenshot FILE     render and write a PNG after the last frame\n"
       "  --window WxH          window size (default 540x960)\n"
-      "  --fullscreen          start in fullscreen\n",
+      "  --fullscreen          start in fullscreen\n"
+      "  --record FILE         write the session as played (seed, store, input, time steps)\n"
+      "  --replay FILE         play a recorded session again headless, exactly\n",
       stderr);
 }
 
@@ -74,6 +76,10 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
       o.traceFile = v;
     } else if (a == "--data-dir") {
       o.dataDir = v;
+    } else if (a == "--record") {
+      o.recordFile = v;
+    } else if (a == "--replay") {
+      o.replayFile = v;
     } else if (a == "--screenshot") {
       o.screenshotFile = v;
     } else if (a == "--sdk") {

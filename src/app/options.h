@@ -21,6 +21,9 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   bool fullscreen = false;
+  // Replays: the session written as played, and a session played again headless.
+  std::string recordFile;
+  std::string replayFile;
 };
 
 // nullopt after printing the problem (or the help) to standard error.

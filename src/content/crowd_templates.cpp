@@ -246,6 +246,7 @@ match::Controll& makeLeader(eng::World& w, const LeaderSpec& desc) {
   c->speed = desc.speed;
   c->JoystickBase = desc.joystickBase;
   c->Stick = desc.joystickStick;
+  c->fieldLimit = desc.fieldLimit;
   if (desc.rival >= 0) markRival(*leader, desc.rival);
   const auto* rival = leader->get<match_flow::RivalMark>();
   const Color own = rival ? rival->colour : field::kPlayerColor;

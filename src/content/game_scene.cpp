@@ -57,6 +57,18 @@ void buildFences(eng::World& w) {
   }
 }
 
+// Grass beyond the fence, drawn only: the top of the view never looks into the void.
+void buildMeadow(eng::World& w) {
+  const Ref meadow = w.create("Meadow");
+  meadow->setPosition(Vec3(0, -0.02f, 0));
+  meadow->setLocalScale(Vec3(2 * (field::kFieldHalfSize + field::kMeadowMargin), 1,
+                             2 * (field::kFieldHalfSize + field::kMeadowMargin)));
+  auto* r = meadow->add<eng::MeshRenderer>();
+  r->mesh = models::groundTile();
+  r->materials = {models::plainMaterial()};
+  r->castShadows = false;
+}
+
 void buildLightAndSounds(eng::World& w) {
   const Ref sun = w.create("Directional Light");
   sun->setEulerAngles(Vec3(50, -30, 0));
@@ -113,6 +125,7 @@ void buildLeaders(eng::World& w, Ref pet, const Joystick& stick) {
   hero.petTemplate = pet;
   hero.maxMinions = field::kMaxMinions;
   hero.speed = field::kLeaderSpeed;
+  hero.fieldLimit = field::kFieldLimit;
   hero.joystickBase = stick.base;
   hero.joystickStick = stick.stick;
   const bool marked = colourSafeOn(w);
@@ -148,6 +161,7 @@ void buildGameScene(eng::World& w) {
   configureCrowdPhysics(w);
   makeGround(w, field::kFieldHalfSize);
   buildFences(w);
+  buildMeadow(w);
   buildLightAndSounds(w);
   buildSpawnPoints(w);
   makeSharedEffects(w);

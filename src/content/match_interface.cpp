@@ -117,6 +117,7 @@ void controller(eng::World& world, eng::Ref tipObject) {
   const eng::Ref death = burst(world, "deathEffect", {0.95f, 0.3f, 0.25f, 1}, {1, 1, 1, 0}, 16);
   assets->Effects = {death, burst(world, "respawnEffect", {0.55f, 1, 0.55f, 1}, {1, 1, 1, 0}, 14)};
   m->gameTimer = field::kMatchSeconds;
+  m->maxBoosts = field::kMaxBoosts;
   auto* particles = system->get<match_flow::ParticlesBase>();
   if (!particles) particles = system->add<match_flow::ParticlesBase>();
   particles->particles = {death, burst(world, "popEffect", {1, 0.9f, 0.4f, 1}, {1, 1, 1, 0}, 20)};
@@ -134,7 +135,13 @@ std::vector<eng::Ref> leaders(eng::World& world) {
 
 void buildMatchInterface(eng::World& world) {
   const eng::Ref cam = camera(world);
-  if (!cam->get<match_flow::CameraMovement>()) cam->add<match_flow::CameraMovement>()->speed = kCameraFollow;
+  if (!cam->get<match_flow::CameraMovement>()) {
+    auto* follow = cam->add<match_flow::CameraMovement>();
+    follow->speed = kCameraFollow;
+    const float side = field::kFieldHalfSize - field::kCameraSideMargin;
+    follow->followMin = {-side, -field::kFieldHalfSize + field::kCameraBackMargin};
+    follow->followMax = {side, field::kFieldHalfSize};
+  }
   eng::Ref gui = world.create("GUI", cam);
   gui->setLocalPosition({0, 0, kDepth});
   gui->add<eng::DrawLayer>();  // the interface over everything on the field

@@ -91,9 +91,14 @@ eng::Ref endPanel(eng::World& world) {
   eng::Ref body = popIn(world, t, {0, 0, -0.3f});
   backing(world, body, {0, 0, 0.1f}, {5.6f, 7.8f}, kPanelColour);
   label(world, "title", body, {0, 3.2f, 0}, "比赛结束", 0.55f, kGold);
-  label(world, "t_placeCaption", body, {0, 2.4f, 0}, "名次", 0.34f);
+  eng::Ref caption = label(world, "t_placeCaption", body, {0, 2.4f, 0}, "名次", 0.34f);
   eng::Ref place = label(world, "t_place", body, {0, 1.5f, 0}, "-", 1.2f, kGold);
-  place->add<match_flow::YourPlace>();
+  auto* yourPlace = place->add<match_flow::YourPlace>();
+  yourPlace->caption = caption;
+  yourPlace->knockedOut = "出局";
+  translate(*place, translationOf("出局"), "出局");
+  yourPlace->knockedOutNote = label(world, "t_knockedOut", body, {0, 2.4f, 0}, "你的队伍被打败了", 0.34f);
+  yourPlace->knockedOutNote->setActive(false);
   eng::Ref coin = world.create("coinIco", body);
   coin->setLocalPosition({-0.8f, 0.1f, 0});
   auto* coinImage = coin->add<eng::SpriteRenderer>();

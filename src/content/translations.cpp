@@ -66,6 +66,8 @@ const std::map<std::string, std::string>& english() {
       {"继续", "Continue"},
       {"比赛结束", "Match over"},
       {"名次", "Place"},
+      {"你的队伍被打败了", "Crowd knocked out"},
+      {"出局", "Out"},
       {"三倍领取", "Get x3"},
       {"返回主菜单", "Main menu"},
   };

@@ -123,6 +123,16 @@ void Controll::onFrame() {
   }
   steer();
   if (StartedGame) gameObject().translate(Vec3(0, 0, speed * world().time.deltaTime * speedBonus));
+  keepInField();
+}
+
+// The fence holds: a leader walking into it slides along it instead of leaving the field.
+void Controll::keepInField() {
+  if (fieldLimit <= 0) return;
+  GameObject& self = gameObject();
+  const Vec3 p = self.position();
+  const Vec3 held(glm::clamp(p.x, -fieldLimit, fieldLimit), p.y, glm::clamp(p.z, -fieldLimit, fieldLimit));
+  if (held != p) self.setPosition(held);
 }
 
 void Controll::runTimers() {
@@ -166,6 +176,9 @@ void Controll::steer() {
 
 void Controll::onAfterFrame() {
   if (GameObject* box = countPetsBox.get()) box->setPosition(gameObject().position() + Vec3(0, 2, 0));
+  // Other parts change the count directly (the bonus crowd, far bots); the badge shows the
+  // count the leaderboard reads, every frame.
+  if (countPet != shownCount_) refreshCount();
 }
 
 void Controll::Movement() {
@@ -193,6 +206,7 @@ void Controll::SetColorPets(eng::Color col) {
 }
 
 void Controll::refreshCount() {
+  shownCount_ = countPet;
   if (GameObject* label = text.get())
     if (auto* t = label->get<eng::TextLabel>()) t->text = std::to_string(countPet);
 }

@@ -48,7 +48,13 @@ void Minion::follow(GameObject& leader) {
   const float dt = world().time.deltaTime;
   GameObject& self = gameObject();
   self.translate(Vec3(0, 0, speed * 0.5f * dt * bonusSpeed));
-  self.setPosition(eng::lerp(self.position(), leader.position(), dt * speed * 0.2f));
+  Vec3 p = eng::lerp(self.position(), leader.position(), dt * speed * 0.2f);
+  // Pets run ahead of a leader walking into the fence; the fence holds them too.
+  if (fieldLimit > 0) {
+    p.x = glm::clamp(p.x, -fieldLimit, fieldLimit);
+    p.z = glm::clamp(p.z, -fieldLimit, fieldLimit);
+  }
+  self.setPosition(p);
   self.setRotation(leader.rotation());
 }
 
@@ -72,7 +78,10 @@ void Minion::vanishWithoutLeader() {
 
 void Minion::SetHero(eng::Ref h) {
   Hero = h;
-  if (const Controll* c = leaderOf(h)) speed = c->speed;
+  if (const Controll* c = leaderOf(h)) {
+    speed = c->speed;
+    fieldLimit = c->fieldLimit;
+  }
   if (GameObject* shield = shieldEffect.get()) shield->setActive(false);
   setEnabled(true);
   bonusSpeed = 1;

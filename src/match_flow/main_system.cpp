@@ -7,6 +7,7 @@
 
 #include "match/controll.h"
 #include "match/match_assets.h"
+#include "match/on_boost.h"
 #include "match_flow/button_click_effect.h"
 #include "match_flow/tip_notice.h"
 #include "match_flow/translate_languages.h"
@@ -85,7 +86,8 @@ void MainSystem::onFrame() {
   boostTimer -= world().time.deltaTime;
   if (boostTimer < 0) spawnBoost();
   checkDoubledRewardSignal();
-  gameTimer -= world().time.deltaTime;
+  // The clock starts with the player: a match waiting for its first tap loses no time.
+  if (tutorBool != 0) gameTimer -= world().time.deltaTime;
   TimeConvert();
   if (stepGame == 0 && gameTimer < halfTime + kCountdownLead) halfTimeCountdown();
   if (gameTimer < halfTime && stepGame == 0) halfTimeBreak(tapped);
@@ -121,14 +123,25 @@ void MainSystem::spawnBoost() {
   const std::vector<eng::Ref> none;
   const std::vector<eng::Ref>& pickups = assets ? assets->BootsPrefabs : none;
   // A scene short of spawn points or pickups skips this spawn rather than reading past the list.
-  if (size_t(r) < points.size() && !pickups.empty()) {
+  if (size_t(r) < points.size() && !pickups.empty() && !boostsAtCap()) {
     const eng::Ref templ = pickups[size_t(random.range(0, int(pickups.size())))];
     const float x = random.range(-kSpawnScatter, kSpawnScatter);
     const float z = random.range(-kSpawnScatter, kSpawnScatter);
-    if (eng::Ref copy = w.instantiate(templ, points[size_t(r)]->position(), gameObject().rotation()))
+    if (eng::Ref copy = w.instantiate(templ, points[size_t(r)]->position(), gameObject().rotation())) {
       copy->translate({x, 0, z});
+      boosts_.push_back(copy);
+    }
   }
   boostTimer = float(random.range(3, 6));
+}
+
+bool MainSystem::boostsAtCap() {
+  std::erase_if(boosts_, [](const eng::Ref& r) {
+    const eng::GameObject* o = r.get();
+    const auto* boost = o ? o->get<match::OnBoost>() : nullptr;
+    return !boost || boost->taken;
+  });
+  return maxBoosts > 0 && int(boosts_.size()) >= maxBoosts;
 }
 
 void MainSystem::checkDoubledRewardSignal() {
@@ -248,6 +261,7 @@ void MainSystem::GameFinished() {
   match::Controll* leader = heroLeader(Hero);
   receiveGold = int(float(leader ? leader->scoreAll : 0) * 0.25f);
   setText(w, "t_yourCoins", std::to_string(receiveGold));
+  if (receiveGold <= 0) withdrawTripledReward();
   addGold(w, receiveGold);
   eng::SettingsStore& store = w.settings();
   if (leader && leader->countPet > store.getInt(progress::kMaxPet))
@@ -260,6 +274,15 @@ void MainSystem::GameFinished() {
   if (sdk().HasInters()) sdk().ShowInters("GameFinished");
   sdk().HideBanner();
   if (sdk().HasBigNative()) sdk().ShowBigNative();
+}
+
+// Three times nothing is no offer: the button goes and the way back to the menu takes its place.
+void MainSystem::withdrawTripledReward() {
+  eng::World& w = world();
+  eng::GameObject* triple = w.find("b_receivex2").get();
+  if (!triple) return;
+  if (eng::GameObject* menu = w.find("b_toMainMenu").get()) menu->setLocalPosition(triple->localPosition());
+  triple->setActive(false);
 }
 
 void MainSystem::resumeSecondHalf() {

@@ -18,6 +18,7 @@ class MainSystem : public eng::Behaviour {
   eng::Ref EndLevel;      // template: end panel with "t_yourCoins", the place, "b_receivex2", "b_toMainMenu"
   eng::Ref ExtraTime;     // template: extra-time offer with "circleGI", "b_getit" and "b_nothx"
   float boostTimer = 0;   // seconds to the next boost pickup; 0 spawns one on the first frame
+  int maxBoosts = 0;      // scene value: most untaken boost pickups on the field; 0 no cap
   float gameTimer = 120;  // seconds left on the clock; the scene value is the match length
   float halfTime = 0;     // half the match length, fixed at match start
   int receiveGold = 0;    // coins earned by this match
@@ -49,6 +50,7 @@ class MainSystem : public eng::Behaviour {
  private:
   void handleTap();
   void spawnBoost();
+  bool boostsAtCap();
   void checkDoubledRewardSignal();
   void halfTimeCountdown();
   void halfTimeBreak(bool tapped);
@@ -56,6 +58,7 @@ class MainSystem : public eng::Behaviour {
   void grantExtraTime();
   void requestVideo(const std::string& placement, std::function<void()> success);
   void resumeSecondHalf();
+  void withdrawTripledReward();
   // The button table's actions.
   void getExtraTime();
   void toMainMenu();
@@ -64,6 +67,8 @@ class MainSystem : public eng::Behaviour {
   void declineBonusCrowd();
   eng::Ref panelUnderCamera(eng::Ref templ, eng::Quat rotation, const std::string& name);
   eng::Ref panelUnderGui(eng::Ref templ, const std::string& name);
+
+  std::vector<eng::Ref> boosts_;  // the pickups spawned, until taken or gone
 };
 
 }  // namespace match_flow

@@ -118,7 +118,9 @@ int runWindow(eng::World& world, const WindowOptions& o, eng::InputScript* scrip
     const float real = clock.tick();
     const float dt = shot ? kFixedFrame : std::clamp(real, 0.0f, kLongestFrame);
     if (script) script->apply(world, world.time.unscaledTime + dt);
+    if (o.recorder) o.recorder->record(world.input, dt);
     world.frame(dt);
+    if (o.afterFrame) o.afterFrame();
     mixer.update();
     if (shot && frame + 1 == frames) {
       if (!saveScreenshot(o.screenshotFile, view, stats, world, renderer.text)) exitCode = 1;
