@@ -120,9 +120,9 @@ async function main() {
                 '--no-first-run', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--disable-quic'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args,
-                                          userDataDir: profile});
+  let browser = null;
   try {
+    browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args, userDataDir: profile});
     const page = await browser.newPage();
     await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
     const errors = [];
@@ -230,8 +230,9 @@ async function main() {
     check(true, 'an offline reload starts the game');
     check(errors.length === 0, 'no console errors: ' + errors.join(' | '));
   } finally {
+    server.kill();  // also when a check failed: nothing of the test outlives it
     if (shotDir) fs.writeFileSync(path.join(shotDir, 'web_console.log'), log.map((l) => l.type + ': ' + l.text).join('\n') + '\n');
-    await browser.close();
+    if (browser) await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }
 }
