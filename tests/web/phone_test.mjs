@@ -202,6 +202,24 @@ async function main() {
     const ratio = log.filter((l) => l.text.startsWith('web: frames are slow')).map((l) => l.text).at(-1) || 'pixel ratio 2 kept';
     console.log(`figure: ${(frames / seconds).toFixed(1)} frames a second in the match (${frames} frames in ${seconds.toFixed(1)} s; ${ratio})`);
 
+    // One finger steers right; a second finger dragging to the left changes nothing.
+    const cdp = await page.createCDPSession();
+    const touches = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+    const down = {x: 195, y: 600, id: 1}, right = {x: 265, y: 600, id: 1};
+    await touches('touchStart', [down]);
+    await sleep(300);
+    await touches('touchMove', [right]);
+    await sleep(1500);
+    await touches('touchStart', [right, {x: 100, y: 300, id: 2}]);
+    for (let i = 1; i <= 10; ++i) {
+      await touches('touchMove', [right, {x: 100 - 8 * i, y: 300, id: 2}]);
+      await sleep(150);
+    }
+    waitFor.from = log.length;
+    const twoFingers = (await waitFor('a state line with two fingers down', (l) => l.json && l.json.kind === 'state', 5000)).json;
+    await touches('touchEnd', []);
+    check(twoFingers.held === 1 && twoFingers.steerX > 0.5, `the first finger keeps the joystick (steerX ${twoFingers.steerX})`);
+
     // Hidden, the game's clock stands still; shown again, it goes on.
     waitFor.from = log.length;
     await page.evaluate(() => {
