@@ -166,7 +166,8 @@ class MatchLayout : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
-  std::string lines = "1.0 tap 270 600\n61 tap 270 600\n62 tap b_nocrowd\n124 tap b_nothx\n";
+  // The first tap starts the clock at once, so the break comes at 60 s.
+  std::string lines = "0 tap 270 600\n61 tap 270 600\n62 tap b_nocrowd\n124 tap b_nothx\n";
   const char* sides[] = {"1 0", "0 1", "-1 0", "0 -1"};
   for (int k = 0; k < 64; ++k)
     lines += std::to_string(0.5f + 2.0f * float(k)) + " joystick " + sides[k % 4] + "\n";
