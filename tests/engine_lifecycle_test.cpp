@@ -245,8 +245,7 @@ TEST_F(EngineTest, SceneLoadKeepsPersistentObjects) {
 }
 
 TEST_F(EngineTest, BackgroundLoadReportsProgressAndWaitsForActivation) {
-  world.addScene("big", {[](eng::World& w) { w.create("built"); },
-                         [](const std::function<void(float)>& progress) { progress(0.5f); }});
+  world.addScene("big", {[](eng::World& w) { w.create("built"); }, {[] {}, [] {}}});
   auto load = world.loadSceneAsync("big");
   load->allowActivation = false;
   for (int i = 0; i < 2000 && !load->prepared; ++i) {

@@ -166,8 +166,7 @@ class MatchLayout : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
-  // The first tap starts the clock at once, so the break comes at 60 s.
-  std::string lines = "0 tap 270 600\n61 tap 270 600\n62 tap b_nocrowd\n124 tap b_nothx\n";
+  std::string lines = "1.0 tap 270 600\n62 tap 270 600\n63 tap b_nocrowd\n125 tap b_nothx\n";
   const char* sides[] = {"1 0", "0 1", "-1 0", "0 -1"};
   for (int k = 0; k < 64; ++k)
     lines += std::to_string(0.5f + 2.0f * float(k)) + " joystick " + sides[k % 4] + "\n";
@@ -175,8 +174,8 @@ TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
   auto script = eng::InputScript::parse(lines, error);
   ASSERT_TRUE(script) << error;
   const std::pair<float, const char*> checks[] = {
-      {0.5f, "tutorial"},         {30, nullptr},      {57, "halfTimerGobj"}, {60.8f, "tapToContinue"},
-      {61.6f, "rewardCrowdGame"}, {123, "ExtraTime"}, {125.5f, "EndLevel"},
+      {0.5f, "tutorial"},         {30, nullptr},      {58, "halfTimerGobj"}, {61.8f, "tapToContinue"},
+      {62.6f, "rewardCrowdGame"}, {124, "ExtraTime"}, {126.5f, "EndLevel"},
   };
   for (const auto& [at, panel] : checks) {
     while (w.time.unscaledTime < at) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+// The store's file on the desktop: one SQLite database. The entries in memory are kept by
+// settings_entries.cpp, shared with the web host's backend.
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -114,45 +116,21 @@ SettingsStore::SettingsStore(const fs::path& file) : file_(file) {
 
 SettingsStore::~SettingsStore() = default;
 
-int32_t SettingsStore::getInt(const std::string& key, int32_t absent) const {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) return absent;
-  const int32_t* v = std::get_if<int32_t>(&it->second);
-  return v ? *v : absent;
-}
-
-std::string SettingsStore::getString(const std::string& key) const {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) return "";
-  const std::string* v = std::get_if<std::string>(&it->second);
-  return v ? *v : "";
-}
-
-bool SettingsStore::hasKey(const std::string& key) const { return entries_.count(key) > 0; }
-
-void SettingsStore::setInt(const std::string& key, int32_t value) { write(key, value); }
-
-void SettingsStore::setString(const std::string& key, const std::string& value) { write(key, value); }
-
-void SettingsStore::write(const std::string& key, Entry value) {
-  entries_[key] = value;
-  if (db_) {
-    sqlite3_stmt* s = db_->put;
-    sqlite3_reset(s);
-    sqlite3_bind_text(s, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
-    if (const int32_t* i = std::get_if<int32_t>(&value)) {
-      sqlite3_bind_int(s, 2, 0);
-      sqlite3_bind_int(s, 3, *i);
-    } else {
-      const std::string& str = std::get<std::string>(value);
-      sqlite3_bind_int(s, 2, 1);
-      sqlite3_bind_text(s, 3, str.c_str(), int(str.size()), SQLITE_TRANSIENT);
-    }
-    if (sqlite3_step(s) != SQLITE_DONE)
-      std::fprintf(stderr, "Settings store %s: writing %s failed: %s\n", file_.c_str(), key.c_str(),
-                   sqlite3_errmsg(db_->db));
+void SettingsStore::save(const std::string& key, const Entry& value) {
+  sqlite3_stmt* s = db_->put;
+  sqlite3_reset(s);
+  sqlite3_bind_text(s, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
+  if (const int32_t* i = std::get_if<int32_t>(&value)) {
+    sqlite3_bind_int(s, 2, 0);
+    sqlite3_bind_int(s, 3, *i);
+  } else {
+    const std::string& str = std::get<std::string>(value);
+    sqlite3_bind_int(s, 2, 1);
+    sqlite3_bind_text(s, 3, str.c_str(), int(str.size()), SQLITE_TRANSIENT);
   }
-  if (onWrite) onWrite(key, value);
+  if (sqlite3_step(s) != SQLITE_DONE)
+    std::fprintf(stderr, "Settings store %s: writing %s failed: %s\n", file_.c_str(), key.c_str(),
+                 sqlite3_errmsg(db_->db));
 }
 
 fs::path defaultDataDir(const std::string& appName) {

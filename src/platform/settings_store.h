@@ -39,6 +39,8 @@ class SettingsStore {
 
  private:
   void write(const std::string& key, Entry value);
+  // Commits one entry to the file; each host's store backend defines it with the file's Db.
+  void save(const std::string& key, const Entry& value);
   std::map<std::string, Entry> entries_;
   std::filesystem::path file_;
   std::unique_ptr<Db> db_;

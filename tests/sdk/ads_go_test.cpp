@@ -47,7 +47,7 @@ class AdsTest : public ::testing::Test {
 };
 
 TEST_F(AdsTest, ANewcomerInALoadedSceneGivesWayToTheFirstFacade) {
-  world.addScene("menu", {[](eng::World& w) { w.create("ADS")->add<ads_go>(); }, nullptr});
+  world.addScene("menu", {[](eng::World& w) { w.create("ADS")->add<ads_go>(); }, {}});
   ads_go* first = addFacade();
   world.frame(sdktest::kFrame);
   world.find("ADS")->send("ShowRewarded", 3);
@@ -124,7 +124,7 @@ TEST_F(AdsTest, TheCrowdOfferPanelMovesAlongItsOwnUpAxis) {
 }
 
 TEST_F(AdsTest, RedirectLoadsOnceOnTheFirstFrameOnly) {
-  world.addScene("menu", {[](eng::World&) {}, nullptr});
+  world.addScene("menu", {[](eng::World&) {}, {}});
   addFacade("menu");
   for (int i = 0; i < 4; ++i) world.frame(sdktest::kFrame);
   EXPECT_EQ(loads, std::vector<std::string>{"menu"});

@@ -60,7 +60,7 @@ TEST_F(FacadeTest, SdkOffAnswersDefaultsAndSucceedsAtOnce) {
 }
 
 TEST_F(FacadeTest, OneFacadeSurvivesLoadsAndADestroyedOneCountsAsAbsent) {
-  world.addScene("menu", {[](eng::World&) {}, nullptr});
+  world.addScene("menu", {[](eng::World&) {}, {}});
   install();
   UmbrixSdk* first = &facade();
   EXPECT_EQ(&facade(), first);

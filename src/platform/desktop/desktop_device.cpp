@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <thread>
 #include <utility>
 
+#include "platform/locale_language.h"
 #include "platform/log.h"
 
 extern char** environ;
@@ -25,16 +25,6 @@ using eng::HttpRequest;
 size_t collect(char* data, size_t size, size_t n, void* out) {
   static_cast<std::string*>(out)->append(data, size * n);
   return size * n;
-}
-
-std::string languageOfLocale(const std::string& locale) {
-  static const std::map<std::string, std::string> names = {
-      {"zh", "Chinese"}, {"en", "English"},    {"ru", "Russian"},    {"ar", "Arabic"},
-      {"fr", "French"},  {"vi", "Vietnamese"}, {"pt", "Portuguese"}, {"de", "German"},
-      {"es", "Spanish"}, {"ja", "Japanese"},   {"ko", "Korean"},     {"it", "Italian"},
-      {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"be", "Belarusian"}};
-  auto it = names.find(locale.substr(0, 2));
-  return it == names.end() ? "Unknown" : it->second;
 }
 
 class SystemDevice : public Device {
@@ -56,10 +46,10 @@ class SystemDevice : public Device {
   }
 
   std::string systemLanguage() override {
-    if (!languageCode_.empty()) return languageOfLocale(languageCode_);
+    if (!languageCode_.empty()) return eng::languageOfLocale(languageCode_);
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
       if (const char* v = std::getenv(var); v && *v && std::string(v) != "C" && std::string(v) != "POSIX")
-        return languageOfLocale(v);
+        return eng::languageOfLocale(v);
     return "English";
   }
 
