@@ -21,6 +21,7 @@
 #include "platform/world.h"
 #include "sdk/app_config.h"
 #include "sdk/umbrix_sdk.h"
+#include "store_step_recorder.h"
 
 namespace {
 
@@ -329,6 +330,16 @@ TEST_F(MatchTest, SecondGameFinishedPaysNothingMore) {
   frames(1);
   EXPECT_EQ(stored("gold"), 100);
   EXPECT_EQ(count("EndLevel"), 1u);
+}
+
+TEST_F(MatchTest, ThePayoutAndTheRecordReachTheDiskInOneCommit) {
+  storetest::StepRecorder disk(world, "payout");
+  frames(1);
+  leader->scoreAll = 400;
+  leader->countPet = 30;
+  disk.forget();
+  system->send("GameFinished");
+  disk.expectOneCommit({"gold", "maxPet"});
 }
 
 TEST_F(MatchTest, DoubledRewardShowsThreeTimesAndAddsTwice) {

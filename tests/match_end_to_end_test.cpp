@@ -34,10 +34,12 @@ class MatchEndToEnd : public ::testing::Test {
     dir = fs::temp_directory_path() / ("farmcrowd-e2e-" + test + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // A starting crowd of 41, larger than any bot's, so the player sees the whole clock.
+    // A starting crowd of 43 (the highest starting-crowd level the game can reach and the
+    // bonus crowd), larger than any bot's, so the player sees the whole clock.
     eng::SettingsStore store(dir / "settings.sqlite");
     store.setInt("firstStart", 1);  // the menu the match returns to keeps this store as it is
-    store.setInt("skill2", 40);
+    store.setInt("skill2", 22);
+    store.setInt("crowdBonus", 20);
     store.setInt("gold", 100);
     store.setInt("maxPet", 5);
   }

@@ -12,10 +12,11 @@ bool TraceWriter::open(const std::string& path, eng::World& world) {
   world.trace = [this, &world](const std::string& kind, const std::string& what, const std::string& detail) {
     write(world, kind, what, detail);
   };
-  world.settings().onWrite = [this, &world](const std::string& key, const eng::SettingsStore::Entry& value) {
+  world.settings().onWrite = [this, &world](const std::string& key, const eng::SettingsStore::Entry& value,
+                                            bool saved) {
     const std::string v = std::holds_alternative<int32_t>(value) ? std::to_string(std::get<int32_t>(value))
                                                                  : std::get<std::string>(value);
-    write(world, "store", key, v);
+    write(world, saved ? "store" : "store failed", key, v);
   };
   return true;
 }

@@ -66,14 +66,17 @@ void addGold(eng::World& world, int amount) {
 void MainSystem::onStart() {
   eng::World& w = world();
   eng::SettingsStore& store = w.settings();
-  store.setInt(progress::kNumLvlPlayer, store.getInt(progress::kNumLvlPlayer) + 1);
+  {
+    const eng::SettingsStore::Transaction step(store);
+    store.setInt(progress::kNumLvlPlayer, store.getInt(progress::kNumLvlPlayer) + 1);
+    firstGame = store.getInt(progress::kFirstGame);
+    if (firstGame <= 3) store.setInt(progress::kFirstGame, firstGame + 1);
+  }
   Hero = w.find("Hero");
   timer = 1;
   halfTime = gameTimer * 0.5f;
   t_timer = w.find("t_timer");
   moveAlongUp(w, "extraTime", kOutOfView);
-  firstGame = store.getInt(progress::kFirstGame);
-  if (firstGame <= 3) store.setInt(progress::kFirstGame, firstGame + 1);
   if (eng::GameObject* ads = w.find("ADS").get()) ads->send("ShowBanner");
   sdk().ShowBanner(Umbrix::BannerType::Bottom);
 }
@@ -242,10 +245,13 @@ void MainSystem::GameFinished() {
   match::Controll* leader = heroLeader(Hero);
   receiveGold = int(float(leader ? leader->scoreAll : 0) * 0.25f);
   setText(w, "t_yourCoins", std::to_string(receiveGold));
-  addGold(w, receiveGold);
   eng::SettingsStore& store = w.settings();
-  if (leader && leader->countPet > store.getInt(progress::kMaxPet))
-    store.setInt(progress::kMaxPet, leader->countPet);
+  {
+    const eng::SettingsStore::Transaction payout(store);
+    addGold(w, receiveGold);
+    if (leader && leader->countPet > store.getInt(progress::kMaxPet))
+      store.setInt(progress::kMaxPet, leader->countPet);
+  }
   moveAlongUp(w, "t_timer", kTimerOutOfView);
   stepGame = 3;
   timer = kOfferStopped;
