@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "content/sounds/sounds.h"
-#include "platform/desktop/audio_voices.h"
+#include "platform/audio_voices.h"
 
 static void MixCallback(benchmark::State& state) {
   const int count = int(state.range(0));
-  std::vector<desktop::Voice> voices;
+  std::vector<eng::Voice> voices;
   for (int i = 0; i < count; ++i)
     voices.push_back(
         {.clip = content::sounds::music(), .volume = 0.5f, .pitch = 1 + 0.01f * float(i), .loop = true});
   std::vector<float> out(1024 * 2);
   for (auto _ : state) {
     std::fill(out.begin(), out.end(), 0.0f);
-    desktop::mixVoices(voices, out.data(), 1024, 2, 44100, 1);
-    desktop::limit(out.data(), int(out.size()));
+    eng::mixVoices(voices, out.data(), 1024, 2, 44100, 1);
+    eng::limit(out.data(), int(out.size()));
     benchmark::DoNotOptimize(out.data());
   }
 }

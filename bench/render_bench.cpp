@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "platform/camera.h"
-#include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/window.h"
+#include "platform/gl/gl_renderer.h"
 #include "platform/world.h"
 
 namespace {
@@ -77,16 +77,16 @@ struct Scene {
 
 void DrawList(benchmark::State& state) {
   Scene scene;
-  desktop::GlyphAtlas atlas;
+  render::GlyphAtlas atlas;
   std::string error;
-  if (!atlas.open(desktop::kDefaultFont, error)) {
+  if (!atlas.open(render::kDefaultFont, error)) {
     state.SkipWithError(error.c_str());
     return;
   }
-  desktop::TextLayoutCache text(atlas);
-  desktop::DrawListBuilder builder(text);
+  render::TextLayoutCache text(atlas);
+  render::DrawListBuilder builder(text);
   builder.shadowDistance = kShadowDistance;
-  desktop::DrawList list;
+  render::DrawList list;
   long frame = 0;
   for (auto _ : state) {
     scene.step(frame++);
@@ -107,18 +107,18 @@ void GlFrame(benchmark::State& state) {
     return;
   }
   SDL_GL_SetSwapInterval(0);
-  desktop::GlRenderer renderer;
+  render::GlRenderer renderer;
   if (!renderer.init(error)) {
     state.SkipWithError(error.c_str());
     return;
   }
   renderer.shadowDistance() = kShadowDistance;
   Scene scene;
-  desktop::RenderStats stats;
+  render::RenderStats stats;
   long frame = 0;
   for (auto _ : state) {
     scene.step(frame++);
-    const desktop::ViewRect view = window.drawView({540, 960});
+    const render::ViewRect view = window.drawView({540, 960});
     renderer.clearAll(window.framebufferSize());
     stats = renderer.draw(scene.world, view);
     window.swap();

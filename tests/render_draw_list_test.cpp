@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera.h"
-#include "platform/desktop/draw_list.h"
-#include "platform/desktop/motion_pose.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/motion_pose.h"
 #include "platform/world.h"
 
 namespace {
@@ -23,10 +23,10 @@ std::shared_ptr<eng::Mesh> twoSlotMesh() {
 
 struct DrawListTest : ::testing::Test {
   eng::World world;
-  desktop::GlyphAtlas atlas;
-  desktop::TextLayoutCache text{atlas};
-  desktop::DrawListBuilder builder{text};
-  desktop::DrawList list;
+  render::GlyphAtlas atlas;
+  render::TextLayoutCache text{atlas};
+  render::DrawListBuilder builder{text};
+  render::DrawList list;
   eng::Camera* camera = nullptr;
   std::shared_ptr<eng::Mesh> mesh = twoSlotMesh();
   eng::MaterialRef red = std::make_shared<eng::Material>(eng::Material{"red", {1, 0, 0, 1}});
@@ -34,7 +34,7 @@ struct DrawListTest : ::testing::Test {
 
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(atlas.open(desktop::kDefaultFont, error)) << error;
+    ASSERT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
     Ref cam = world.create("camera");
     cam->setPosition(Vec3(0, 0, -10));
     camera = cam->add<eng::Camera>();
@@ -154,17 +154,17 @@ TEST_F(DrawListTest, AnimationMovesTheDrawnObjectAndItsChildrenNotTheTransform) 
   Ref child = world.create("child", r->ref());
   child->setLocalPosition(Vec3(1, 0, 0));
   world.time.time = 0.25f;  // top of the bob
-  const eng::Mat4 drawn = desktop::drawnLocalToWorld(r->gameObject(), world.time.time);
+  const eng::Mat4 drawn = render::drawnLocalToWorld(r->gameObject(), world.time.time);
   EXPECT_GT(drawn[3].y, 0.05f);
   EXPECT_EQ(r->gameObject().position(), Vec3(0, 0, 5));
-  EXPECT_FLOAT_EQ(desktop::drawnLocalToWorld(*child, world.time.time)[3].y, drawn[3].y);
+  EXPECT_FLOAT_EQ(render::drawnLocalToWorld(*child, world.time.time)[3].y, drawn[3].y);
   anim->setEnabled(false);
-  EXPECT_EQ(desktop::drawnLocalToWorld(r->gameObject(), world.time.time)[3].y, 0);
+  EXPECT_EQ(render::drawnLocalToWorld(r->gameObject(), world.time.time)[3].y, 0);
 }
 
 TEST_F(DrawListTest, LightComesFromTheActiveLightOfThisWorldElseTheDefaultSun) {
   build();
-  EXPECT_EQ(list.sun.direction, glm::normalize(desktop::Sun().direction));
+  EXPECT_EQ(list.sun.direction, glm::normalize(render::Sun().direction));
   eng::World other;
   other.create("other light")->add<eng::Light>();
   world.makeCurrent();

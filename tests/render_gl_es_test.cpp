@@ -6,8 +6,8 @@
 
 #include "content/showcase_scene.h"
 #include "es_context.h"
-#include "platform/desktop/gl_renderer.h"
-#include "platform/desktop/screenshot.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/gl/screenshot.h"
 
 namespace {
 
@@ -19,26 +19,26 @@ TEST(RenderGlEs, ShowcaseDrawsOnAnEsContextAsListed) {
   world.loadScene("showcase");
   world.frame(0);
   {
-    desktop::GlRenderer renderer;
+    render::GlRenderer renderer;
     std::string error;
-    ASSERT_TRUE(renderer.init(error, desktop::kEsHeader)) << error;
-    const desktop::ViewRect view{{0, 0}, {540, 960}};
-    desktop::RenderStats stats;
+    ASSERT_TRUE(renderer.init(error, render::kEsHeader)) << error;
+    const render::ViewRect view{{0, 0}, {540, 960}};
+    render::RenderStats stats;
     world.onDraw = [&] { stats = renderer.draw(world, view); };
     for (int f = 0; f < 10; ++f) world.frame(1.0f / 60);
     world.onDraw = nullptr;
 
-    desktop::GlyphAtlas atlas;
-    ASSERT_TRUE(atlas.open(desktop::kDefaultFont, error)) << error;
-    desktop::TextLayoutCache text(atlas);
-    desktop::DrawListBuilder builder(text);
-    desktop::DrawList list;
+    render::GlyphAtlas atlas;
+    ASSERT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
+    render::TextLayoutCache text(atlas);
+    render::DrawListBuilder builder(text);
+    render::DrawList list;
     builder.build(world, *world.mainCamera(), list);
     EXPECT_EQ(stats.drawCalls, int(list.shadowCasters.size() + list.opaque.size() + list.sorted.size()));
     EXPECT_EQ(stats.instances, list.instances);
     EXPECT_EQ(stats.labels, 6);
 
-    const desktop::RgbImage image = desktop::readView(view);
+    const render::RgbImage image = render::readView(view);
     std::set<uint32_t> colours;
     for (size_t i = 0; i + 2 < image.rgb.size(); i += 3)
       colours.insert(uint32_t(image.rgb[i]) << 16 | uint32_t(image.rgb[i + 1]) << 8 | image.rgb[i + 2]);

@@ -4,8 +4,8 @@
 
 #include "es_context.h"
 #include "platform/camera.h"
-#include "platform/desktop/gl_renderer.h"
-#include "platform/desktop/screenshot.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/gl/screenshot.h"
 
 namespace {
 
@@ -43,15 +43,15 @@ std::shared_ptr<eng::Mesh> box(Vec3 half) {
 struct GlPixels : ::testing::Test {
   EsContext es;
   eng::World world;
-  std::unique_ptr<desktop::GlRenderer> renderer;
+  std::unique_ptr<render::GlRenderer> renderer;
   eng::Camera* camera = nullptr;
-  desktop::RgbImage image;
+  render::RgbImage image;
 
   void SetUp() override {
     if (!es.open(kWidth, kHeight)) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << SDL_GetError();
-    renderer = std::make_unique<desktop::GlRenderer>();
+    renderer = std::make_unique<render::GlRenderer>();
     std::string error;
-    ASSERT_TRUE(renderer->init(error, desktop::kEsHeader)) << error;
+    ASSERT_TRUE(renderer->init(error, render::kEsHeader)) << error;
     world.screenSize = {kWidth, kHeight};
     camera = world.create("camera")->add<eng::Camera>();
     camera->background = Color(0, 0, 0, 1);
@@ -70,10 +70,10 @@ struct GlPixels : ::testing::Test {
   }
   void draw() {
     world.frame(0);
-    const desktop::ViewRect view{{0, 0}, {kWidth, kHeight}};
+    const render::ViewRect view{{0, 0}, {kWidth, kHeight}};
     renderer->draw(world, view);
     renderer->drawScreen(world, view, "");
-    image = desktop::readView(view);
+    image = render::readView(view);
   }
   // The colour where a world point shows (screen points count from the bottom).
   Vec3 at(Vec3 world) const {

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/input_pump.h"
-#include "platform/desktop/letterbox.h"
-#include "platform/desktop/particle_sim.h"
-#include "platform/desktop/png_writer.h"
+#include "platform/render/letterbox.h"
+#include "platform/render/particle_sim.h"
+#include "platform/render/png_writer.h"
 #include "platform/world.h"
 
 namespace {
 
-using desktop::ViewRect;
 using eng::Vec2;
+using render::ViewRect;
 
 TEST(Letterbox, KeepsTheGameAspectCentredInAnyWindow) {
   struct Case {
@@ -25,26 +25,26 @@ TEST(Letterbox, KeepsTheGameAspectCentredInAnyWindow) {
       {{1080, 1920}, {{0, 0}, {1080, 1920}}},   // twice the size
   };
   for (const Case& c : cases) {
-    const ViewRect r = desktop::letterbox(c.window, game);
+    const ViewRect r = render::letterbox(c.window, game);
     EXPECT_EQ(r.origin, c.expected.origin) << c.window.x << "x" << c.window.y;
     EXPECT_EQ(r.size, c.expected.size) << c.window.x << "x" << c.window.y;
   }
-  EXPECT_EQ(desktop::letterbox({0, 0}, game).size, Vec2(0));  // minimised
+  EXPECT_EQ(render::letterbox({0, 0}, game).size, Vec2(0));  // minimised
 }
 
 TEST(Letterbox, WindowPointsBecomeGamePixelsFromTheBottomLeft) {
   const Vec2 window(1080, 2400), game(540, 960);
-  const ViewRect view = desktop::letterbox(window, game);  // 1080 x 1920 with 240 above and below
-  EXPECT_EQ(desktop::windowToGame({0, 2400 - 240}, window, view, game), Vec2(0, 0));
-  EXPECT_EQ(desktop::windowToGame({1080, 240}, window, view, game), Vec2(540, 960));
-  EXPECT_EQ(desktop::windowToGame({540, 1200}, window, view, game), Vec2(270, 480));
+  const ViewRect view = render::letterbox(window, game);  // 1080 x 1920 with 240 above and below
+  EXPECT_EQ(render::windowToGame({0, 2400 - 240}, window, view, game), Vec2(0, 0));
+  EXPECT_EQ(render::windowToGame({1080, 240}, window, view, game), Vec2(540, 960));
+  EXPECT_EQ(render::windowToGame({540, 1200}, window, view, game), Vec2(270, 480));
 }
 
 struct InputPumpTest : ::testing::Test {
   desktop::InputPump pump;
   eng::Input in;
   // A 1920 x 1080 window: the view is 608 wide from x = 656, full height.
-  desktop::PointerMapping map{{1920, 1080}, desktop::letterbox({1920, 1080}, {540, 960}), {540, 960}};
+  desktop::PointerMapping map{{1920, 1080}, render::letterbox({1920, 1080}, {540, 960}), {540, 960}};
 
   desktop::HostAction send(SDL_Event e) { return pump.handle(e, in, map); }
   static SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) {
@@ -121,31 +121,31 @@ TEST_F(InputPumpTest, KeysSteerPressAndAskTheHost) {
 }
 
 TEST(Png, WhatIsWrittenReadsBackPixelForPixel) {
-  desktop::RgbImage img{5, 3, {}};
+  render::RgbImage img{5, 3, {}};
   for (int i = 0; i < 5 * 3 * 3; ++i) img.rgb.push_back(uint8_t(i * 37));
-  const auto back = desktop::decodePng(desktop::encodePng(img));
+  const auto back = render::decodePng(render::encodePng(img));
   ASSERT_TRUE(back);
   EXPECT_EQ(back->width, 5);
   EXPECT_EQ(back->height, 3);
   EXPECT_EQ(back->rgb, img.rgb);
-  auto broken = desktop::encodePng(img);
+  auto broken = render::encodePng(img);
   broken.resize(broken.size() / 2);
-  EXPECT_FALSE(desktop::decodePng(broken));
+  EXPECT_FALSE(render::decodePng(broken));
 }
 
 TEST(Particles, ABurstIsTheSameEveryDrawAndEndsWithItsLifetime) {
   eng::World w;
   auto* burst = w.create("burst")->add<eng::ParticleBurst>();  // plays at time 0
-  std::vector<desktop::Particle> a, b;
-  desktop::burstParticles(*burst, eng::Vec3(0), 0.3f, a);
-  desktop::burstParticles(*burst, eng::Vec3(0), 0.3f, b);
+  std::vector<render::Particle> a, b;
+  render::burstParticles(*burst, eng::Vec3(0), 0.3f, a);
+  render::burstParticles(*burst, eng::Vec3(0), 0.3f, b);
   ASSERT_EQ(a.size(), size_t(burst->count));
   for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].position, b[i].position);
   EXPECT_NE(a[0].position, a[1].position);
-  std::vector<desktop::Particle> over, before;
-  desktop::burstParticles(*burst, eng::Vec3(0), burst->lifetime, over);
+  std::vector<render::Particle> over, before;
+  render::burstParticles(*burst, eng::Vec3(0), burst->lifetime, over);
   burst->startedAt = 1;
-  desktop::burstParticles(*burst, eng::Vec3(0), 0.5f, before);
+  render::burstParticles(*burst, eng::Vec3(0), 0.5f, before);
   EXPECT_TRUE(over.empty());
   EXPECT_TRUE(before.empty());
 }

@@ -16,8 +16,8 @@
 
 #include "content/showcase_scene.h"
 #include "platform/camera.h"
-#include "platform/desktop/draw_list.h"
-#include "platform/desktop/png_writer.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/png_writer.h"
 
 namespace {
 
@@ -50,12 +50,12 @@ Expected expectedShowcase() {
   world.addScene("showcase", {content::buildShowcase, {}});
   world.loadScene("showcase");
   world.frame(0);
-  desktop::GlyphAtlas atlas;
+  render::GlyphAtlas atlas;
   std::string error;
-  EXPECT_TRUE(atlas.open(desktop::kDefaultFont, error)) << error;
-  desktop::TextLayoutCache text(atlas);
-  desktop::DrawListBuilder builder(text);
-  desktop::DrawList list;
+  EXPECT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
+  render::TextLayoutCache text(atlas);
+  render::DrawListBuilder builder(text);
+  render::DrawList list;
   for (int f = 0; f < kFrames; ++f) world.frame(1.0f / 60);
   builder.build(world, *world.mainCamera(), list);
   // The timer fills 0.7 of a turn clockwise from the top: up-right is in, up-left is out.
@@ -92,7 +92,7 @@ TEST(RenderScreenshot, ShowcaseDrawsTheWholeSceneInAFewInstancedCalls) {
 
   std::ifstream f(png, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  const auto image = desktop::decodePng(bytes);
+  const auto image = render::decodePng(bytes);
   ASSERT_TRUE(image) << "not a PNG: " << png;
   EXPECT_EQ(image->width, 540);
   EXPECT_EQ(image->height, 960);

@@ -1,7 +1,7 @@
 // Texts: UTF-8 decoding, the glyph atlas and the layout cache.
 #include <gtest/gtest.h>
 
-#include "platform/desktop/text_layout.h"
+#include "platform/render/text_layout.h"
 
 namespace {
 
@@ -18,20 +18,20 @@ TEST(Utf8, DecodesChineseAndReplacesBrokenBytes) {
       {"\xF0\x9F\x90\xB7", U"\U0001F437"},  // four bytes
       {"\xE6(\x82", U"\uFFFD(\uFFFD"},      // bad continuation
   };
-  for (const Case& c : cases) EXPECT_EQ(desktop::decodeUtf8(c.text), c.expected) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(render::decodeUtf8(c.text), c.expected) << c.text;
 }
 
 struct TextTest : ::testing::Test {
-  desktop::GlyphAtlas atlas;
-  desktop::TextLayoutCache cache{atlas};
+  render::GlyphAtlas atlas;
+  render::TextLayoutCache cache{atlas};
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(atlas.open(desktop::kDefaultFont, error)) << error;
+    ASSERT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
   }
 };
 
 TEST_F(TextTest, UnchangedTextIsNeitherRasterisedNorLaidOutAgain) {
-  const desktop::TextLayout& first = cache.layout("暂无广告 ok", eng::TextAlign::Center);
+  const render::TextLayout& first = cache.layout("暂无广告 ok", eng::TextAlign::Center);
   EXPECT_EQ(first.quads.size(), 6u);  // the space takes no quad
   const size_t glyphs = atlas.rasterised, builds = cache.builds;
   atlas.markUploaded();

@@ -8,12 +8,12 @@
 #include "app/trace_writer.h"
 #include "content/run_report.h"
 #include "content/scenes.h"
+#include "hosts/desktop_host.h"
+#include "platform/desktop/desktop_device.h"
 #include "platform/desktop/host_loop.h"
-#include "platform/device.h"
 #include "platform/input_script.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
-#include "sdk/desktop_host.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   eng::World world;
   world.setSettings(&store);
   // Headless and screenshot runs are for tests and reports: they stay off the network.
-  auto device = eng::makeSystemDevice(!o.headless && o.screenshotFile.empty());
+  auto device = desktop::makeDesktopDevice(!o.headless && o.screenshotFile.empty());
   world.setDevice(device.get());
   if (o.seed) world.random.setSeed(*o.seed);
   world.screenSize = {float(o.windowWidth), float(o.windowHeight)};

@@ -24,11 +24,6 @@ class Device {
   virtual std::shared_ptr<HttpRequest> httpGet(const std::string& url, float timeoutSeconds) = 0;
 };
 
-// The real device: local clock, locale, system browser and libcurl. Offline, it reaches no
-// network and opens no browser (headless runs, tests): requests fail at once as with no
-// network, and pages to open go to the debug log.
-std::unique_ptr<Device> makeSystemDevice(bool online = true);
-
 // A settable device for tests and headless runs.
 class FakeDevice : public Device {
  public:

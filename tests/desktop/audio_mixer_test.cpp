@@ -1,4 +1,4 @@
-#include "platform/desktop/audio_mixer.h"
+#include "platform/audio_mixer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/desktop/audio_voices.h"
+#include "platform/audio_voices.h"
+#include "platform/desktop/audio_device.h"
 
-using desktop::AudioMixer;
-using desktop::Voice;
+using eng::AudioMixer;
+using eng::Voice;
 
 namespace {
 
@@ -33,7 +34,7 @@ std::vector<float> ramp(int n) {
 std::vector<float> mix(std::vector<Voice>& voices, int frames, int channels = 1, int rate = 100,
                        float global = 1) {
   std::vector<float> out(size_t(frames * channels), 0);
-  desktop::mixVoices(voices, out.data(), frames, channels, rate, global);
+  eng::mixVoices(voices, out.data(), frames, channels, rate, global);
   return out;
 }
 
@@ -84,7 +85,7 @@ TEST(AudioVoices, ClipsEndOrLoop) {
 
 TEST(AudioVoices, AStoppedVoiceFadesOutInsteadOfClicking) {
   std::vector<Voice> voices{{.source = &voices, .clip = clipOf(std::vector<float>(100, 0.5f)), .loop = true}};
-  desktop::fadeOut(voices[0], 1000);  // 5 ms at 1000 Hz: five frames
+  eng::fadeOut(voices[0], 1000);  // 5 ms at 1000 Hz: five frames
   EXPECT_EQ(voices[0].source, nullptr) << "a fading voice belongs to no source";
   const std::vector<float> out = mix(voices, 7, 1, 1000);
   const std::vector<float> expected{0.4f, 0.3f, 0.2f, 0.1f, 0, 0, 0};
@@ -94,7 +95,7 @@ TEST(AudioVoices, AStoppedVoiceFadesOutInsteadOfClicking) {
 
 TEST(AudioVoices, LimitKeepsTheMixWithinFullScale) {
   std::vector<float> s{1.7f, -2, 0.3f};
-  desktop::limit(s.data(), 3);
+  eng::limit(s.data(), 3);
   EXPECT_EQ(s, (std::vector<float>{1, -1, 0.3f}));
 }
 
@@ -170,15 +171,16 @@ TEST_F(AudioMixerDevice, OpensTheDummyDeviceAndPlaysToTheEnd) {
   auto* source = world.resolve(world.create("click"))->add<eng::AudioSource>();
   source->clip = clipOf(std::vector<float>(441, 0.3f), 44100);
   AudioMixer mixer;
-  ASSERT_TRUE(mixer.open(world));
-  EXPECT_TRUE(mixer.isOpen());
+  desktop::AudioDevice device;
+  ASSERT_TRUE(device.open(world, mixer));
+  EXPECT_TRUE(device.isOpen());
   source->play();
   // The dummy device pulls samples on its own thread at real speed; a 10 ms clip ends well
   // within the bound.
   for (int i = 0; i < 200 && mixer.voiceCount() > 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(mixer.voiceCount(), 0u);
-  mixer.close();
+  device.close();
   EXPECT_FALSE(world.audio.onPlay) << "closing unhooks the world";
 }
 
@@ -186,12 +188,13 @@ TEST_F(AudioMixerDevice, WithoutADeviceTheGameGoesOnSilent) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   eng::World world;
   AudioMixer mixer;
+  desktop::AudioDevice device;
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(mixer.open(world));
+  EXPECT_FALSE(device.open(world, mixer));
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("playing silent"), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one clear line";
-  EXPECT_FALSE(mixer.isOpen());
+  EXPECT_FALSE(device.isOpen());
   EXPECT_FALSE(world.audio.onPlay);
   auto* source = world.resolve(world.create("music"))->add<eng::AudioSource>();
   source->clip = clipOf({0.5f});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/scenes.h"
+#include "hosts/desktop_host.h"
 #include "menu/main_menu.h"
 #include "platform/camera.h"
 #include "platform/device.h"
@@ -14,7 +15,6 @@
 #include "platform/world.h"
 #include "sdk/android/pell_receive.h"
 #include "sdk/app_config.h"
-#include "sdk/desktop_host.h"
 #include "sdk/host_platform.h"
 #include "sdk/sdk_fixture.h"
 #include "sdk/umbrix_sdk.h"

@@ -1,7 +1,7 @@
 // The iOS bridge: the host pausing and resuming the game, its callbacks, and the simulator's
 // order of callbacks around a video.
+#include "hosts/ios_simulator.h"
 #include "sdk/ios/ios_sdk_instance.h"
-#include "sdk/ios/ios_simulator.h"
 #include "sdk_fixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/desktop_host.h"
 #include "platform/world.h"
 #include "sdk/android/pell_receive.h"
-#include "sdk/desktop_host.h"
 #include "sdk/host_platform.h"
 #include "sdk/umbrix_sdk.h"
 

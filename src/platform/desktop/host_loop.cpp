@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/desktop/audio_mixer.h"
-#include "platform/desktop/gl_renderer.h"
-#include "platform/desktop/screenshot.h"
+#include "platform/audio_mixer.h"
+#include "platform/desktop/audio_device.h"
 #include "platform/desktop/window.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/gl/screenshot.h"
 
 namespace desktop {
 
@@ -38,17 +39,17 @@ void waitForCap(int cap, Uint64 frameStart) {
   if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
 }
 
-std::string counterText(const RenderStats& s, float fps) {
+std::string counterText(const render::RenderStats& s, float fps) {
   char line[160];
   std::snprintf(line, sizeof line, "draw calls %d  instances %d\nlabels %d  fps %.0f", s.drawCalls,
                 s.instances, s.labels, fps);
   return line;
 }
 
-bool saveScreenshot(const std::string& file, const ViewRect& view, const RenderStats& stats) {
+bool saveScreenshot(const std::string& file, const render::ViewRect& view, const render::RenderStats& stats) {
   std::string error;
-  const RgbImage image = readView(view);
-  if (!writePng(file, image, error)) {
+  const render::RgbImage image = render::readView(view);
+  if (!render::writePng(file, image, error)) {
     std::fprintf(stderr, "farmcrowd: %s\n", error.c_str());
     return false;
   }
@@ -68,21 +69,22 @@ int runWindow(eng::World& world, const WindowOptions& o, eng::InputScript* scrip
                  error.c_str());
     return 1;
   }
-  GlRenderer renderer;
+  render::GlRenderer renderer;
   if (!renderer.init(error)) {
     std::fprintf(stderr, "farmcrowd: can't start the renderer: %s\n", error.c_str());
     return 1;
   }
-  AudioMixer mixer;
-  mixer.open(world);  // without a sound device the game plays silent
+  eng::AudioMixer mixer;
+  AudioDevice sound;
+  sound.open(world, mixer);  // without a sound device the game plays silent
   const eng::Vec2 game(float(o.width), float(o.height));
   world.screenSize = game;
   const bool shot = !o.screenshotFile.empty();
   const long frames = shot && o.frames <= 0 ? kScreenshotFrames : o.frames;
-  RenderStats stats;
+  render::RenderStats stats;
   bool counter = false;
   FrameClock clock;
-  ViewRect view;
+  render::ViewRect view;
   world.onDraw = [&] {
     view = window.drawView(game);
     renderer.clearAll(window.framebufferSize());

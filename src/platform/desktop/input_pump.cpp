@@ -89,11 +89,11 @@ void InputPump::key(SDL_Keycode code, bool down, eng::Input& in) {
 void InputPump::press(eng::Vec2 windowPoint, eng::Input& in, const PointerMapping& map) {
   const eng::Vec2 flipped(windowPoint.x, map.window.y - windowPoint.y);
   if (!map.view.contains(flipped)) return;  // a press on the bars beside the view is no tap
-  in.pressPointer(windowToGame(windowPoint, map.window, map.view, map.game));
+  in.pressPointer(render::windowToGame(windowPoint, map.window, map.view, map.game));
 }
 
 void InputPump::move(eng::Vec2 windowPoint, eng::Input& in, const PointerMapping& map) {
-  const eng::Vec2 p = windowToGame(windowPoint, map.window, map.view, map.game);
+  const eng::Vec2 p = render::windowToGame(windowPoint, map.window, map.view, map.game);
   in.pointer = glm::clamp(p, eng::Vec2(0), map.game);
 }
 

@@ -6,15 +6,15 @@
 
 #include <optional>
 
-#include "platform/desktop/letterbox.h"
 #include "platform/input.h"
+#include "platform/render/letterbox.h"
 
 namespace desktop {
 
 // Where the game view sits in the window, in window coordinates (what events report).
 struct PointerMapping {
   eng::Vec2 window{0};
-  ViewRect view;
+  render::ViewRect view;
   eng::Vec2 game{0};
 };
 

@@ -87,13 +87,13 @@ eng::Vec2 Window::framebufferSize() const {
   return {float(w), float(h)};
 }
 
-ViewRect Window::drawView(eng::Vec2 game) const { return letterbox(framebufferSize(), game); }
+render::ViewRect Window::drawView(eng::Vec2 game) const { return render::letterbox(framebufferSize(), game); }
 
 PointerMapping Window::pointerMapping(eng::Vec2 game) const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   const eng::Vec2 size{float(w), float(h)};
-  return {size, letterbox(size, game), game};
+  return {size, render::letterbox(size, game), game};
 }
 
 }  // namespace desktop

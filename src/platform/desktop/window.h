@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/desktop/input_pump.h"
-#include "platform/desktop/letterbox.h"
+#include "platform/render/letterbox.h"
 
 struct SDL_Window;
 
@@ -24,7 +24,7 @@ class Window {
 
   // The game view (of the game's size) fitted into the window: in framebuffer pixels for
   // drawing, in window coordinates for pointer events.
-  ViewRect drawView(eng::Vec2 game) const;
+  render::ViewRect drawView(eng::Vec2 game) const;
   PointerMapping pointerMapping(eng::Vec2 game) const;
   eng::Vec2 framebufferSize() const;
 

@@ -1,0 +1,55 @@
+#include "hosts/ios_simulator.h"
+
+#include "hosts/host_ad_screen.h"
+#include "platform/world.h"
+#include "sdk/ios/ios_sdk_callback.h"
+
+namespace sdk {
+
+IOSSimulator::IOSSimulator(eng::World& world) : world_(world), self_(std::make_shared<IOSSimulator*>(this)) {}
+
+void IOSSimulator::showBanner() {
+  calls.push_back("showBanner");
+  if (!world_.find("HostBanner")) HostAdScreen::open(world_, AdScreenKind::BannerBottom, 0, nullptr);
+}
+
+void IOSSimulator::hideBanner() {
+  calls.push_back("hideBanner");
+  if (eng::GameObject* banner = world_.find("HostBanner").get())
+    if (auto* screen = banner->get<HostAdScreen>()) screen->close(false);
+}
+
+void IOSSimulator::showInters(const std::string& placement) {
+  calls.push_back("showInters " + placement);
+  coverGame(false);
+}
+
+void IOSSimulator::showVideo(const std::string& placement) {
+  calls.push_back("showVideo " + placement);
+  coverGame(true);
+}
+
+void IOSSimulator::openReview() { calls.push_back("openReview"); }
+
+void IOSSimulator::dotEvent(const std::string& name, const std::string& json) {
+  events.emplace_back(name, json);
+}
+
+// The host's callbacks reach the game through the named-message call, on the main thread.
+void IOSSimulator::callBack(const std::string& operation) {
+  if (eng::GameObject* o = world_.find(Umbrix::IOSSdkCallBack::OBJECT_NAME).get()) o->send(operation);
+}
+
+void IOSSimulator::coverGame(bool video) {
+  callBack("StopGame");
+  const std::weak_ptr<IOSSimulator*> alive = self_;
+  const auto kind = video ? AdScreenKind::RewardedVideo : AdScreenKind::Interstitial;
+  HostAdScreen::open(world_, kind, video ? videoSeconds : 0, [alive, video](bool completed) {
+    auto self = alive.lock();
+    if (!self) return;
+    if (completed || !video) (*self)->callBack(video ? "VideoPlaybackComplete" : "IntersPlaybackComplete");
+    (*self)->callBack("ResumeGame");
+  });
+}
+
+}  // namespace sdk

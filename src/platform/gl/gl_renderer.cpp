@@ -1,0 +1,327 @@
+#include "platform/gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/gl/gpu_layout.h"
+#include "platform/gl/shader_program.h"
+#include "platform/log.h"
+#include "platform/render/shader_sources.h"
+
+namespace render {
+
+namespace {
+
+constexpr GLint kShadowUnit = 1;
+constexpr GLsizei kQuadStride = GLsizei(sizeof(QuadInstance));
+constexpr GLsizei kModelStride = GLsizei(sizeof(eng::Mat4));
+
+void setViewport(const ViewRect& r) {
+  glViewport(GLint(r.origin.x), GLint(r.origin.y), GLsizei(r.size.x), GLsizei(r.size.y));
+  glScissor(GLint(r.origin.x), GLint(r.origin.y), GLsizei(r.size.x), GLsizei(r.size.y));
+}
+
+// The camera's fraction of the game view.
+ViewRect cameraRect(const eng::Camera& c, const ViewRect& view) {
+  return {view.origin + eng::Vec2(c.viewport.x, c.viewport.y) * view.size,
+          eng::Vec2(c.viewport.z, c.viewport.w) * view.size};
+}
+
+void uniformMatrix(GLint location, const eng::Mat4& m) {
+  glUniformMatrix4fv(location, 1, GL_FALSE, &m[0][0]);
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+  glDeleteProgram(mesh_.id);
+  glDeleteProgram(depthProgram_);
+  glDeleteProgram(quad_.id);
+  glDeleteVertexArrays(1, &quadVao_);
+  const GLuint buffers[] = {quadCorners_, quadInstances_, meshInstances_};
+  glDeleteBuffers(3, buffers);
+  glDeleteTextures(1, &atlasTexture_);
+}
+
+bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::string& fontFile) {
+  mesh_.id = buildProgram(kMeshVertex, kMeshFragment, error, shaderHeader);
+  if (!mesh_.id) return false;
+  depthProgram_ = buildProgram(kDepthVertex, kDepthFragment, error, shaderHeader);
+  if (!depthProgram_) return false;
+  quad_.id = buildProgram(kQuadVertex, kQuadFragment, error, shaderHeader);
+  if (!quad_.id) return false;
+  auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
+  mesh_.viewProjection = at(mesh_.id, "u_viewProjection");
+  mesh_.shadowViewProjection = at(mesh_.id, "u_shadowViewProjection");
+  mesh_.material = at(mesh_.id, "u_material");
+  mesh_.emission = at(mesh_.id, "u_emission");
+  mesh_.lightDirection = at(mesh_.id, "u_lightDirection");
+  mesh_.lightColor = at(mesh_.id, "u_lightColor");
+  mesh_.ambient = at(mesh_.id, "u_ambient");
+  mesh_.shadowMap = at(mesh_.id, "u_shadowMap");
+  mesh_.shadowTexel = at(mesh_.id, "u_shadowTexel");
+  depthViewProjection_ = at(depthProgram_, "u_viewProjection");
+  quad_.viewProjection = at(quad_.id, "u_viewProjection");
+  quad_.texture = at(quad_.id, "u_texture");
+  quad_.mode = at(quad_.id, "u_mode");
+
+  if (!shadowMap_.create(DrawListBuilder::kShadowResolution)) {
+    error = "can't make the shadow map framebuffer";
+    return false;
+  }
+  glGenVertexArrays(1, &quadVao_);
+  glBindVertexArray(quadVao_);
+  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+  glGenBuffers(1, &quadCorners_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadCorners_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(kAttrCorner);
+  glVertexAttribPointer(kAttrCorner, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
+  glGenBuffers(1, &quadInstances_);
+  glGenBuffers(1, &meshInstances_);
+
+  glGenTextures(1, &atlasTexture_);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  std::string fontError;
+  if (!atlas.open(fontFile, fontError)) eng::debugLog("texts will not show: " + fontError);
+  uploadAtlas();
+  return true;
+}
+
+void GlRenderer::clearAll(eng::Vec2 framebuffer) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, GLsizei(framebuffer.x), GLsizei(framebuffer.y));
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+RenderStats GlRenderer::draw(const eng::World& world, const ViewRect& view) {
+  RenderStats stats;
+  // The main camera first; a later camera over the whole view draws on top of it (clearing
+  // only depth), one with a smaller viewport clears its own rect.
+  std::vector<const eng::Camera*> order;
+  if (const eng::Camera* main = world.mainCamera()) order.push_back(main);
+  for (const eng::Camera* c : world.cameras())
+    if (c->isActiveAndEnabled() && c != world.mainCamera()) order.push_back(c);
+  for (size_t i = 0; i < order.size(); ++i) {
+    const eng::Vec4 vp = order[i]->viewport;
+    const bool whole = vp.x <= 0 && vp.y <= 0 && vp.z >= 1 && vp.w >= 1;
+    drawCamera(world, *order[i], view, i == 0 || !whole, stats);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  text.endFrame();
+  meshes_.collect();
+  textures_.collect();
+  return stats;
+}
+
+void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, const ViewRect& view,
+                            bool clearColour, RenderStats& stats) {
+  builder_.build(world, camera, list_);
+  stats.labels += list_.labels;
+  uploadAtlas();
+  uploadMeshModels();
+  drawShadows(stats);
+
+  const ViewRect rect = cameraRect(camera, view);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_SCISSOR_TEST);  // the clear stays inside this camera's rect
+  setViewport(rect);
+  glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(clearColour ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  drawOpaque(stats);
+  drawSorted(stats);
+}
+
+void GlRenderer::uploadMeshModels() {
+  meshModels_.clear();
+  opaqueFirst_.clear();
+  sortedFirst_.clear();
+  shadowFirst_.clear();
+  for (const MeshBatch& b : list_.opaque) {
+    opaqueFirst_.push_back(meshModels_.size());
+    meshModels_.insert(meshModels_.end(), b.models.begin(), b.models.end());
+  }
+  for (const SortedDraw& d : list_.sorted) {
+    sortedFirst_.push_back(meshModels_.size());
+    if (d.isMesh) meshModels_.push_back(d.model);
+  }
+  for (const ShadowBatch& b : list_.shadowCasters) {
+    shadowFirst_.push_back(meshModels_.size());
+    meshModels_.insert(meshModels_.end(), b.models.begin(), b.models.end());
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshModels_.size() * sizeof(eng::Mat4)), meshModels_.data(),
+               GL_STREAM_DRAW);
+}
+
+void GlRenderer::drawShadows(RenderStats& stats) {
+  shadowMap_.begin();
+  if (list_.shadowCasters.empty()) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  // Slope-scaled offset keeps lit surfaces from shadowing themselves.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  glUseProgram(depthProgram_);
+  uniformMatrix(depthViewProjection_, list_.shadow.viewProjection);
+  for (size_t i = 0; i < list_.shadowCasters.size(); ++i) {
+    const ShadowBatch& b = list_.shadowCasters[i];
+    const GpuMesh& g = meshes_.get(b.mesh);
+    if (!g.indexCount) continue;
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
+    instanceMatrix(kAttrMeshModel, kModelStride, shadowFirst_[i] * sizeof(eng::Mat4));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(g.indexCount), GL_UNSIGNED_INT, nullptr,
+                            GLsizei(b.models.size()));
+    ++stats.drawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::useMeshProgram() {
+  glUseProgram(mesh_.id);
+  uniformMatrix(mesh_.viewProjection, list_.viewProjection);
+  uniformMatrix(mesh_.shadowViewProjection, list_.shadow.viewProjection);
+  glUniform3fv(mesh_.lightDirection, 1, &list_.sun.direction[0]);
+  glUniform3fv(mesh_.lightColor, 1, &list_.sun.color[0]);
+  glUniform3fv(mesh_.ambient, 1, &list_.sun.ambient[0]);
+  glUniform1f(mesh_.shadowTexel, 1.0f / float(shadowMap_.resolution()));
+  glUniform1i(mesh_.shadowMap, kShadowUnit);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::drawOpaque(RenderStats& stats) {
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  useMeshProgram();
+  for (size_t i = 0; i < list_.opaque.size(); ++i) {
+    const MeshBatch& b = list_.opaque[i];
+    drawMeshSlot(b.what, opaqueFirst_[i], b.models.size(), stats);
+  }
+}
+
+void GlRenderer::drawMeshSlot(const MeshSlot& slot, size_t firstModel, size_t count, RenderStats& stats) {
+  const GpuMesh& g = meshes_.get(slot.ref);
+  const eng::SubMesh range = GpuMeshes::slotRange(*slot.mesh, slot.slot, g.indexCount);
+  if (!range.indexCount) return;
+  glUniform4fv(mesh_.material, 1, &slot.material->color[0]);
+  glUniform1f(mesh_.emission, slot.material->emission);
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
+  instanceMatrix(kAttrMeshModel, kModelStride, firstModel * sizeof(eng::Mat4));
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
+                          GLsizei(count));
+  ++stats.drawCalls;
+  stats.instances += int(count);
+}
+
+void GlRenderer::drawSorted(RenderStats& stats) {
+  if (list_.sorted.empty()) return;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  uploadQuads(list_.sortedQuads);
+  bool meshProgram = false;
+  for (size_t i = 0; i < list_.sorted.size(); ++i) {
+    const SortedDraw& d = list_.sorted[i];
+    if (d.isMesh) {
+      if (!meshProgram) useMeshProgram();
+      meshProgram = true;
+      drawMeshSlot(d.mesh, sortedFirst_[i], 1, stats);
+      continue;
+    }
+    if (meshProgram || i == 0) {
+      glUseProgram(quad_.id);
+      uniformMatrix(quad_.viewProjection, list_.viewProjection);
+      meshProgram = false;
+    }
+    const GLuint texture = d.kind == QuadKind::Glyph ? atlasTexture_ : textures_.get(d.image);
+    drawQuads(d.kind, texture, d.first, d.count, stats);
+    stats.instances += int(d.instances);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::uploadQuads(const std::vector<QuadInstance>& quads) {
+  glBindBuffer(GL_ARRAY_BUFFER, quadInstances_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads.size() * sizeof(QuadInstance)), quads.data(),
+               GL_STREAM_DRAW);
+}
+
+void GlRenderer::drawQuads(QuadKind kind, GLuint texture, size_t first, size_t count, RenderStats& stats) {
+  if (!count) return;
+  glUniform1i(quad_.mode, int(kind));
+  glUniform1i(quad_.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadInstances_);
+  const size_t base = first * sizeof(QuadInstance);
+  instanceMatrix(kAttrQuadModel, kQuadStride, base + offsetof(QuadInstance, model));
+  instanceVec4(kAttrQuadColor, kQuadStride, base + offsetof(QuadInstance, color));
+  instanceVec4(kAttrQuadUv, kQuadStride, base + offsetof(QuadInstance, uv));
+  instanceVec4(kAttrQuadFill, kQuadStride, base + offsetof(QuadInstance, fill));
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(count));
+  ++stats.drawCalls;
+}
+
+void GlRenderer::uploadAtlas() {
+  if (!atlas.isOpen() || atlas.dirtyTop >= atlas.dirtyBottom) return;
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas.dirtyTop, GlyphAtlas::kSize, atlas.dirtyBottom - atlas.dirtyTop,
+                  GL_RED, GL_UNSIGNED_BYTE, &atlas.pixels[size_t(atlas.dirtyTop) * GlyphAtlas::kSize]);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  atlas.markUploaded();
+}
+
+void GlRenderer::drawScreen(const eng::World& world, const ViewRect& view, const std::string& hostText) {
+  builder_.buildScreen(world, screen_);
+  constexpr float kLine = 22;  // pixels
+  float y = world.screenSize.y - 8;
+  size_t start = 0;
+  while (start < hostText.size()) {
+    const size_t end = std::min(hostText.find('\n', start), hostText.size());
+    builder_.addScreenText(hostText.substr(start, end - start), {8, y}, kLine, eng::Color(1, 1, 0.6f, 1),
+                           screen_);
+    y -= kLine;
+    start = end + 1;
+  }
+  if (screen_.discs.empty() && screen_.glyphs.empty()) return;
+  uploadAtlas();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  setViewport(view);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(quad_.id);
+  uniformMatrix(quad_.viewProjection,
+                glm::ortho(0.0f, world.screenSize.x, 0.0f, world.screenSize.y, -1.0f, 1.0f));
+  std::vector<QuadInstance> all = screen_.discs;
+  all.insert(all.end(), screen_.glyphs.begin(), screen_.glyphs.end());
+  uploadQuads(all);
+  RenderStats overlay;  // the overlay is the host's, not the scene's: it stays out of the stats
+  drawQuads(QuadKind::Disc, textures_.get(nullptr), 0, screen_.discs.size(), overlay);
+  drawQuads(QuadKind::Glyph, atlasTexture_, screen_.discs.size(), screen_.glyphs.size(), overlay);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace render

@@ -1,0 +1,80 @@
+#pragma once
+// The OpenGL renderer: draws every enabled camera of a world into the game view, then the
+// screen overlay. Needs a current OpenGL 3.3 core context.
+#include <string>
+
+#include "platform/gl/gpu_meshes.h"
+#include "platform/gl/gpu_textures.h"
+#include "platform/gl/shader_program.h"
+#include "platform/gl/shadow_map.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/letterbox.h"
+#include "platform/render/render_stats.h"
+
+namespace render {
+
+class GlRenderer {
+ public:
+  GlRenderer() = default;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+  ~GlRenderer();
+
+  // False with a reason when a shader or the shadow map can't be made. A missing font only
+  // costs the texts (logged). An OpenGL ES 3.0 context takes kEsHeader.
+  bool init(std::string& error, const char* shaderHeader = kDesktopHeader,
+            const std::string& fontFile = kDefaultFont);
+  // Black over the whole framebuffer: the bars beside the game view.
+  void clearAll(eng::Vec2 framebuffer);
+  // The scene through every enabled camera; view is the game view in framebuffer pixels.
+  RenderStats draw(const eng::World& world, const ViewRect& view);
+  // Screen circles, then the host's text lines (top left, one per line), in game-view pixels.
+  void drawScreen(const eng::World& world, const ViewRect& view, const std::string& hostText);
+
+  GlyphAtlas atlas;
+  TextLayoutCache text{atlas};
+  float& shadowDistance() { return builder_.shadowDistance; }
+
+ private:
+  struct MeshProgram {
+    GLuint id = 0;
+    GLint viewProjection = -1, shadowViewProjection = -1, material = -1, emission = -1;
+    GLint lightDirection = -1, lightColor = -1, ambient = -1, shadowMap = -1, shadowTexel = -1;
+  };
+  struct QuadProgram {
+    GLuint id = 0;
+    GLint viewProjection = -1, texture = -1, mode = -1;
+  };
+
+  void drawCamera(const eng::World& world, const eng::Camera& camera, const ViewRect& view, bool clearColour,
+                  RenderStats& stats);
+  void drawShadows(RenderStats& stats);
+  void drawOpaque(RenderStats& stats);
+  void drawSorted(RenderStats& stats);
+  void drawMeshSlot(const MeshSlot& slot, size_t firstModel, size_t count, RenderStats& stats);
+  void drawQuads(QuadKind kind, GLuint texture, size_t first, size_t count, RenderStats& stats);
+  void useMeshProgram();
+  void uploadMeshModels();
+  void uploadQuads(const std::vector<QuadInstance>& quads);
+  void uploadAtlas();
+
+  MeshProgram mesh_;
+  GLuint depthProgram_ = 0;
+  GLint depthViewProjection_ = -1;
+  QuadProgram quad_;
+  GLuint quadVao_ = 0, quadCorners_ = 0, quadInstances_ = 0;
+  GLuint meshInstances_ = 0;
+  GLuint atlasTexture_ = 0;
+  GpuMeshes meshes_;
+  GpuTextures textures_;
+  ShadowMap shadowMap_;
+  DrawListBuilder builder_{text};
+  DrawList list_;
+  ScreenList screen_;
+  // Model matrices of the frame's meshes, uploaded once: opaque batches, then sorted meshes,
+  // then shadow casters.
+  std::vector<eng::Mat4> meshModels_;
+  std::vector<size_t> opaqueFirst_, sortedFirst_, shadowFirst_;
+};
+
+}  // namespace render

@@ -1,0 +1,250 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+#include "platform/render/motion_pose.h"
+
+namespace render {
+
+namespace {
+
+const eng::Material kWhite{"white", eng::Color(1), 0};
+
+eng::Vec3 translationOf(const eng::Mat4& m) { return eng::Vec3(m[3]); }
+
+// The unit quad scaled to w x h and moved by (x, y) in the plane of m.
+eng::Mat4 inPlane(const eng::Mat4& m, float x, float y, float w, float h) {
+  eng::Mat4 r = m;
+  r[3] = m * eng::Vec4(x, y, 0, 1);
+  r[0] = m[0] * w;
+  r[1] = m[1] * h;
+  return r;
+}
+
+// Billboards may face any way, so they are culled by the box that holds every turn of theirs.
+eng::Bounds cullBox(const eng::Renderer& r, const eng::Mat4& m, bool billboard) {
+  eng::Bounds local = r.localBounds();
+  if (billboard) local.extents = eng::Vec3(glm::length(local.extents));
+  return local.transformed(m);
+}
+
+bool isBillboard(const eng::Renderer* r) {
+  if (auto* s = dynamic_cast<const eng::SpriteRenderer*>(r)) return s->billboard;
+  if (auto* t = dynamic_cast<const eng::TextLabel*>(r)) return t->billboard;
+  return dynamic_cast<const eng::ParticleBurst*>(r) != nullptr;
+}
+
+}  // namespace
+
+size_t DrawListBuilder::SlotHash::operator()(const MeshSlot& s) const {
+  const size_t a = std::hash<const void*>()(s.mesh), b = std::hash<const void*>()(s.material);
+  return a ^ (b * 0x9e3779b97f4a7c15ULL) ^ (size_t(s.slot) << 1);
+}
+
+Sun DrawListBuilder::findSun(const eng::World& world) const {
+  Sun sun;
+  for (const eng::Light* l : eng::Light::all()) {
+    if (!l->isActiveAndEnabled() || &l->world() != &world) continue;
+    sun.direction = l->gameObject().forward();
+    sun.color = eng::Vec3(l->color) * l->intensity;
+    sun.ambient = eng::Vec3(l->ambient);
+    return sun;
+  }
+  sun.direction = glm::normalize(sun.direction);
+  return sun;
+}
+
+void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, DrawList& out) {
+  out.opaque.clear();
+  out.shadowCasters.clear();
+  out.sorted.clear();
+  out.sortedQuads.clear();
+  out.labels = out.instances = 0;
+  batchIndex_.clear();
+  shadowIndex_.clear();
+  pending_.clear();
+  quads_.clear();
+
+  const eng::GameObject& co = camera.gameObject();
+  eye_ = co.position();
+  forward_ = co.forward();
+  cameraRotation_ = glm::mat4_cast(co.rotation());
+  out.viewProjection = camera.viewProjection(world.screenSize);
+  out.sun = findSun(world);
+  out.shadow = fitShadow(camera, world.screenSize, out.sun.direction, shadowDistance, kShadowResolution);
+
+  const float now = world.time.time;
+  for (const eng::Renderer* r : world.renderers()) {
+    if (!r || !r->isActiveAndEnabled() || dynamic_cast<const eng::ScreenCircle*>(r)) continue;
+    const eng::Mat4 m = drawnLocalToWorld(r->gameObject(), now);
+    const auto* mesh = dynamic_cast<const eng::MeshRenderer*>(r);
+    if (mesh && mesh->mesh && r->castShadows &&
+        boundsInFrustum(cullBox(*r, m, false), out.shadow.viewProjection))
+      addShadowCaster(*mesh, m, out);
+    if (!boundsInFrustum(cullBox(*r, m, isBillboard(r)), out.viewProjection)) continue;
+    if (mesh) {
+      if (mesh->mesh) addMesh(*mesh, m, out);
+    } else if (auto* s = dynamic_cast<const eng::SpriteRenderer*>(r)) {
+      addSprite(*s, m);
+    } else if (auto* t = dynamic_cast<const eng::TextLabel*>(r)) {
+      if (addLabel(*t, m)) ++out.labels;
+    } else if (auto* sl = dynamic_cast<const eng::Slider*>(r)) {
+      addSlider(*sl, m);
+    } else if (auto* p = dynamic_cast<const eng::ParticleBurst*>(r)) {
+      addBurst(*p, m, now);
+    }
+  }
+  for (const MeshBatch& b : out.opaque) out.instances += int(b.models.size());
+  finishSorted(out);
+}
+
+void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out) {
+  const eng::Mesh* mesh = r.mesh.get();
+  for (uint32_t slot = 0; slot < mesh->slotCount(); ++slot) {
+    const eng::Material* mat =
+        slot < r.materials.size() && r.materials[slot] ? r.materials[slot].get() : &kWhite;
+    const MeshSlot key{mesh, r.mesh, slot, mat};
+    if (mat->color.a < 0.999f) {
+      Pending p{r.order, glm::dot(translationOf(m) - eye_, forward_), uint32_t(pending_.size()), {}};
+      p.draw.isMesh = true;
+      p.draw.mesh = key;
+      p.draw.model = m;
+      p.draw.instances = 1;
+      pending_.push_back(std::move(p));
+      continue;
+    }
+    auto [it, added] = batchIndex_.try_emplace(key, out.opaque.size());
+    if (added) out.opaque.push_back({key, {}});
+    out.opaque[it->second].models.push_back(m);
+  }
+}
+
+void DrawListBuilder::addShadowCaster(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out) {
+  auto [it, added] = shadowIndex_.try_emplace(r.mesh.get(), out.shadowCasters.size());
+  if (added) out.shadowCasters.push_back({r.mesh, {}});
+  out.shadowCasters[it->second].models.push_back(m);
+}
+
+eng::Mat4 DrawListBuilder::billboard(const eng::Mat4& m) const {
+  eng::Mat4 r = cameraRotation_;
+  r[0] *= glm::length(eng::Vec3(m[0]));
+  r[1] *= glm::length(eng::Vec3(m[1]));
+  r[2] *= glm::length(eng::Vec3(m[2]));
+  r[3] = m[3];
+  return r;
+}
+
+void DrawListBuilder::pushQuads(int order, eng::Vec3 at, QuadKind kind, eng::SpriteRef image, size_t first,
+                                uint32_t instances) {
+  Pending p{order, glm::dot(at - eye_, forward_), uint32_t(pending_.size()), {}};
+  p.draw.kind = kind;
+  p.draw.image = std::move(image);
+  p.draw.first = uint32_t(first);
+  p.draw.count = uint32_t(quads_.size() - first);
+  p.draw.instances = instances;
+  pending_.push_back(std::move(p));
+}
+
+void DrawListBuilder::addSprite(const eng::SpriteRenderer& r, const eng::Mat4& m) {
+  if (!r.sprite || r.fillAmount <= 0) return;
+  const eng::Mat4 base = r.billboard ? billboard(m) : m;
+  const size_t first = quads_.size();
+  quads_.push_back({inPlane(base, 0, 0, r.size.x, r.size.y),
+                    r.color,
+                    {0, 0, 1, 1},
+                    {float(int(r.fillMethod)), std::min(r.fillAmount, 1.0f), 0, 0}});
+  pushQuads(r.order, translationOf(m), QuadKind::Picture, r.sprite, first, 1);
+}
+
+bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
+  if (r.text.empty()) return false;
+  const TextLayout& layout = text_.layout(r.text, r.align);
+  if (layout.quads.empty()) return false;
+  const eng::Mat4 base = r.billboard ? billboard(m) : m;
+  const size_t first = quads_.size();
+  for (const GlyphQuad& g : layout.quads)
+    quads_.push_back(
+        {inPlane(base, g.center.x * r.size, g.center.y * r.size, g.size.x * r.size, g.size.y * r.size),
+         r.color,
+         g.uv,
+         {0, 1, 0, 0}});
+  pushQuads(r.order, translationOf(m), QuadKind::Glyph, nullptr, first, 0);
+  return true;
+}
+
+void DrawListBuilder::addSlider(const eng::Slider& r, const eng::Mat4& m) {
+  const size_t first = quads_.size();
+  const float filled = r.size.x * r.normalized();
+  quads_.push_back({inPlane(m, 0, 0, r.size.x, r.size.y), r.background});
+  if (filled > 0) quads_.push_back({inPlane(m, (filled - r.size.x) * 0.5f, 0, filled, r.size.y), r.fill});
+  pushQuads(r.order, translationOf(m), QuadKind::Picture, nullptr, first, uint32_t(quads_.size() - first));
+}
+
+void DrawListBuilder::addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, float now) {
+  particles_.clear();
+  burstParticles(r, translationOf(m), now, particles_);
+  if (particles_.empty()) return;
+  const size_t first = quads_.size();
+  for (const Particle& p : particles_) {
+    eng::Mat4 q = cameraRotation_;
+    q[0] *= p.size;
+    q[1] *= p.size;
+    q[3] = eng::Vec4(p.position, 1);
+    quads_.push_back({q, p.color});
+  }
+  pushQuads(r.order, translationOf(m), QuadKind::Disc, nullptr, first, uint32_t(particles_.size()));
+}
+
+void DrawListBuilder::finishSorted(DrawList& out) {
+  // Higher order on top; within an order, far before near so blending reads right.
+  std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.seq < b.seq;
+  });
+  for (Pending& p : pending_) {
+    out.instances += int(p.draw.instances);
+    if (p.draw.isMesh) {
+      out.sorted.push_back(std::move(p.draw));
+      continue;
+    }
+    const uint32_t first = uint32_t(out.sortedQuads.size());
+    out.sortedQuads.insert(out.sortedQuads.end(), quads_.begin() + p.draw.first,
+                           quads_.begin() + p.draw.first + p.draw.count);
+    SortedDraw* last = out.sorted.empty() ? nullptr : &out.sorted.back();
+    if (last && !last->isMesh && last->kind == p.draw.kind && last->image == p.draw.image) {
+      last->count += p.draw.count;
+      last->instances += p.draw.instances;
+      continue;
+    }
+    p.draw.first = first;
+    out.sorted.push_back(std::move(p.draw));
+  }
+}
+
+void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
+  out.discs.clear();
+  out.glyphs.clear();
+  std::vector<const eng::ScreenCircle*> circles;
+  for (const eng::Renderer* r : world.renderers())
+    if (auto* c = dynamic_cast<const eng::ScreenCircle*>(r); c && c->isActiveAndEnabled())
+      circles.push_back(c);
+  std::stable_sort(circles.begin(), circles.end(), [](auto* a, auto* b) { return a->order < b->order; });
+  for (const eng::ScreenCircle* c : circles) {
+    const eng::Vec3 p = c->gameObject().position();
+    out.discs.push_back({inPlane(eng::Mat4(1), p.x, p.y, 2 * c->radius, 2 * c->radius), c->color});
+  }
+}
+
+void DrawListBuilder::addScreenText(const std::string& text, eng::Vec2 topLeft, float height,
+                                    eng::Color color, ScreenList& out) {
+  const TextLayout& layout = text_.layout(text, eng::TextAlign::Left);
+  const eng::Vec2 origin(topLeft.x, topLeft.y - layout.size.y * height * 0.5f);
+  for (const GlyphQuad& g : layout.quads)
+    out.glyphs.push_back({inPlane(eng::Mat4(1), origin.x + g.center.x * height,
+                                  origin.y + g.center.y * height, g.size.x * height, g.size.y * height),
+                          color, g.uv});
+}
+
+}  // namespace render

@@ -1,0 +1,30 @@
+#pragma once
+// One font at one pixel size, turning code points into coverage bitmaps. Each host brings its
+// own font library and defines openGlyphRasteriser.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace render {
+
+struct GlyphBitmap {
+  int width = 0, height = 0;      // the cell: the font's full line height tall
+  std::vector<uint8_t> coverage;  // width * height, rows from the top; empty for a blank glyph
+  float offsetX = 0;              // pixels from the pen position to the cell's left edge
+  float advance = 0;              // pixels the pen moves on
+};
+
+class GlyphRasteriser {
+ public:
+  virtual ~GlyphRasteriser() = default;
+  virtual int lineHeight() const = 0;
+  virtual bool provides(char32_t c) = 0;
+  virtual GlyphBitmap rasterise(char32_t c) = 0;
+};
+
+// Null with a reason when the font can't be opened.
+std::unique_ptr<GlyphRasteriser> openGlyphRasteriser(const std::string& fontFile, int pixelSize,
+                                                     std::string& error);
+
+}  // namespace render
