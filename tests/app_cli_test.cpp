@@ -90,6 +90,17 @@ TEST(AppCli, NumbersMustBeWholeFiniteAndInRange) {
   fs::remove_all(dir);
 }
 
+TEST(AppCli, ATraceThatCantBeWrittenIsSaidOnceAndFailsTheRun) {
+  const fs::path dir = fs::temp_directory_path() / ("farmcrowd-cli-trace-" + std::to_string(getpid()));
+  const RunResult r = run("--headless --scene menu --frames 30 --trace /dev/full --data-dir " + dir.string());
+  EXPECT_EQ(r.status, 1) << r.out;
+  const std::string said = "farmcrowd: writing the trace file /dev/full failed";
+  const size_t at = r.out.find(said);
+  EXPECT_NE(at, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(said, at + 1), std::string::npos) << "said once: " << r.out;
+  fs::remove_all(dir);
+}
+
 TEST(AppCli, AnInputScriptMustBeARegularFileOfAtMost16Megabytes) {
   const fs::path dir = fs::temp_directory_path() / ("farmcrowd-cli-input-" + std::to_string(getpid()));
   fs::create_directories(dir);

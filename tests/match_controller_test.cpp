@@ -260,7 +260,7 @@ TEST_F(MatchTest, ExtraTimeGivesHalfTimeOnceAndEndsFrozen) {
 TEST_F(MatchTest, ExtraTimeOfferClosesAfterItsRealTimeCountdown) {
   toSecondHalf();
   m->gameTimer = 0.001f;
-  const float opened = world.time.unscaledTime;
+  const double opened = world.time.unscaledTime;
   while (m->stepGame != 3 && world.time.unscaledTime - opened < 10) frames(1);
   EXPECT_NEAR(world.time.unscaledTime - opened, 5.113f, 2 * kFrame);
   EXPECT_EQ(world.time.timeScale, 0);

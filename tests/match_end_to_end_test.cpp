@@ -137,7 +137,8 @@ TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
 // break ends only through the bonus video here, so a second half that runs proves it paid.
 TEST_F(MatchEndToEnd, AndroidHostBonusCrowdAndTripledCoinsAfterTheirVideos) {
   const std::string closeInterstitial = " tap 473 910\n", closeNative = " tap 446 430\n";
-  const std::string out = run("--headless --scene game --seed 7 --seconds 139" + trace() + " --input " +
+  // A seed on which the player's leader lasts the whole match.
+  const std::string out = run("--headless --scene game --seed 9 --seconds 139" + trace() + " --input " +
                               script(steering(139) + "61" + closeInterstitial + "61.5" + closeNative +
                                      "62 tap 270 600\n"
                                      "62.5 tap b_crowd\n"  // pays 5.3 s later: the second half runs to ~128

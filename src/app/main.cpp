@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
   if (o.headless) {
     if (!o.screenshotFile.empty())
       std::fputs("farmcrowd: --screenshot needs a window; ignored with --headless\n", stderr);
-    return runHeadless(o, world, script);
+    const int status = runHeadless(o, world, script);
+    return trace.failed() ? 1 : status;
   }
   desktop::WindowOptions w;
   w.width = o.windowWidth;
@@ -106,5 +107,6 @@ int main(int argc, char** argv) {
   w.frames = o.frames.value_or(0);
   w.seconds = o.seconds.value_or(0);
   w.screenshotFile = o.screenshotFile;
-  return desktop::runWindow(world, w, script ? &*script : nullptr);
+  const int status = desktop::runWindow(world, w, script ? &*script : nullptr);
+  return trace.failed() ? 1 : status;
 }

@@ -32,11 +32,11 @@ class AudioSource : public Component {
   void play();
   void stop();
   bool isPlaying() const;
-  float playedFrom() const { return startedAt_; }  // unscaled world time of the last play()
+  double playedFrom() const { return startedAt_; }  // unscaled world time of the last play()
 
  private:
   friend class World;
-  float startedAt_ = -1;
+  double startedAt_ = -1;
   bool playing_ = false;
   bool registered_ = false;
 };

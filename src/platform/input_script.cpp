@@ -108,7 +108,7 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
   return s;
 }
 
-void InputScript::apply(World& world, float now) {
+void InputScript::apply(World& world, double now) {
   if (releasePending_) {
     world.input.releasePointer();
     releasePending_ = false;

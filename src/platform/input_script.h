@@ -30,7 +30,7 @@ class InputScript {
   static constexpr size_t kMaxScriptBytes = 16u << 20;
 
   // Feeds every event due by `now` into the world's input (call before the frame).
-  void apply(World& world, float now);
+  void apply(World& world, double now);
   bool finished() const { return next_ >= events_.size() && !releasePending_; }
   float lastEventTime() const { return events_.empty() ? 0 : events_.back().time; }
 

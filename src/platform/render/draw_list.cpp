@@ -74,7 +74,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   out.sun = findSun(world);
   out.shadow = fitShadow(camera, world.screenSize, out.sun.direction, shadowDistance, kShadowResolution);
 
-  const float now = world.time.time;
+  const float now = float(world.time.time);
   for (const eng::Renderer* r : world.renderers()) {
     if (!r || !r->isActiveAndEnabled() || dynamic_cast<const eng::ScreenCircle*>(r)) continue;
     const eng::Mat4 m = drawnLocalToWorld(r->gameObject(), now);
