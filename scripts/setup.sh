@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei libglm-dev
+  libbullet-dev libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei fonts-wqy-zenhei libglm-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev
 )
 # Only the tests need a virtual display with software OpenGL.
