@@ -9,9 +9,10 @@ PACKAGES=(
   libbullet-dev libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei fonts-wqy-zenhei libglm-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev
 )
-# Only the tests need a virtual display with software OpenGL.
+# Only the tests need a virtual display with software OpenGL, and clang with libFuzzer for the
+# fuzz targets.
 if [[ "${1:-}" == "--test" ]]; then
-  PACKAGES+=(xvfb xauth libgl1-mesa-dri libegl-mesa0)
+  PACKAGES+=(xvfb xauth libgl1-mesa-dri libegl-mesa0 clang libfuzzer-14-dev libclang-rt-14-dev)
 fi
 
 missing=()
