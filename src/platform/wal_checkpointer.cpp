@@ -48,7 +48,14 @@ void WalCheckpointer::run() {
     lock.unlock();
     // Passive: copies what no reader needs and never blocks the writer; what is left waits
     // for the next request.
-    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int logged = 0, copied = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    // Once the whole log is copied, the next commit starts the log over, and that commit
+    // syncs the log's new header (about 4 ms). A commit of an unchanged row here pays for it
+    // on this thread instead of the game's.
+    if (rc == SQLITE_OK && logged > 0 && copied == logged)
+      sqlite3_exec(db_, "UPDATE settings SET value = value WHERE rowid = (SELECT min(rowid) FROM settings)",
+                   nullptr, nullptr, nullptr);
     lock.lock();
   }
 }
