@@ -58,12 +58,8 @@ void SettingsStore::open() {
 }
 
 void SettingsStore::openWhenDamaged(const std::string& why) {
-  {
-    StoreFile damaged;
-    damaged.open(file_, true);
-    entries_ = damaged.salvage().entries;
-  }
   const fs::path aside = moveAside(file_);
+  entries_ = salvageRows(aside.empty() ? file_ : aside).entries;
   if (aside.empty()) {
     mayWriteBack_ = false;
     failing_ = true;

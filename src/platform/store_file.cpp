@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -135,9 +136,27 @@ StoreResult StoreFile::run(const char* sql) const {
 }
 
 StoreResult StoreFile::open(const fs::path& file, bool readOnly) {
+  StoreResult r =
+      openAs(file.string(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  fs::path wal = file;
+  wal += "-wal";
+  std::error_code ec;
+  // On a read-only file system a store in write-ahead mode can't make its shared-memory file,
+  // so it can't be opened at all. With no log beside it the file alone is the whole store,
+  // and it can be read as a file nothing changes.
+  if (readOnly && (r.trouble == StoreTrouble::Unwritable) &&
+      (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0)) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    r = openAs(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
+  return r;
+}
+
+StoreResult StoreFile::openAs(const std::string& name, int flags) {
+  const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
   readOnly_ = readOnly;
-  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  if (const int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr); rc != SQLITE_OK) return fail(rc);
+  if (const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr); rc != SQLITE_OK) return fail(rc);
   sqlite3_busy_timeout(db_, kBusyMillis);
   if (!readOnly) {
     // WAL with NORMAL sync: a commit survives the process being killed; power loss can at
@@ -166,8 +185,22 @@ StoreResult StoreFile::open(const fs::path& file, bool readOnly) {
           db_, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)", -1, &put_, nullptr);
       prc != SQLITE_OK)
     return fail(prc);
-  checkpointer_ = std::make_unique<WalCheckpointer>(db_, file);
+  checkpointer_ = std::make_unique<WalCheckpointer>(db_, name);
   return {};
+}
+
+std::string StoreFile::uriOf(const fs::path& file) {
+  std::string uri = "file:";
+  for (const char c : fs::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", unsigned(uint8_t(c)));
+      uri += buf;
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
 }
 
 StoreResult StoreFile::load(StoreRows& out) {
@@ -195,6 +228,9 @@ StoreResult StoreFile::load(StoreRows& out) {
 
 StoreRows StoreFile::salvage() {
   StoreRows out;
+  // A truncated file claims more pages than it has, and SQLite refuses to read it at all unless
+  // the schema is declared writable; nothing is written through this read-only connection.
+  run("PRAGMA writable_schema=ON");
   // A scan stops at the first unreadable page; from the other end and through the key index
   // it reaches the rows behind that page.
   for (const char* sql : {"SELECT key, kind, value FROM settings ORDER BY rowid",
@@ -242,6 +278,51 @@ StoreResult StoreFile::write(const std::map<std::string, SettingsStore::Entry>& 
   // rolled it back.
   if (!result.ok() && !sqlite3_get_autocommit(db_)) run("ROLLBACK");
   return result;
+}
+
+namespace {
+
+// The page size a database header gives, or 0 when the header holds none.
+uintmax_t pageSizeOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char b[2] = {0, 0};
+  in.seekg(16);
+  if (!in.read(reinterpret_cast<char*>(b), 2)) return 0;
+  const uintmax_t size = b[0] == 0 && b[1] == 1 ? 65536 : uintmax_t(b[0]) << 8 | b[1];
+  return size >= 512 && (size & (size - 1)) == 0 ? size : 0;
+}
+
+}  // namespace
+
+StoreRows salvageRows(const fs::path& file) {
+  // From a copy cut to whole pages: the end of a page cut short reads as zeros, which can turn
+  // a row's value into a wrong one instead of an unreadable one.
+  fs::path copy = file;
+  copy += "-salvage";
+  std::error_code ec;
+  fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec);
+  if (!ec) {
+    fs::path wal = file, copyWal = copy;
+    wal += "-wal";
+    copyWal += "-wal";
+    std::error_code walError;
+    if (fs::exists(wal, walError))
+      fs::copy_file(wal, copyWal, fs::copy_options::overwrite_existing, walError);
+    if (const uintmax_t page = pageSizeOf(copy))
+      fs::resize_file(copy, fs::file_size(copy, ec) / page * page, ec);
+  }
+  StoreRows rows;
+  {
+    StoreFile damaged;
+    damaged.open(ec ? file : copy, true);
+    rows = damaged.salvage();
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    fs::path side = copy;
+    side += suffix;
+    fs::remove(side, ec);
+  }
+  return rows;
 }
 
 fs::path moveAside(const fs::path& file) {

@@ -49,11 +49,14 @@ class StoreFile {
   StoreResult load(StoreRows& out);
   // Every row that still reads in a damaged file, by every path into the table.
   StoreRows salvage();
+
   // The given keys of entries, committed together or not at all.
   StoreResult write(const std::map<std::string, SettingsStore::Entry>& entries,
                     const std::set<std::string>& keys);
 
  private:
+  StoreResult openAs(const std::string& name, int flags);
+  static std::string uriOf(const std::filesystem::path& file);
   StoreResult fail(int rc) const;
   StoreResult run(const char* sql) const;
   bool readOnly_ = false;
@@ -61,6 +64,9 @@ class StoreFile {
   sqlite3_stmt* put_ = nullptr;
   std::unique_ptr<WalCheckpointer> checkpointer_;
 };
+
+// Every row that still reads in a damaged file (and its log), read from a copy.
+StoreRows salvageRows(const std::filesystem::path& file);
 
 // The damaged file (with its -wal and -shm) moved to a name next to it that no other file has.
 // Returns the new name, or empty when it could not be moved.
