@@ -82,14 +82,15 @@ TEST(StoreRows, NumbersAreReadWideAndHeldToThe32BitRange) {
 struct Damage {
   const char* name;
   std::function<void(const fs::path&)> apply;
+  size_t atLeastKept = 0;  // entries that must still be recovered
 };
 
 std::vector<Damage> damages() {
   std::vector<Damage> out;
   for (const double at : {0.02, 0.3, 0.5, 0.8, 0.97})
-    out.push_back({"truncated", [at](const fs::path& f) {
-                     fs::resize_file(f, uintmax_t(double(fs::file_size(f)) * at));
-                   }});
+    out.push_back({"truncated",
+                   [at](const fs::path& f) { fs::resize_file(f, uintmax_t(double(fs::file_size(f)) * at)); },
+                   at >= 0.8 ? size_t(50) : size_t(0)});
   out.push_back({"header overwritten", [](const fs::path& f) { overwrite(f, 0, std::string(100, 'x')); }});
   for (const int page : {2, 3, 5})
     out.push_back({"page overwritten", [page](const fs::path& f) {
@@ -127,6 +128,7 @@ TEST(StoreDamage, ADamagedFileIsSalvagedMovedAsideAndNamed) {
     EXPECT_TRUE(rawCheckOk(file));
     EXPECT_EQ(rawEntries(file).size(), kept);
     if (std::string(d.name) == "index root overwritten") EXPECT_EQ(kept, 301u) << "every row still reads";
+    EXPECT_GE(kept, d.atLeastKept) << "rows before the cut still read";
   }
   fs::remove_all(dir);
 }
