@@ -51,6 +51,14 @@ double playMatch(unsigned seed) {
 
 void FullMatch(benchmark::State& state) {
   Umbrix::AppConfig::SDK_ON = false;  // videos pay at once, as with --sdk off
+  {
+    // The generated models, sounds and music are made once a process, on the first scene that
+    // asks for them (content_assets_bench times that); every match after the first reuses them.
+    eng::World w;
+    content::registerScenes(w);
+    w.loadScene("game");
+    w.frame(0);
+  }
   double simulated = 0, wall = 0;
   unsigned seed = 1;
   for (auto _ : state) {

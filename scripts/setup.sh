@@ -9,13 +9,45 @@ PACKAGES=(
   libbullet-dev libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei fonts-wqy-zenhei libglm-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev
 )
-# Only the tests need a virtual display with software OpenGL, and clang with libFuzzer for the
-# fuzz targets.
+# The web build: the compiler, the font cutter, the glyph rasteriser's header, and the tools
+# that fetch Debian source packages (the web build's libraries are built from them).
+WEB_PACKAGES=(emscripten fonttools python3-brotli libstb-dev dpkg-dev)
+# Only the tests need a virtual display with software OpenGL, the browser for the web test,
+# and clang with libFuzzer for the fuzz targets.
 if [[ "${1:-}" == "--test" ]]; then
-  PACKAGES+=(xvfb xauth libgl1-mesa-dri libegl-mesa0 clang libfuzzer-14-dev libclang-rt-14-dev)
+  PACKAGES+=(xvfb xauth libgl1-mesa-dri libegl-mesa0 "${WEB_PACKAGES[@]}" chromium)
+  PACKAGES+=(clang libfuzzer-14-dev libclang-rt-14-dev)
+  # The test run checks the formatting of the sources.
+  PACKAGES+=(clang-format)
+elif [[ "${1:-}" == "--web" ]]; then
+  PACKAGES+=("${WEB_PACKAGES[@]}")
+fi
+# npm may come with a nodejs from elsewhere; only ask for Debian's when there is none.
+if [[ "${1:-}" == "--test" ]] && ! command -v npm >/dev/null; then
+  PACKAGES+=(npm)
 fi
 
+# apt-get source needs a deb-src entry for the archive the machine already uses.
+add_deb_src() {
+  grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/ && return 0
+  if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+      >/etc/apt/sources.list.d/farmcrowd-deb-src.sources
+  elif [[ -f /etc/apt/sources.list ]]; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/farmcrowd-deb-src.list
+  fi
+  apt-get update -qq
+}
+
 missing=()
+if [[ "${1:-}" == "--test" || "${1:-}" == "--web" ]]; then
+  if [[ $(id -u) -eq 0 ]]; then
+    add_deb_src
+  elif ! grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    echo "apt-get source needs a deb-src entry: add 'deb-src' to the Types of your Debian sources, then apt-get update."
+    exit 1
+  fi
+fi
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done

@@ -46,7 +46,8 @@ TEST(AppCli, DumpStorePrintsEveryKeyWithKindAndValue) {
 
 TEST(AppCli, BadArgumentsSayWhatIsWrong) {
   const fs::path dir = fs::temp_directory_path() / ("farmcrowd-cli-bad-" + std::to_string(getpid()));
-  for (const char* args : {"--bogus", "--window 12", "--headless --scene no_such_scene"}) {
+  for (const char* args :
+       {"--bogus", "--window 12", "--headless --scene no_such_scene", "--sdk on", "--lang xx"}) {
     const RunResult r = run(std::string(args) + " --data-dir " + dir.string());
     EXPECT_NE(r.status, 0) << args;
     EXPECT_NE(r.out.find("farmcrowd:"), std::string::npos) << args << ": " << r.out;

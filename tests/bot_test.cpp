@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "field_test_support.h"
 #include "match/bot_steering.h"
 #include "platform/drawables.h"
@@ -157,6 +159,7 @@ struct SteeringWorld {
   match::Controll& bot = makeLeader(w, "2Bot", {3, 0, 4});
   SteeringWorld() {
     bot.Hero = hero.ref();
+    hero.StartedGame = true;  // the player has tapped
     for (int k = 0; k < match::kGardenBeds; ++k)
       w.create("gradkaEmpty (" + std::to_string(k) + ")")->setPosition({100.0f + k, 0, 0});
     for (int k = 1; k <= match::kBotTauntSounds; ++k) fieldtest::soundObject(w, "voice" + std::to_string(k));
@@ -185,6 +188,19 @@ TEST(BotSteering, ChasesWhenNotSmallerAndFleesToAWorldPointWhenSmaller) {
   t.tick();
   EXPECT_EQ(t.bot.target, eng::Vec3(10, 0, 15)) << "5 x (bot - player), not added to the bot's position";
   EXPECT_EQ(t.bot.gradkaCount, 0);
+}
+
+TEST(BotSteering, LeavesAPlayerWaitingForItsFirstTapAlone) {
+  SteeringWorld t;
+  t.hero.StartedGame = false;
+  t.hero.gameObject().setPosition({1, 0, 1});
+  t.bot.countPet = 9;
+  t.tick();
+  EXPECT_NE(t.bot.target, eng::Vec3(1, 0, 1)) << "no chase";
+  EXPECT_EQ(t.bot.gradkaCount, 1) << "it roams to a bed instead";
+  t.hero.StartedGame = true;
+  t.tick();
+  EXPECT_EQ(t.bot.target, eng::Vec3(1, 0, 1));
 }
 
 TEST(BotSteering, TauntsAtMostOncePerSevenSeconds) {
@@ -239,8 +255,8 @@ TEST(BotSteering, WithoutThePlayerBotsOnlyRoamAndNeverDrift) {
 struct ProbeCase {
   const char* what;
   std::vector<std::pair<float, float>> blocked;  // (heading in degrees, distance) of each box
-  const char* aheadTag;
-  float expected;  // heading of the new target; NAN: either +45 or -45; 999: target unchanged
+  const char* aheadTag;  // "pet": the box ahead is an untagged pet (one younger than a second)
+  float expected;        // heading of the new target; NAN: either +45 or -45; 999: target unchanged
 };
 
 TEST(BotSteering, ObstacleProbesPickTheTurn) {
@@ -254,6 +270,7 @@ TEST(BotSteering, ObstacleProbesPickTheTurn) {
       {"sides blocked, a quarter turn free", {{0, 1.5f}, {45, 3}, {-45, 1.5f}, {90, 2}}, "Untagged", -90},
       {"food ahead is no obstacle", {{0, 1.5f}}, "Food", 999},
       {"nothing ahead", {{45, 2}}, "Untagged", 999},
+      {"a young pet ahead is no obstacle", {{0, 1.5f}}, "pet", 999},
   };
   for (const ProbeCase& c : cases) {
     SteeringWorld t;
@@ -266,7 +283,9 @@ TEST(BotSteering, ObstacleProbesPickTheTurn) {
       const eng::Ref box = t.w.create("box");
       const float a = glm::radians(heading);
       box->setPosition(eng::Vec3(std::sin(a), 0, std::cos(a)) * (distance + 0.25f));
-      box->setTag(heading == 0 ? c.aheadTag : "Untagged");
+      const bool pet = heading == 0 && std::string(c.aheadTag) == "pet";
+      box->setTag(heading == 0 && !pet ? c.aheadTag : "Untagged");
+      if (pet) box->add<match::Minion>()->setEnabled(false);
       auto* col = box->add<eng::Collider>();
       col->size = eng::Vec3(0.5f, 1, 0.5f);
       col->center = {0, 0.5f, 0};

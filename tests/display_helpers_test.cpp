@@ -1,10 +1,13 @@
 // Language text, the two pulsing helpers and the button press animation.
 #include <gtest/gtest.h>
 
-#include "match_flow/button_z_fix.h"
+#include <array>
+#include <vector>
+
+#include "match_flow/button_click_effect.h"
+#include "match_flow/button_pulse.h"
 #include "match_flow/scale_z_from_zero.h"
 #include "match_flow/translate_languages.h"
-#include "menu/button_click_effect.h"
 #include "platform/device.h"
 #include "platform/drawables.h"
 #include "platform/world.h"
@@ -13,10 +16,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
+// The translations in the order rus, Oman, France, Vietnam, Brazil, English.
+using Translations = std::array<const char*, 6>;
+
 struct LanguageCase {
   const char* language;
-  const char* rus;
-  const char* france;
+  Translations texts;
   const char* expected;
 };
 
@@ -32,34 +37,51 @@ TEST_P(TranslateLanguagesTest, PicksTheSystemLanguageOrKeepsTheSceneText) {
   label->setActive(false);
   label->add<eng::TextLabel>()->text = "scene text";
   auto* t = label->add<match_flow::translateLanguages>();
-  t->rus = c.rus;
-  t->France = c.france;
+  t->rus = c.texts[0];
+  t->Oman = c.texts[1];
+  t->France = c.texts[2];
+  t->Vietnam = c.texts[3];
+  t->Brazil = c.texts[4];
+  t->English = c.texts[5];
   label->setActive(true);
   EXPECT_EQ(label->get<eng::TextLabel>()->text, c.expected);
 }
 
+constexpr Translations kAll = {"r", "o", "f", "v", "b", "e"};
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, TranslateLanguagesTest,
-    ::testing::Values(LanguageCase{"Russian", "Привет", "", "Привет"},
-                      LanguageCase{"Russian", "", "Salut", "scene text"},  // empty field keeps the scene text
-                      LanguageCase{"German", "Привет", "Salut", "scene text"},  // outside the table
-                      LanguageCase{"French", "", "A*B", "A\nB"}, LanguageCase{"French", "", "A\\nB", "A\nB"},
-                      LanguageCase{"French", "", "A\\", "A\\"},  // a lone trailing backslash stays
-                      LanguageCase{"French", "", "*\\n\\x", "\n\n\\x"}));
+    ::testing::Values(
+        LanguageCase{"Russian", kAll, "r"}, LanguageCase{"Arabic", kAll, "o"},
+        LanguageCase{"French", kAll, "f"}, LanguageCase{"Vietnamese", kAll, "v"},
+        LanguageCase{"Portuguese", kAll, "b"}, LanguageCase{"English", kAll, "e"},
+        LanguageCase{"German", kAll, "scene text"},  // outside the table
+        LanguageCase{"Russian", {"Привет", "", "", "", "", ""}, "Привет"},
+        LanguageCase{"Russian", {"", "", "Salut", "", "", ""}, "scene text"},  // empty keeps the scene
+        LanguageCase{"German", {"Привет", "", "Salut", "", "", "Hi"}, "scene text"},
+        LanguageCase{"French", {"", "", "A*B", "", "", ""}, "A\nB"},
+        LanguageCase{"French", {"", "", "A\\nB", "", "", ""}, "A\nB"},
+        LanguageCase{"French", {"", "", "A\\", "", "", ""}, "A\\"},  // a lone trailing backslash stays
+        LanguageCase{"French", {"", "", "*\\n\\x", "", "", ""}, "\n\n\\x"}));
 
-TEST(TranslateLanguages, TableCoversTheFiveLanguages) {
-  match_flow::translateLanguages t;
-  t.rus = "r";
-  t.Oman = "o";
-  t.France = "f";
-  t.Vietnam = "v";
-  t.Brazil = "b";
-  EXPECT_EQ(t.chosenText("Russian"), "r");
-  EXPECT_EQ(t.chosenText("Arabic"), "o");
-  EXPECT_EQ(t.chosenText("French"), "f");
-  EXPECT_EQ(t.chosenText("Vietnamese"), "v");
-  EXPECT_EQ(t.chosenText("Portuguese"), "b");
-  EXPECT_EQ(t.chosenText("English"), "");
+// The half-time countdown and the tip are written by code: their helpers translate a phrase.
+TEST(TranslateLanguages, TextsWrittenLaterComeOutInTheSameLanguage) {
+  for (const auto& [language, expected] : {std::pair{"English", "4 s"}, std::pair{"Chinese", "4 秒"}}) {
+    eng::World world;
+    eng::FakeDevice device;
+    device.language = language;
+    world.setDevice(&device);
+    eng::Ref label = world.create("t_timerHalf");
+    label->setActive(false);
+    label->add<eng::TextLabel>()->text = "5 秒";
+    auto* t = label->add<match_flow::translateLanguages>();
+    t->English = "s";
+    t->phrase = "秒";
+    label->setActive(true);
+    EXPECT_EQ(label->get<eng::TextLabel>()->text, language == std::string("English") ? "5 s" : "5 秒");
+    match_flow::setTranslatedText(label.get(), "4 秒");
+    EXPECT_EQ(label->get<eng::TextLabel>()->text, expected) << language;
+  }
 }
 
 // Builds an inactive object with a behaviour so scene values can be set before its creation.
@@ -91,22 +113,22 @@ TEST(Pulses, ScaleZfromZeroMovesWhilePausedAndButtonZfixStandsStill) {
 TEST(Pulses, ScaleZfromZeroPopsInAtDefaultRateThenPulsesAtZoomSpeed) {
   eng::World world;
   eng::Ref a;
-  auto* s = makePulse<match_flow::ScaleZfromZero>(world, a);
-  s->zoomSpeed = 2;
+  makePulse<match_flow::ScaleZfromZero>(world, a)->zoomSpeed = 2;
   a->setActive(true);
-  EXPECT_FLOAT_EQ(s->speed, 0.3f);
-  EXPECT_FLOAT_EQ(s->scale, 1.2f);
-  world.frame(0.1f);  // the first shrink ends at once: sc starts at 0.01
-  EXPECT_EQ(s->step, 0);
-  EXPECT_EQ(s->trig, 1);
-  // Growing from about 0 to 1.2 at 0.3 per second takes about 4 seconds.
-  int frames = 0;
-  while (s->step == 0 && frames < 1000) world.frame(0.1f), ++frames;
-  EXPECT_NEAR(frames * 0.1f, 1.2f / 0.3f, 0.15f);
-  EXPECT_FLOAT_EQ(s->speed, 0.3f);
-  while (s->step == 1 && frames < 2000) world.frame(0.1f), ++frames;
-  EXPECT_EQ(s->trig, 2);
-  EXPECT_FLOAT_EQ(s->speed, 2);
+  EXPECT_EQ(a->localScale(), eng::Vec3(0));
+  // The scale tops its peak of 1.2 for one frame per turn: note when.
+  constexpr float kStep = 0.01f;
+  std::vector<float> peaks;
+  for (int i = 1; i <= 600; ++i) {
+    world.frame(kStep);
+    if (a->localScale().x > 1.2f) peaks.push_back(float(i) * kStep);
+    EXPECT_EQ(a->localScale().z, 1);
+  }
+  ASSERT_GE(peaks.size(), 4u);
+  // From nothing to 1.2 at 0.3 per second, then back to 1 at 0.3 and up again at 2.
+  EXPECT_NEAR(peaks[0], 1.2f / 0.3f, 0.1f);
+  EXPECT_NEAR(peaks[1] - peaks[0], 0.2f / 0.3f + 0.2f / 2, 0.03f);
+  EXPECT_NEAR(peaks[3] - peaks[2], 0.4f / 2, 0.03f);
 }
 
 TEST(Pulses, ButtonZfixPulsesBetweenItsSizeAndThePeak) {
@@ -129,36 +151,36 @@ TEST(Pulses, ButtonZfixPulsesBetweenItsSizeAndThePeak) {
 TEST(ButtonClickEffect, SquashesOvershootsAndSettles) {
   eng::World world;
   eng::Ref button = world.create("b_play");
-  button->add<menu::ButtonClickEffect>();
+  button->add<match_flow::ButtonClickEffect>();
   EXPECT_FLOAT_EQ(button->localScale().x, 0.8f);
   float peak = 0;
-  for (int i = 0; i < 120 && button->get<menu::ButtonClickEffect>(); ++i) {
+  for (int i = 0; i < 120 && button->get<match_flow::ButtonClickEffect>(); ++i) {
     world.frame(kFrame);
     peak = std::max(peak, button->localScale().x);
   }
   EXPECT_FLOAT_EQ(peak, 1.1f);
   EXPECT_EQ(button->localScale(), eng::Vec3(1));
-  EXPECT_EQ(button->get<menu::ButtonClickEffect>(), nullptr);
+  EXPECT_EQ(button->get<match_flow::ButtonClickEffect>(), nullptr);
 }
 
 TEST(ButtonClickEffect, FrozenWhileTheGameIsPaused) {
   eng::World world;
   eng::Ref button = world.create("b_getit");
-  button->add<menu::ButtonClickEffect>();
+  button->add<match_flow::ButtonClickEffect>();
   world.time.timeScale = 0;
   for (int i = 0; i < 60; ++i) world.frame(kFrame);
   EXPECT_FLOAT_EQ(button->localScale().x, 0.8f);
-  ASSERT_NE(button->get<menu::ButtonClickEffect>(), nullptr);
+  ASSERT_NE(button->get<match_flow::ButtonClickEffect>(), nullptr);
 }
 
 TEST(ButtonClickEffect, SecondPressRestoresTheExactFormerScaleFirst) {
   eng::World world;
   eng::Ref button = world.create("b_crowd");
   button->setLocalScale({2, 1, 0.5f});
-  menu::restartClickEffect(*button);
+  match_flow::restartClickEffect(*button);
   for (int i = 0; i < 5; ++i) world.frame(kFrame);
-  menu::restartClickEffect(*button);
-  auto* effect = button->get<menu::ButtonClickEffect>();
+  match_flow::restartClickEffect(*button);
+  auto* effect = button->get<match_flow::ButtonClickEffect>();
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->startedPos, eng::Vec3(2, 1, 0.5f));
   EXPECT_EQ(button->localScale(), eng::Vec3(2, 1, 0.5f) * 0.8f);

@@ -258,8 +258,7 @@ TEST_F(EngineTest, SceneLoadKeepsPersistentObjects) {
 }
 
 TEST_F(EngineTest, BackgroundLoadReportsProgressAndWaitsForActivation) {
-  world.addScene("big", {[](eng::World& w) { w.create("built"); },
-                         [](const std::function<void(float)>& progress) { progress(0.5f); }});
+  world.addScene("big", {[](eng::World& w) { w.create("built"); }, {[] {}, [] {}}});
   auto load = world.loadSceneAsync("big");
   load->allowActivation = false;
   for (int i = 0; i < 2000 && !load->prepared; ++i) {
@@ -286,6 +285,32 @@ TEST_F(EngineTest, RandomRangesFollowTheirEnds) {
   EXPECT_EQ(world.random.range(5, 5), 5);
   eng::Random a(42), b(42);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(a.next(), b.next());
+}
+
+// A scene sets a source up after adding it: what it set counts, and every start is traced.
+TEST_F(EngineTest, SourcesStartOnTheirFirstFrameWithTheSettingsMadeAfterAdding) {
+  std::vector<std::string> sounds;
+  world.trace = [&](const std::string& kind, const std::string& what, const std::string& detail) {
+    if (kind == "sound") sounds.push_back(what + "/" + detail);
+  };
+  auto clip = std::make_shared<eng::AudioClip>(eng::AudioClip{"tune", 100, std::vector<float>(100)});
+  auto* music = world.create("music")->add<eng::AudioSource>();
+  music->clip = clip;
+  music->loop = true;
+  music->playOnCreate = true;
+  auto* idle = world.create("idle")->add<eng::AudioSource>();
+  idle->clip = clip;
+  const eng::Ref off = world.create("off");
+  off->add<eng::AudioSource>()->playOnCreate = true;
+  off->setActive(false);
+  EXPECT_FALSE(music->isPlaying());
+  step();
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_FALSE(idle->isPlaying());
+  idle->play();
+  EXPECT_EQ(sounds, (std::vector<std::string>{"tune/loop", "tune/"}));
+  ASSERT_EQ(world.audio.plays.size(), 2u);
+  EXPECT_EQ(world.audio.plays[0].object, "music");
 }
 
 }  // namespace

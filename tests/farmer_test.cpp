@@ -104,6 +104,27 @@ TEST(Farmer, WakesWhenACameraFirstSeesItHeadless) {
   EXPECT_TRUE(t.farmer->enabled());
 }
 
+// The camera sees the farmer's home but not where it walked to: going home would be a jump in
+// view (and wake it at once); it waits until the home is out of view too.
+TEST(Farmer, GoesHomeOnlyWhereNoCameraSeesItArrive) {
+  FarmerWorld t;
+  t.farmerObject->add<eng::MeshRenderer>();
+  const eng::Ref camera = t.w.create("camera");
+  camera->setPosition({0, 0, -10});  // sees x within about 3 units of home
+  camera->add<eng::Camera>();
+  bool jumpedHome = false;
+  for (int frame = 0; frame < 150; ++frame) {
+    t.w.frame(0.1f);
+    if (frame > 30) jumpedHome |= glm::length(t.farmerObject->position()) < 0.2f;
+  }
+  EXPECT_FALSE(jumpedHome);
+  EXPECT_GT(glm::length(t.farmerObject->position()), 5);
+  camera->setPosition({0, 0, 30});  // looking away along +z
+  t.frames(0.2f);
+  EXPECT_NEAR(glm::length(t.farmerObject->position()), 0, 0.2f) << "back at its start";
+  EXPECT_FALSE(t.farmer->enabled());
+}
+
 struct ContactWorld {
   eng::World w;
   match::Controll& hero = makeLeader(w, "Hero", {0, 0, 0}, false);
@@ -114,6 +135,7 @@ struct ContactWorld {
   eng::AudioSource& music = fieldtest::soundObject(w, "Music");
 
   ContactWorld() {
+    hero.StartedGame = true;  // the player has tapped
     music.clip = std::make_shared<eng::AudioClip>();
     music.loop = true;
     music.play();
@@ -159,6 +181,18 @@ TEST(FarmerContact, CatchingThePlayerEndsTheMatch) {
   EXPECT_FALSE(t.music.isPlaying());
   t.w.frame(0);
   EXPECT_FALSE(t.w.find("Hero"));
+}
+
+TEST(FarmerContact, LeavesThePlayerWaitingForItsFirstTapAlone) {
+  ContactWorld t;
+  t.hero.StartedGame = false;
+  match::Minion& pet = makePet(t.w, t.hero, {1, 0, 0});
+  t.touch(pet.gameObject());
+  t.touch(t.hero.gameObject());
+  t.w.frame(0);
+  EXPECT_TRUE(t.w.find("Hero"));
+  EXPECT_TRUE(pet.gameObject().activeSelf());
+  EXPECT_EQ(t.main->gameFinished, 0);
 }
 
 TEST(FarmerContact, IgnoresUntaggedObjects) {

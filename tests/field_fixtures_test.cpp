@@ -7,8 +7,8 @@
 #include "match/destroy_far.h"
 #include "match/farmer.h"
 #include "match/gradka.h"
+#include "match/match_assets.h"
 #include "match/on_boost.h"
-#include "match_flow/main_system.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
 
@@ -18,15 +18,14 @@ struct FieldWorld {
   eng::World w;
   eng::Ref hero = w.create("Hero");
   eng::Ref camera = w.create("Main Camera");
-  match_flow::MainSystem* main = nullptr;
+  match::MatchAssets* assets = nullptr;
   content::FieldFixtures fixtures;
 
   FieldWorld() {
     camera->add<eng::Camera>();
     camera->setPosition({0, 500, 0});  // looking away from the field until a test aims it
     const eng::Ref system = w.create("_MainSystem");
-    main = system->add<match_flow::MainSystem>();
-    main->setEnabled(false);
+    assets = system->add<match::MatchAssets>();
     fixtures = content::buildFieldFixtures(w);
   }
 };
@@ -43,7 +42,7 @@ TEST(FieldFixtures, BuildsTheNamedPiecesTheMatchNeeds) {
   std::vector<std::string> kinds;
   for (const eng::Ref& p : t.fixtures.boostPickups) kinds.push_back(p->get<match::OnBoost>()->nameBoost);
   EXPECT_EQ(kinds, (std::vector<std::string>{"speedUp", "shield", "crowd"}));
-  EXPECT_EQ(t.main->BootsPrefabs, t.fixtures.boostPickups);
+  EXPECT_EQ(t.assets->BootsPrefabs, t.fixtures.boostPickups);
   for (const eng::Ref& f : t.fixtures.farmers) {
     EXPECT_TRUE(f->get<match::Farmer>()->Hero == t.hero);
     EXPECT_FALSE(f->get<match::Farmer>()->enabled()) << "dormant until seen";

@@ -44,8 +44,11 @@ TEST(GenerateEvnironment, GeneratesOnEverySecondCheckWhileTheSpotStaysClear) {
   t.frame(false);
   t.frame(false);
   ASSERT_EQ(t.pieces(), 1);
-  for (const eng::Ref& r : t.w.findAllWithTag("Untagged"))
-    if (r->name().rfind("piece", 0) == 0) EXPECT_EQ(r->position(), eng::Vec3(5, 2, 5));
+  for (const eng::Ref& r : t.w.findAllWithTag("Untagged")) {
+    if (r->name().rfind("piece", 0) == 0) {
+      EXPECT_EQ(r->position(), eng::Vec3(5, 2, 5));
+    }
+  }
   for (int i = 0; i < 8; ++i) t.frame(false);
   EXPECT_EQ(t.pieces(), 1) << "the next check only re-arms";
   for (int i = 0; i < 8; ++i) t.frame(false);
@@ -93,6 +96,19 @@ struct FarWorld {
   eng::Ref piece = w.create("hay");
   match::DestroyFar* far = piece->add<match::DestroyFar>();
 };
+
+// A piece the far-object removal would take at its first check is not made; one it keeps is.
+TEST(GenerateEvnironment, MakesNoPieceTheFarRemovalWouldTake) {
+  GeneratorWorld t(1);
+  t.gen->Objects[0]->add<match::DestroyFar>();
+  const eng::Ref hero = t.w.create("Hero");
+  hero->setPosition({5, 0, 5 + 40.5f});
+  for (int i = 0; i < 30; ++i) t.frame(false);
+  EXPECT_EQ(t.pieces(), 0);
+  hero->setPosition({5, 0, 5 + 39.5f});
+  for (int i = 0; i < 20; ++i) t.frame(false);
+  EXPECT_GT(t.pieces(), 0);
+}
 
 TEST(DestroyFar, RemovesOnlyBeyond40AtItsFiveSecondChecks) {
   for (const auto& [distance, stays] : {std::pair{40.0f, true}, std::pair{40.01f, false}}) {

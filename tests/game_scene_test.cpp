@@ -7,7 +7,7 @@
 #include "content/scenes.h"
 #include "match/controll.h"
 #include "match/minion.h"
-#include "menu/skin_collector.h"
+#include "match/skin_collector.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
 
@@ -49,7 +49,7 @@ TEST_F(GameScene, CameraLooksDownAtThePlayersLeader) {
 }
 
 TEST_F(GameScene, SkinsAreManyAndEachLooksDifferent) {
-  const auto& skins = w.find("SkinCollector")->get<menu::SkinCollector>()->skins;
+  const auto& skins = w.find("SkinCollector")->get<match::SkinCollector>()->skins;
   ASSERT_GE(skins.size(), 45u);
   std::set<std::tuple<float, float, float>> bodies;
   for (const eng::Ref& skin : skins) {

@@ -101,3 +101,20 @@ TEST_F(LeaderboardTest, StandsStillWhilePaused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The order changes once a second; a row's count is its leader's at every frame (a bonus crowd
+// granted between two refreshes shows at once).
+TEST_F(LeaderboardTest, RowCountsFollowTheCrowdsEveryFrame) {
+  for (int i = 0; i < 10; ++i) leaders[size_t(i)]->countPet = 10 + i;
+  refresh();
+  leaders[0]->countPet += 20;
+  world.frame(kFrame);
+  EXPECT_EQ(rowText(0, "count"), "30");
+  EXPECT_EQ(height(0), -0.5f * 9) << "the order waits for the next refresh";
+  refresh();
+  EXPECT_EQ(height(0), 0);
+}
+
+}  // namespace

@@ -8,10 +8,12 @@
 
 #include "content/match_interface_parts.h"
 #include "match/controll.h"
+#include "match/match_assets.h"
+#include "match/on_boost.h"
+#include "match_flow/button_click_effect.h"
 #include "match_flow/buttons_after_level.h"
 #include "match_flow/main_system.h"
 #include "match_flow/tip_notice.h"
-#include "menu/button_click_effect.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -52,7 +54,7 @@ class MatchTest : public ::testing::Test {
 
   void SetUp() override {
     Umbrix::AppConfig::SDK_ON = false;
-    world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }});
+    world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }, {}});
     camera->add<eng::Camera>();
     gui->setLocalPosition({0, 0, content::match_ui::kDepth});
     leader = hero->add<match::Controll>();
@@ -75,7 +77,7 @@ class MatchTest : public ::testing::Test {
     m->rewardCrowdGame = panels.rewardCrowdGame;
     m->ExtraTime = panels.ExtraTime;
     m->EndLevel = panels.EndLevel;
-    m->BootsPrefabs = {world.createTemplate("speedUp")};
+    system->add<match::MatchAssets>()->BootsPrefabs = {world.createTemplate("speedUp")};
     m->boostTimer = 100;  // no pickups unless a test asks for them
     m->gameTimer = 120;
     system->add<eng::AudioSource>();
@@ -172,7 +174,7 @@ TEST_F(MatchTest, FirstTapStartsTheLeaderAndRemovesTheTutorial) {
 }
 
 TEST_F(MatchTest, HalfTimeCountsDownFourToZeroThenFreezes) {
-  frames(1);
+  tap();
   m->gameTimer = 65.2f;
   std::vector<std::string> shown;
   while (world.time.timeScale > 0 && shown.size() < 1000) {
@@ -397,7 +399,7 @@ TEST_F(MatchTest, TappedButtonAnimatesClicksAndActs) {
   Umbrix::AppConfig::SDK_ON = true;  // no platform instance: no video, the offer stays open
   world.input.pressPointer(*screen);
   world.frame(kFrame);
-  EXPECT_NE(button->get<menu::ButtonClickEffect>(), nullptr);
+  EXPECT_NE(button->get<match_flow::ButtonClickEffect>(), nullptr);
   EXPECT_FLOAT_EQ(button->localScale().x, 0.8f);  // frozen: the game is paused
   EXPECT_EQ(world.audio.plays.back().object, "_MainSystem");
   EXPECT_GT(m->timer, 9000);  // the countdown stopped
@@ -433,7 +435,7 @@ TEST_F(MatchTest, TooFewSpawnPointsSkipsASpawnInsteadOfReadingPastThem) {
 
 TEST(ButtonsAfterLevel, AsksTheAdFacade) {
   eng::World world;
-  world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }});
+  world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }, {}});
   auto* recorder = world.create("ADS")->add<AdsRecorder>();
   auto* buttons = world.create("buttons")->add<match_flow::ButtonsAfterLevel>();
   world.time.timeScale = 0;
@@ -455,6 +457,78 @@ TEST(ButtonsAfterLevel, WithoutAnAdFacadeNothingBreaks) {
   buttons->PressButton("b_receivex2");
   world.frame(kFrame);
   EXPECT_EQ(world.time.timeScale, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchTest, ClockStartsWithTheFirstTap) {
+  frames(120);
+  EXPECT_EQ(m->gameTimer, 120);
+  EXPECT_EQ(text("t_timer"), "2:00");
+  tap();
+  frames(59);
+  EXPECT_NEAR(m->gameTimer, 119, 1e-3f);
+}
+
+TEST_F(MatchTest, BoostsStopAtTheCapUntilOneIsTaken) {
+  system->get<match::MatchAssets>()->BootsPrefabs[0]->add<match::OnBoost>()->nameBoost = "speedUp";
+  m->maxBoosts = 3;
+  auto untaken = [&] {
+    std::vector<eng::Ref> out;
+    for (const eng::Ref& r : world.findAllWithTag("Untagged"))
+      if (r->name() == "speedUp" && !r->get<match::OnBoost>()->taken) out.push_back(r);
+    return out;
+  };
+  auto spawnOften = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      m->boostTimer = 0;
+      frames(1);
+    }
+  };
+  spawnOften(200);
+  ASSERT_EQ(untaken().size(), 3u);
+  hero->setTag("MainMinion");
+  untaken()[0]->get<match::OnBoost>()->onTriggerEnter(*hero->add<eng::Collider>());
+  EXPECT_EQ(untaken().size(), 2u);
+  spawnOften(200);
+  EXPECT_EQ(untaken().size(), 3u);
+}
+
+// A knock-out as a physics step delivers it: "GameFinished" while the leader still exists, then
+// its removal at the end of the frame.
+struct KnockOutInAStep : eng::Behaviour {
+  bool done = false;
+  void onFixedStep() override {
+    if (done) return;
+    done = true;
+    world().find("_MainSystem")->send("GameFinished");
+    world().destroy(world().find("Hero"));
+  }
+};
+
+// Knocked out: the panel says so instead of a dash, and three times no coins is not offered.
+TEST_F(MatchTest, EndPanelAfterAKnockOutSaysSoAndOffersNoTripledNothing) {
+  frames(1);
+  world.create("knockOut")->add<KnockOutInAStep>();
+  frames(3);
+  EXPECT_EQ(text("t_place"), "出局");
+  EXPECT_EQ(text("t_knockedOut"), "你的队伍被打败了");
+  EXPECT_FALSE(world.find("t_placeCaption")) << "the note stands in its place";
+  EXPECT_FALSE(world.find("b_receivex2"));
+  ASSERT_TRUE(world.find("b_toMainMenu"));
+  EXPECT_EQ(world.find("b_toMainMenu")->localPosition().y, -1.3f) << "in the tripled reward's place";
+}
+
+TEST_F(MatchTest, EndPanelOffersTheTripledRewardForCoins) {
+  frames(1);
+  leader->scoreAll = 400;
+  m->GameFinished();
+  frames(2);
+  EXPECT_EQ(text("t_placeCaption"), "名次");
+  EXPECT_FALSE(world.find("t_knockedOut"));
+  EXPECT_TRUE(world.find("b_receivex2"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Leaders and their crowds: set-up, timers, steering, the pet pool, awards and pets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "crowd_fixture.h"
 #include "match/go_away_coordinate999.h"
-#include "match_flow/main_system.h"
+#include "match/match_assets.h"
 #include "platform/drawables.h"
 #include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
@@ -158,8 +160,7 @@ TEST(CrowdLeader, SpeedBoostCountsFromExactlyZeroAndSpeedsTheAdvance) {
 
 TEST(CrowdLeader, BoostIconIsTheFirstBoostSpriteWhileTheBoostRuns) {
   CrowdWorld f;
-  auto* ms = f.w.create("_MainSystem")->add<match_flow::MainSystem>();
-  ms->setEnabled(false);  // only its lists are wanted here
+  auto* ms = f.w.create("_MainSystem")->add<match::MatchAssets>();
   ms->Boots = {std::make_shared<eng::Image>(), std::make_shared<eng::Image>()};
   Controll& hero = f.leader("Hero");
   f.w.frame(kFrame);
@@ -220,7 +221,50 @@ TEST(CrowdLeader, CounterBoxHoversAboveItsLeader) {
   EXPECT_EQ(bot.countPetsBox->position(), bot.gameObject().position() + Vec3(0, 2, 0));
 }
 
+// A count changed directly (the bonus crowd, a far bot's drift) shows on the badge that frame.
+TEST(CrowdLeader, BadgeShowsTheCountEveryFrame) {
+  CrowdWorld f;
+  Controll& hero = f.leader("Hero");
+  f.run(0.2f);
+  hero.countPet += 20;
+  f.w.frame(kFrame);
+  EXPECT_EQ(label(hero.text), std::to_string(hero.countPet));
+}
+
+// The fence holds: a leader walking into it slides along it, and its pets stay inside with it.
+TEST(CrowdLeader, LeaderAndPetsStayInsideTheFence) {
+  CrowdWorld f;
+  content::LeaderSpec spec = f.describe("1Bot", 8, Vec3(0));
+  spec.fieldLimit = 6;
+  Controll& bot = content::makeLeader(f.w, spec);
+  bot.gameObject().setActive(true);
+  f.w.frame(kFrame);
+  bot.countPet = 7;
+  bot.StartCreateMinion();
+  bot.target = Vec3(30, 0, 100);  // beyond the fence, ahead and to the side
+  float farthest = 0;
+  for (int i = 0; i < 300; ++i) {
+    f.w.frame(kFrame);
+    farthest = std::max({farthest, std::abs(bot.gameObject().position().x), bot.gameObject().position().z});
+    for (const eng::Ref& pet : bot.allMinions)
+      if (pet->activeSelf()) farthest = std::max({farthest, std::abs(pet->position().x), pet->position().z});
+  }
+  EXPECT_LE(farthest, 6);
+  EXPECT_GT(bot.gameObject().position().z, 5.9f) << "it walked up to the fence";
+}
+
 // ---- the pool ---------------------------------------------------------------------------------
+
+// The leader's own pet template is only copied: it never lives as a pet without a leader (which
+// would burst high above the field a second into every match).
+TEST(CrowdPool, OwnPetTemplateStaysInactive) {
+  CrowdWorld f;
+  Controll& hero = f.leader("Hero");
+  f.run(1.5f);
+  ASSERT_TRUE(hero.minionLoad);
+  EXPECT_FALSE(hero.minionLoad->activeSelf());
+  EXPECT_EQ(hero.minionLoad->get<Minion>()->timer, 0) << "it never ran a frame";
+}
 
 TEST(CrowdPool, AllPetsAreMadeAtSetUpParkedInactiveInTheContainerWearingTheSkin) {
   CrowdWorld f;
@@ -497,9 +541,7 @@ TEST(CrowdPets, ReturnAndDeathEffectsComeFromTheMatchAssetLists) {
   eng::Ref death = f.w.createTemplate("death");
   eng::Ref back = f.w.createTemplate("back");
   eng::Ref system = f.w.create("_MainSystem");
-  auto* ms = system->add<match_flow::MainSystem>();
-  ms->setEnabled(false);  // only its lists are wanted here
-  ms->Effects = {death, back};
+  system->add<match::MatchAssets>()->Effects = {death, back};
   Controll& bot = f.leader("1Bot", 4, Vec3(3, 0, 3));
   f.w.frame(kFrame);
   bot.CreateMinion();

@@ -58,7 +58,10 @@ struct Encounter : CrowdWorld {
     bot = &leader("1Bot", 8, Vec3(2, 0, 0));
     bot->gameObject().setTag("MainMinion");  // near the player
     w.frame(kFrame);
-    bot->StartedGame = false;  // contacts come from the tests only
+    // The player has tapped and both stand still: contacts come from the tests only.
+    hero->StartedGame = true;
+    hero->speed = 0;
+    bot->StartedGame = false;
   }
 
   eng::Ref grownPet(Controll& owner) {
@@ -228,9 +231,53 @@ TEST(CrowdEncounter, WalkingIntoASmallerCrowdKnocksItOutThroughPhysics) {
   f.bot->gameObject().setPosition(Vec3(0, 0, 5));
   f.hero->countPet = 10;
   f.bot->countPet = 3;
-  f.hero->StartedGame = true;  // walks along +z into the bot
+  f.hero->speed = 4;  // walks along +z into the bot
   f.run(1.5f);
   EXPECT_FALSE(f.w.find("1Bot"));
   EXPECT_EQ(f.hero->scoreAll, 250);
   EXPECT_EQ(f.plays("Hero"), 1);
+}
+
+// Until the first tap the player's crowd sits out: nobody takes its pets or knocks it out, and
+// it wins nothing either; a bot not yet in the encounters (its start delay) neither wins nor loses.
+TEST(CrowdEncounter, OnlyTwoLeadersInTheEncountersSettleOne) {
+  struct Case {
+    const char* what;
+    bool heroWaiting, botUntagged;
+  };
+  for (const Case c :
+       {Case{"player before the first tap", true, false}, Case{"bot in its start delay", false, true}}) {
+    Encounter f;
+    f.hero->StartedGame = !c.heroWaiting;
+    if (c.botUntagged) f.bot->gameObject().setTag("Untagged");
+    eng::Ref heroPet = f.grownPet(*f.hero);
+    f.hero->countPet = 3;
+    f.bot->countPet = 10;
+    f.bot->onContact(touchPet(heroPet));
+    f.bot->onContact(touch(*f.hero));
+    f.w.frame(kFrame);
+    EXPECT_TRUE(f.w.find("Hero")) << c.what;
+    EXPECT_TRUE(heroPet->activeSelf()) << c.what;
+    EXPECT_EQ(f.finish->calls, 0) << c.what;
+    f.hero->countPet = 20;
+    f.hero->onContact(touch(*f.bot));
+    f.w.frame(kFrame);
+    EXPECT_TRUE(f.w.find("1Bot")) << c.what;
+    EXPECT_EQ(f.hero->scoreAll + f.bot->scoreAll, 0) << c.what;
+  }
+}
+
+// Two crowds pressed together with equal counts: when one grows, the encounter is settled while
+// they still touch, without a new contact.
+TEST(CrowdEncounter, TouchingLeadersAreCheckedAgainWhileTheyStayInContact) {
+  Encounter f;
+  f.bot->gameObject().setPosition(Vec3(1.2f, 0, 0));
+  f.hero->countPet = 7;
+  f.bot->countPet = 7;
+  f.run(0.5f);
+  ASSERT_TRUE(f.w.find("1Bot"));
+  f.hero->countPet = 8;
+  f.run(0.1f);
+  EXPECT_FALSE(f.w.find("1Bot"));
+  EXPECT_EQ(f.hero->scoreAll, 250);
 }

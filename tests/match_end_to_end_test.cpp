@@ -99,7 +99,7 @@ class MatchEndToEnd : public ::testing::Test {
 // away from the farmers' corners. The clock's 120 seconds are two halves of 60; extra time is 60.
 std::string steering(float until) {
   const char* sides[] = {"1 0", "0 1", "-1 0", "0 -1"};
-  std::string lines = "1.0 tap 270 600\n";  // the first tap starts the leader
+  std::string lines = "0 tap 270 600\n";  // the first tap starts the leader and the clock
   int side = 0;
   for (float t = 0.5f; t < until; t += 2)
     lines += std::to_string(t) + " joystick " + sides[side++ % 4] + "\n";
@@ -109,14 +109,15 @@ std::string steering(float until) {
 // With the SDK off: the bonus declined, extra time taken, back to the menu with the plain coins.
 TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
   const std::string out =
-      run("--headless --scene game --seed 7 --sdk off --seconds 187" + trace() + " --input " +
+      // A seed on which the player's leader lasts the whole match.
+      run("--headless --scene game --seed 3 --sdk off --seconds 187" + trace() + " --input " +
           script(steering(187) + "61 tap 270 600\n"  // the break's tap opens the bonus offer
                                  "62 tap b_nocrowd\n"
                                  "123 tap b_getit\n"  // the video counts as watched at once
                                  "185 tap b_toMainMenu\n"));
   const Outcome o = outcome(out);
   ASSERT_FALSE(o.place.empty()) << out;
-  EXPECT_NE(o.place, "-") << out;  // the player's leader lasted to the end
+  EXPECT_NE(o.place, "出局") << out;  // the player's leader lasted to the end
   // Paid once, when extra time ran out: 60 seconds after the extra-time video at 123.
   const std::vector<float> paidAt = goldWrites();
   ASSERT_EQ(paidAt.size(), 1u) << out;
@@ -137,19 +138,19 @@ TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
 // break ends only through the bonus video here, so a second half that runs proves it paid.
 TEST_F(MatchEndToEnd, AndroidHostBonusCrowdAndTripledCoinsAfterTheirVideos) {
   const std::string closeInterstitial = " tap 473 910\n", closeNative = " tap 446 430\n";
-  // A seed on which the player's leader lasts the whole match.
-  const std::string out = run("--headless --scene game --seed 9 --seconds 139" + trace() + " --input " +
-                              script(steering(139) + "61" + closeInterstitial + "61.5" + closeNative +
-                                     "62 tap 270 600\n"
-                                     "62.5 tap b_crowd\n"  // pays 5.3 s later: the second half runs to ~128
-                                     "128.8" +
-                                     closeInterstitial +
-                                     "129.3 tap b_nothx\n"
-                                     "130.3" +
-                                     closeInterstitial + "130.8" + closeNative + "131.3 tap b_receivex2\n"));
+  const std::string out =
+      run("--headless --scene game --seed 7 --sdk sim --seconds 139" + trace() + " --input " +
+          script(steering(139) + "61" + closeInterstitial + "61.5" + closeNative +
+                 "62 tap 270 600\n"
+                 "62.5 tap b_crowd\n"  // pays 5.3 s later: the second half runs to ~128
+                 "128.8" +
+                 closeInterstitial +
+                 "129.3 tap b_nothx\n"
+                 "130.3" +
+                 closeInterstitial + "130.8" + closeNative + "131.3 tap b_receivex2\n"));
   const Outcome o = outcome(out);
   ASSERT_FALSE(o.place.empty()) << out;
-  EXPECT_NE(o.place, "-") << out;
+  EXPECT_NE(o.place, "出局") << out;
   // Paid when the offer was declined, and twice more when the doubling video had played.
   const std::vector<float> paidAt = goldWrites();
   ASSERT_EQ(paidAt.size(), 2u) << out;

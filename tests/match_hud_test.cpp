@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "match_flow/arrow_gui.h"
+#include "match_flow/badge_fade.h"
+#include "match_flow/camera_movement.h"
 #include "match_flow/count_pets_box.h"
 #include "match_flow/end_level.h"
 #include "match_flow/on_text_layer.h"
@@ -124,6 +126,29 @@ TEST(CountPetsBox, GoesTheFrameAfterItsLeader) {
   EXPECT_FALSE(box);
 }
 
+// Two badges on the same spot of the screen: the one farther from the camera fades until they part.
+TEST(BadgeFade, TheNearerBadgeWinsUntilTheyPart) {
+  eng::World world;
+  world.create("camera")->add<eng::Camera>()->isMain = true;  // at the origin, looking along +z
+  eng::Ref near = world.create("near"), far = world.create("far");
+  near->setPosition({0, 0, 10});
+  far->setPosition({0, 0, 14});
+  auto* nearText = near->add<eng::TextLabel>();
+  auto* farText = far->add<eng::TextLabel>();
+  farText->color = eng::Color(1, 1, 1, 0.8f);
+  auto* nearFade = near->add<match_flow::BadgeFade>();
+  auto* farFade = far->add<match_flow::BadgeFade>();
+  for (int i = 0; i < 10; ++i) world.frame(kFrame);
+  EXPECT_EQ(nearFade->fade, 1);
+  EXPECT_FLOAT_EQ(farFade->fade, match_flow::BadgeFade::kFaded);
+  EXPECT_NEAR(farText->color.a, 0.8f * match_flow::BadgeFade::kFaded, 1e-5f);
+  EXPECT_EQ(nearText->color.a, 1);
+  far->setPosition({8, 0, 14});
+  for (int i = 0; i < 10; ++i) world.frame(kFrame);
+  EXPECT_EQ(farFade->fade, 1);
+  EXPECT_FLOAT_EQ(farText->color.a, 0.8f);
+}
+
 TEST(ParticlesBase, SetParentParentsOnlyTheNextCopy) {
   eng::World world;
   eng::Ref system = world.create("_MainSystem");
@@ -228,6 +253,23 @@ TEST_F(EndPanelFixture, RowAboveTheBoardIsRemoved) {
   row->setLocalPosition({0, 1.5f, 0});
   openPanel();
   EXPECT_FALSE(row);
+}
+
+// The followed point stays inside its bounds: a leader walking along the fence doesn't take the
+// view beyond it.
+TEST(CameraMovement, FollowsTheLeaderOnlyWithinItsBounds) {
+  eng::World w;
+  const eng::Ref hero = w.create("Hero");
+  auto* follow = w.create("camera")->add<match_flow::CameraMovement>();
+  follow->followMin = {-50, -45};
+  follow->followMax = {50, 60};
+  for (const auto& [at, expected] : {std::pair{eng::Vec3(10, 0, 20), eng::Vec3(10, 0, 20)},
+                                     std::pair{eng::Vec3(59, 0, 59), eng::Vec3(50, 0, 59)},
+                                     std::pair{eng::Vec3(-59, 0, -59), eng::Vec3(-50, 0, -45)}}) {
+    hero->setPosition(at);
+    for (int i = 0; i < 300; ++i) w.frame(0.05f);
+    EXPECT_NEAR(glm::distance(follow->gameObject().position(), expected + follow->kOffset), 0, 0.01f);
+  }
 }
 
 }  // namespace

@@ -122,12 +122,16 @@ TEST(StoreDamage, ADamagedFileIsSalvagedMovedAsideAndNamed) {
     EXPECT_NE(o.message.find(aside[0].string()), std::string::npos) << o.message;
     // What was copied is right, and what was copied is on disk in a healthy file.
     for (int i = 0; i < 300; ++i)
-      if (o.store->hasKey(key(i))) ASSERT_EQ(o.store->getInt(key(i)), i);
+      if (o.store->hasKey(key(i))) {
+        ASSERT_EQ(o.store->getInt(key(i)), i);
+      }
     const size_t kept = o.store->entries().size();
     o.store.reset();
     EXPECT_TRUE(rawCheckOk(file));
     EXPECT_EQ(rawEntries(file).size(), kept);
-    if (std::string(d.name) == "index root overwritten") EXPECT_EQ(kept, 301u) << "every row still reads";
+    if (std::string(d.name) == "index root overwritten") {
+      EXPECT_EQ(kept, 301u) << "every row still reads";
+    }
     EXPECT_GE(kept, d.atLeastKept) << "rows before the cut still read";
   }
   fs::remove_all(dir);

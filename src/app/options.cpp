@@ -18,6 +18,11 @@ constexpr double kMaxSeconds = 86400;
 constexpr int64_t kMaxFrames = 86400 * 60;
 constexpr int64_t kMaxWindowSide = 16384;
 
+// The languages the game has texts for and the renderer draws (no right-to-left shaping).
+constexpr const char* kLanguages = "zh, en";
+
+bool offeredLanguage(std::string_view code) { return code == "zh" || code == "en"; }
+
 }  // namespace
 
 void printUsage() {
@@ -32,10 +37,14 @@ void printUsage() {
       "  --trace FILE          write scene loads, messages, store writes and log lines as JSON lines\n"
       "  --data-dir DIR        folder of the settings store\n"
       "  --dump-store          print every key of the store and exit\n"
-      "  --sdk off             switch the SDK layer off (rewarded videos succeed at once)\n"
+      "  --sdk off|sim         SDK layer off (default: rewarded videos succeed at once) or run\n"
+      "                        against the simulated Android host\n"
+      "  --lang CODE           language of the texts: zh or en (default: the system's)\n"
       "  --screenshot FILE     render and write a PNG after the last frame\n"
       "  --window WxH          window size (default 540x960)\n"
-      "  --fullscreen          start in fullscreen\n",
+      "  --fullscreen          start in fullscreen\n"
+      "  --record FILE         write the session as played (seed, store, input, time steps)\n"
+      "  --replay FILE         play a recorded session again headless, exactly\n",
       stderr);
 }
 
@@ -88,10 +97,24 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
       o.traceFile = v;
     } else if (a == "--data-dir") {
       o.dataDir = v;
+    } else if (a == "--record") {
+      o.recordFile = v;
+    } else if (a == "--replay") {
+      o.replayFile = v;
     } else if (a == "--screenshot") {
       o.screenshotFile = v;
     } else if (a == "--sdk") {
+      if (std::string_view(v) != "off" && std::string_view(v) != "sim") {
+        std::fprintf(stderr, "farmcrowd: --sdk wants off or sim, got %s\n", v);
+        return std::nullopt;
+      }
       o.sdkOff = std::string_view(v) == "off";
+    } else if (a == "--lang") {
+      if (!offeredLanguage(v)) {
+        std::fprintf(stderr, "farmcrowd: --lang wants one of %s, got %s\n", kLanguages, v);
+        return std::nullopt;
+      }
+      o.language = v;
     } else if (a == "--window") {
       const std::string_view size = v;
       const size_t x = size.find('x');

@@ -8,8 +8,9 @@ namespace app {
 struct Options {
   bool headless = false;
   bool dumpStore = false;
-  bool sdkOff = false;
-  std::string scene;  // empty: the game's first scene
+  bool sdkOff = true;    // no ad network on a desktop; --sdk sim runs the simulated Android host
+  std::string language;  // empty: the system language
+  std::string scene;     // empty: the game's first scene
   std::optional<unsigned long> seed;
   std::optional<float> seconds;
   std::optional<long> frames;
@@ -20,6 +21,9 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   bool fullscreen = false;
+  // Replays: the session written as played, and a session played again headless.
+  std::string recordFile;
+  std::string replayFile;
 };
 
 // nullopt after printing the problem (or the help) to standard error.

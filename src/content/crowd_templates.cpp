@@ -3,17 +3,21 @@
 #include <memory>
 
 #include "content/field_settings.h"
+#include "content/match_interface_parts.h"
 #include "content/models/mesh_builder.h"
 #include "content/models/models.h"
 #include "content/models/shapes.h"
 #include "content/models/skins.h"
+#include "content/rival_marks.h"
 #include "content/sounds/sounds.h"
 #include "match/controll.h"
 #include "match/go_away_coordinate999.h"
 #include "match/minion.h"
+#include "match/skin_collector.h"
+#include "match_flow/badge_fade.h"
 #include "match_flow/count_pets_box.h"
+#include "match_flow/rival_mark.h"
 #include "match_flow/text_count_pet.h"
-#include "menu/skin_collector.h"
 #include "platform/audio.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
@@ -138,7 +142,7 @@ std::vector<Ref> makeSkinTemplates(eng::World& w, int count) {
 
 Ref makeSkinCollector(eng::World& w, std::vector<Ref> skins) {
   const Ref o = w.create("SkinCollector");
-  o->add<menu::SkinCollector>()->skins = std::move(skins);
+  o->add<match::SkinCollector>()->skins = std::move(skins);
   return o;
 }
 
@@ -173,6 +177,8 @@ Ref makeFloatingText(eng::World& w) {
   text->size = 0.8f;
   text->billboard = true;
   text->color = Color(1, 1, 1, 1);
+  text->outline = match_ui::kFieldTextOutline;
+  text->order = match_ui::kFloatingTextOrder;
   label->add<match_flow::textCountPet>();
   return label;
 }
@@ -207,10 +213,13 @@ Ref makeCounterBox(eng::World& w, Ref leader, match::Controll& c, Color tint) {
   auto* count = c.text->add<eng::TextLabel>();
   count->size = 0.5f;
   count->billboard = true;
+  count->outline = match_ui::kFieldTextOutline;
   c.textName = child(w, box, "textName", Vec3(0, 0.8f, 0));
   auto* name = c.textName->add<eng::TextLabel>();
   name->size = 0.4f;
   name->billboard = true;
+  name->outline = match_ui::kFieldTextOutline;
+  box->add<match_flow::BadgeFade>();
   return box;
 }
 
@@ -237,11 +246,22 @@ match::Controll& makeLeader(eng::World& w, const LeaderSpec& desc) {
   c->speed = desc.speed;
   c->JoystickBase = desc.joystickBase;
   c->Stick = desc.joystickStick;
+  c->fieldLimit = desc.fieldLimit;
+  if (desc.rival >= 0) markRival(*leader, desc.rival);
+  const auto* rival = leader->get<match_flow::RivalMark>();
+  const Color own = rival ? rival->colour : field::kPlayerColor;
   if (!desc.bot) {
     c->chanceDouble = field::kPlayerChanceDouble;
-    c->colorPlayer = field::kPlayerColor;
+    c->colorPlayer = own;
   }
-  makeCounterBox(w, leader, *c, desc.bot ? Color(1) : field::kPlayerColor);
+  const Ref box = makeCounterBox(w, leader, *c, desc.bot ? Color(1) : own);
+  if (rival) {
+    // Beside the count, opposite the boost icon.
+    auto* symbol = child(w, box, "mark", Vec3(-0.75f, 0.35f, 0))->add<eng::SpriteRenderer>();
+    symbol->sprite = rival->symbol;
+    symbol->size = eng::Vec2(0.5f, 0.5f);
+    symbol->billboard = true;
+  }
   w.create(desc.name + "Main");
   return *c;
 }

@@ -36,6 +36,8 @@ struct LeaderSpec {
   float speed = 1;
   eng::Ref joystickBase;  // the player's only
   eng::Ref joystickStick;
+  float fieldLimit = 0;  // the fence: |x| and |z| the leader and its pets keep within; 0 none
+  int rival = -1;        // with the colour-safe setting on: the leader's colour and symbol (0 the player)
 };
 
 // A leader with its body, counter box, labels, win sound and pet container. It is left

@@ -11,10 +11,10 @@
 #include "match/generate_evnironment.h"
 #include "match/gradka.h"
 #include "match/grass_dirt_scale.h"
+#include "match/match_assets.h"
 #include "match/on_boost.h"
 #include "match/on_food.h"
 #include "match/rotate.h"
-#include "match_flow/main_system.h"
 #include "platform/audio.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
@@ -248,7 +248,7 @@ void makeDecorations(World& w) {
 
 void handPickupsToController(World& w, const std::vector<Ref>& pickups) {
   if (eng::GameObject* main = w.find("_MainSystem").get())
-    if (auto* system = main->get<match_flow::MainSystem>()) system->BootsPrefabs = pickups;
+    if (auto* assets = main->get<match::MatchAssets>()) assets->BootsPrefabs = pickups;
 }
 
 }  // namespace

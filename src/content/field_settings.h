@@ -22,14 +22,25 @@ inline constexpr int kPlayerPetLayer = 9;  // the player's pets, put there by th
 inline constexpr int kGroundLayer = 10;    // pets never touch it: 300 resting contacts per crowd saved
 
 // Field.
-inline constexpr float kFieldHalfSize = 60;    // 120 x 120 units: room for bots beyond the 26-unit far range
-inline constexpr float kFenceHeight = 1.2f;    // fence around the field: keeps crowds on the grass
+inline constexpr float kFieldHalfSize = 60;  // 120 x 120 units: room for bots beyond the 26-unit far range
+inline constexpr float kFenceHeight = 1.2f;  // fence around the field: keeps crowds on the grass
+// Leaders and pets stop a leader's width inside the fence (its inner face is at kFieldHalfSize),
+// so no crowd walks through it into the void.
+inline constexpr float kFieldLimit = kFieldHalfSize - 2 * kLeaderRadius;
+// The camera's followed point stays this far inside the fence: its view at the leader's depth
+// (about 7.7 units each side) and its bottom edge (12 units behind the leader) stay on the field.
+inline constexpr float kCameraSideMargin = 8;
+inline constexpr float kCameraBackMargin = 12.5f;
+inline constexpr float kMeadowMargin = 60;     // grass drawn beyond the fence fills the top of the view
 inline constexpr float kSpawnRingRadius = 30;  // spawn points on a ring: leaders start well apart
 inline constexpr int kSpawnPoints = 12;        // more than the ten leaders, so the draw has a choice
 
 // Match.
 inline constexpr float kMatchSeconds =
     120;  // two one-minute halves: a whole match fits a short phone session
+// Boost pickups come every 3-5 s; past this many untaken ones the controller waits for one to be
+// taken. Five keeps one in reach of most crowds on the field without littering it.
+inline constexpr int kMaxBoosts = 5;
 
 // Camera: above and behind the player's leader, looking down at the crowd.
 inline constexpr eng::Vec3 kCameraOffset{0, 18, -15.5f};  // matches the follow offset of the camera

@@ -9,6 +9,7 @@
 #include "content/field_settings.h"
 #include "content/match_interface.h"
 #include "content/models/models.h"
+#include "content/rival_marks.h"
 #include "content/sounds/sounds.h"
 #include "match/bot.h"
 #include "match/controll.h"
@@ -54,6 +55,18 @@ void buildFences(eng::World& w) {
       addMesh(*piece, models::fence());
     }
   }
+}
+
+// Grass beyond the fence, drawn only: the top of the view never looks into the void.
+void buildMeadow(eng::World& w) {
+  const Ref meadow = w.create("Meadow");
+  meadow->setPosition(Vec3(0, -0.02f, 0));
+  meadow->setLocalScale(Vec3(2 * (field::kFieldHalfSize + field::kMeadowMargin), 1,
+                             2 * (field::kFieldHalfSize + field::kMeadowMargin)));
+  auto* r = meadow->add<eng::MeshRenderer>();
+  r->mesh = models::groundTile();
+  r->materials = {models::plainMaterial()};
+  r->castShadows = false;
 }
 
 void buildLightAndSounds(eng::World& w) {
@@ -112,14 +125,18 @@ void buildLeaders(eng::World& w, Ref pet, const Joystick& stick) {
   hero.petTemplate = pet;
   hero.maxMinions = field::kMaxMinions;
   hero.speed = field::kLeaderSpeed;
+  hero.fieldLimit = field::kFieldLimit;
   hero.joystickBase = stick.base;
   hero.joystickStick = stick.stick;
+  const bool marked = colourSafeOn(w);
+  hero.rival = marked ? 0 : -1;
   leaders.push_back(makeLeader(w, hero).ref());
   for (int i = 1; i <= field::kBotCount; ++i) {
     LeaderSpec bot = hero;
     bot.name = std::to_string(i) + "Bot";
     bot.bot = true;
     bot.joystickBase = bot.joystickStick = Ref();
+    bot.rival = marked ? i : -1;
     eng::GameObject& leader = makeLeader(w, bot).gameObject();
     leader.add<match::Names>();
     leader.add<match::Bot>();
@@ -144,6 +161,7 @@ void buildGameScene(eng::World& w) {
   configureCrowdPhysics(w);
   makeGround(w, field::kFieldHalfSize);
   buildFences(w);
+  buildMeadow(w);
   buildLightAndSounds(w);
   buildSpawnPoints(w);
   makeSharedEffects(w);

@@ -27,6 +27,12 @@ eng::Ref arrowTemplate(eng::World& world) {
   image->size = {kArrowSize, kArrowSize};
   image->order = kBoardOrder;  // under the panels, so offers and the end panel stay readable
   image->castShadows = false;
+  gui->mark = world.create("mark", gui->sprite);
+  gui->mark->setLocalPosition({0, -0.05f, -0.01f});
+  auto* symbol = gui->mark->add<eng::SpriteRenderer>();  // the bot's symbol, in the colour-safe mode
+  symbol->size = {kArrowSize * 0.55f, kArrowSize * 0.55f};
+  symbol->order = kBoardOrder + 1;
+  symbol->castShadows = false;
   return holder;
 }
 

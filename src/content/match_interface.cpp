@@ -8,15 +8,16 @@
 #include "content/match_interface_parts.h"
 #include "content/match_sprites.h"
 #include "content/sounds/sounds.h"
+#include "match/match_assets.h"
 #include "match_flow/camera_movement.h"
 #include "match_flow/effect_lifetime.h"
 #include "match_flow/main_system.h"
 #include "match_flow/particles_base.h"
-#include "match_flow/scale_z_from_zero.h"
 #include "match_flow/text_count_pet.h"
 #include "match_flow/tip_notice.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/draw_layer.h"
 #include "platform/drawables.h"
 
 namespace content {
@@ -43,10 +44,8 @@ eng::Ref camera(eng::World& world) {
 
 void hud(eng::World& world, eng::Ref gui) {
   label(world, "t_timer", gui, {0, 5.05f, 0}, "", 0.7f);
-  eng::Ref tutorial = label(world, "tutorial", gui, {0, -2.6f, 0}, "拖动控制方向\n点击屏幕开始", 0.45f);
-  tutorial->setActive(false);
-  tutorial->add<match_flow::ScaleZfromZero>()->zoomSpeed = 0.3f;
-  tutorial->setActive(true);
+  eng::Ref tutorial = label(world, "tutorial", gui, {0, -2.6f, 0}, "拖动控制方向\n点击屏幕开始", kHintSize);
+  hint(*tutorial);
 
   eng::Ref extraTime = world.create("extraTime", gui);
   extraTime->setLocalPosition({0, 0, 0.4f});
@@ -56,6 +55,7 @@ void hud(eng::World& world, eng::Ref gui) {
 
 eng::Ref tip(eng::World& world, eng::Ref gui) {
   eng::Ref t = world.create("Tip", gui);
+  t->add<eng::DrawLayer>()->order = 10;  // over the panel whose video it answers
   t->setLocalPosition({0, 3.2f, -0.6f});
   backing(world, t, {0, 0, 0.05f}, {4.6f, 0.9f}, eng::Color(0.1f, 0.1f, 0.1f, 0.85f));
   label(world, "t_tip", t, {0, 0, 0}, "暂无广告,请稍后!", 0.36f);
@@ -75,6 +75,8 @@ void floatingText(eng::World& world) {
   l->size = 0.7f;
   l->billboard = true;
   l->castShadows = false;
+  l->outline = kFieldTextOutline;
+  l->order = kFloatingTextOrder;
   t->add<match_flow::textCountPet>();
 }
 
@@ -109,10 +111,13 @@ void controller(eng::World& world, eng::Ref tipObject) {
   m->rewardCrowdGame = panels.rewardCrowdGame;
   m->EndLevel = panels.EndLevel;
   m->ExtraTime = panels.ExtraTime;
-  m->Boots = {speedIconSprite(), shieldIconSprite()};
+  auto* assets = system->get<match::MatchAssets>();
+  if (!assets) assets = system->add<match::MatchAssets>();
+  assets->Boots = {speedIconSprite(), shieldIconSprite()};
   const eng::Ref death = burst(world, "deathEffect", {0.95f, 0.3f, 0.25f, 1}, {1, 1, 1, 0}, 16);
-  m->Effects = {death, burst(world, "respawnEffect", {0.55f, 1, 0.55f, 1}, {1, 1, 1, 0}, 14)};
+  assets->Effects = {death, burst(world, "respawnEffect", {0.55f, 1, 0.55f, 1}, {1, 1, 1, 0}, 14)};
   m->gameTimer = field::kMatchSeconds;
+  m->maxBoosts = field::kMaxBoosts;
   auto* particles = system->get<match_flow::ParticlesBase>();
   if (!particles) particles = system->add<match_flow::ParticlesBase>();
   particles->particles = {death, burst(world, "popEffect", {1, 0.9f, 0.4f, 1}, {1, 1, 1, 0}, 20)};
@@ -130,9 +135,16 @@ std::vector<eng::Ref> leaders(eng::World& world) {
 
 void buildMatchInterface(eng::World& world) {
   const eng::Ref cam = camera(world);
-  if (!cam->get<match_flow::CameraMovement>()) cam->add<match_flow::CameraMovement>()->speed = kCameraFollow;
+  if (!cam->get<match_flow::CameraMovement>()) {
+    auto* follow = cam->add<match_flow::CameraMovement>();
+    follow->speed = kCameraFollow;
+    const float side = field::kFieldHalfSize - field::kCameraSideMargin;
+    follow->followMin = {-side, -field::kFieldHalfSize + field::kCameraBackMargin};
+    follow->followMax = {side, field::kFieldHalfSize};
+  }
   eng::Ref gui = world.create("GUI", cam);
   gui->setLocalPosition({0, 0, kDepth});
+  gui->add<eng::DrawLayer>();  // the interface over everything on the field
   hud(world, gui);
   floatingText(world);
   spawnPoints(world);

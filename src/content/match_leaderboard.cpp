@@ -5,6 +5,7 @@
 #include "content/match_sprites.h"
 #include "content/models/models.h"
 #include "match_flow/gui_rank_system.h"
+#include "match_flow/rival_mark.h"
 #include "platform/drawables.h"
 
 namespace content::match_ui {
@@ -17,9 +18,9 @@ constexpr eng::Vec3 kBoardCorner{-2.95f, 3.9f, 0};
 constexpr float kBoardScale = 0.6f;
 constexpr float kRowWidth = 2.6f;
 constexpr float kRowText = 0.3f;
-constexpr float kCrownHeight = 3.1f;  // above the counter box that floats 2 over a leader
+constexpr float kCrownHeight = 3.7f;  // above the counter box that floats 2 over a leader, and its name
 
-eng::Ref row(eng::World& world, const std::string& name, eng::Ref board) {
+eng::Ref row(eng::World& world, const std::string& name, eng::Ref board, const match_flow::RivalMark* rival) {
   eng::Ref r = world.create(name, board);
   eng::Ref bg = world.create("bgCount", r);
   bg->setLocalPosition({kRowWidth * 0.5f, 0, 0.05f});
@@ -27,12 +28,24 @@ eng::Ref row(eng::World& world, const std::string& name, eng::Ref board) {
   sprite->sprite = boxSprite();
   sprite->size = {kRowWidth, 0.44f};
   sprite->order = kBoardOrder;
+  float nameAt = 0.12f;
+  if (rival) {
+    eng::Ref mark = world.create("mark", r);
+    mark->setLocalPosition({0.26f, 0, -0.01f});
+    auto* symbol = mark->add<eng::SpriteRenderer>();
+    symbol->sprite = rival->symbol;
+    symbol->size = {0.4f, 0.4f};
+    symbol->order = kBoardOrder + 1;
+    nameAt = 0.52f;
+  }
   eng::Ref nameLabel =
-      label(world, "name", r, {0.12f, 0, -0.01f}, "", kRowText, eng::Color(1), kBoardOrder + 1);
+      label(world, "name", r, {nameAt, 0, -0.01f}, "", kRowText, eng::Color(1), kBoardOrder + 1);
   nameLabel->get<eng::TextLabel>()->align = eng::TextAlign::Left;
+  nameLabel->get<eng::TextLabel>()->outline = kFieldTextOutline;  // readable on light row colours too
   eng::Ref count =
       label(world, "count", r, {kRowWidth - 0.12f, 0, -0.01f}, "0", kRowText, eng::Color(1), kBoardOrder + 1);
   count->get<eng::TextLabel>()->align = eng::TextAlign::Right;
+  count->get<eng::TextLabel>()->outline = kFieldTextOutline;
   return r;
 }
 
@@ -59,7 +72,9 @@ void buildLeaderboard(eng::World& world, eng::Ref gui, const std::vector<eng::Re
   rank->crown = crown(world);
   for (size_t i = 0; i < size_t(match_flow::guiRankSystem::kSlots); ++i) {
     // Slot 0 is the player's leader; its row is the one the end panel reads.
-    eng::Ref r = row(world, i == 0 ? "numHero" : "num" + std::to_string(i), board);
+    const eng::GameObject* leader = i < leaders.size() ? leaders[i].get() : nullptr;
+    eng::Ref r = row(world, i == 0 ? "numHero" : "num" + std::to_string(i), board,
+                     leader ? leader->get<match_flow::RivalMark>() : nullptr);
     r->setLocalPosition({0, -match_flow::guiRankSystem::kRowStep * float(i), 0});
     rank->unitsGUI.push_back(r);
     rank->units.push_back(i < leaders.size() ? leaders[i] : eng::Ref{});

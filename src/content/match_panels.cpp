@@ -1,18 +1,20 @@
 #include "content/match_interface_parts.h"
 #include "content/match_sprites.h"
 #include "content/sounds/sounds.h"
-#include "match_flow/button_z_fix.h"
+#include "content/translations.h"
+#include "match_flow/button_pulse.h"
 #include "match_flow/end_level.h"
 #include "match_flow/scale_z_from_zero.h"
 #include "match_flow/your_place.h"
 #include "platform/audio.h"
+#include "platform/draw_layer.h"
 #include "platform/drawables.h"
 
 namespace content::match_ui {
 
 namespace {
 
-const eng::Color kPanelColour{0.16f, 0.2f, 0.32f, 0.92f};
+const eng::Color kPanelColour{0.16f, 0.2f, 0.32f, 1};  // opaque: nothing of the field shows through
 const eng::Color kShade{0, 0, 0, 0.45f};
 const eng::Color kGo{0.3f, 0.75f, 0.3f, 1};
 const eng::Color kNo{0.55f, 0.55f, 0.58f, 1};
@@ -32,23 +34,24 @@ eng::Ref popIn(eng::World& world, eng::Ref parent, eng::Vec3 at) {
 
 eng::Ref halfTimeCountdown(eng::World& world) {
   eng::Ref t = world.createTemplate("halfTimeGo");
+  t->add<eng::DrawLayer>();
   label(world, "title", t, {0, 2.4f, kDepth}, "中场休息", 0.6f, kGold);
-  label(world, "t_timerHalf", t, {0, 1.2f, kDepth}, "5 秒", 1.1f);
+  translate(*label(world, "t_timerHalf", t, {0, 1.2f, kDepth}, "5 秒", 1.1f), {"s"}, "秒");
   return t;
 }
 
 eng::Ref tapToContinuePanel(eng::World& world) {
   eng::Ref t = world.createTemplate("tapToContinue");
+  t->add<eng::DrawLayer>();
   backing(world, t, {0, 0, kDepth + 0.4f}, {8, 13}, kShade);
   label(world, "title", t, {0, 3.2f, kDepth}, "中场休息", 0.7f, kGold);
-  eng::Ref tap = label(world, "t_tap", t, {0, -3.6f, kDepth}, "点击屏幕继续", 0.45f);
-  auto* pulse = tap->add<match_flow::ScaleZfromZero>();
-  pulse->zoomSpeed = 0.5f;
+  hint(*label(world, "t_tap", t, {0, -3.6f, kDepth}, "点击屏幕继续", kHintSize));
   return t;
 }
 
 eng::Ref bonusCrowdOffer(eng::World& world) {
   eng::Ref t = world.createTemplate("rewardCrowdGame");
+  t->add<eng::DrawLayer>();
   eng::Ref body = popIn(world, t, {0, 0, kDepth - 0.3f});
   backing(world, body, {0, 0.2f, 0.1f}, {5.4f, 5.2f}, kPanelColour);
   label(world, "title", body, {0, 2.1f, 0}, "额外宠物", 0.55f, kGold);
@@ -60,6 +63,7 @@ eng::Ref bonusCrowdOffer(eng::World& world) {
 
 eng::Ref extraTimeOffer(eng::World& world) {
   eng::Ref t = world.createTemplate("ExtraTime");
+  t->add<eng::DrawLayer>();
   eng::Ref body = popIn(world, t, {0, 0, -0.3f});
   backing(world, body, {0, 0.3f, 0.1f}, {5.4f, 6.4f}, kPanelColour);
   label(world, "title", body, {0, 2.9f, 0}, "加时赛", 0.6f, kGold);
@@ -79,6 +83,7 @@ eng::Ref extraTimeOffer(eng::World& world) {
 
 eng::Ref endPanel(eng::World& world) {
   eng::Ref t = world.createTemplate("EndLevel");
+  t->add<eng::DrawLayer>();
   t->add<match_flow::EndLevel>();
   auto* payout = t->add<eng::AudioSource>();  // the payout jingle; a defeat silences it
   payout->clip = sounds::coins();
@@ -86,9 +91,14 @@ eng::Ref endPanel(eng::World& world) {
   eng::Ref body = popIn(world, t, {0, 0, -0.3f});
   backing(world, body, {0, 0, 0.1f}, {5.6f, 7.8f}, kPanelColour);
   label(world, "title", body, {0, 3.2f, 0}, "比赛结束", 0.55f, kGold);
-  label(world, "t_placeCaption", body, {0, 2.4f, 0}, "名次", 0.34f);
+  eng::Ref caption = label(world, "t_placeCaption", body, {0, 2.4f, 0}, "名次", 0.34f);
   eng::Ref place = label(world, "t_place", body, {0, 1.5f, 0}, "-", 1.2f, kGold);
-  place->add<match_flow::YourPlace>();
+  auto* yourPlace = place->add<match_flow::YourPlace>();
+  yourPlace->caption = caption;
+  yourPlace->knockedOut = "出局";
+  translate(*place, translationOf("出局"), "出局");
+  yourPlace->knockedOutNote = label(world, "t_knockedOut", body, {0, 2.4f, 0}, "你的队伍被打败了", 0.34f);
+  yourPlace->knockedOutNote->setActive(false);
   eng::Ref coin = world.create("coinIco", body);
   coin->setLocalPosition({-0.8f, 0.1f, 0});
   auto* coinImage = coin->add<eng::SpriteRenderer>();

@@ -3,7 +3,9 @@
 #include "content/cache.h"
 #include "content/match_interface_parts.h"
 #include "content/models/models.h"
+#include "content/translations.h"
 #include "match_flow/on_text_layer.h"
+#include "menu/button_z.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
 
@@ -34,8 +36,17 @@ eng::Ref label(eng::World& world, const std::string& name, eng::Ref parent, eng:
   l->color = color;
   l->castShadows = false;
   o->add<match_flow::OnTextLayer>()->Order = order;
+  translate(*o);
   o->setActive(true);
   return o;
+}
+
+void hint(eng::GameObject& label) {
+  if (auto* text = label.get<eng::TextLabel>()) text->outline = kFieldTextOutline;
+  menu::ButtonZ pulse;
+  pulse.scale = 1.06f;
+  pulse.speed = 0.12f;
+  label.add<menu::ButtonZ>(pulse);
 }
 
 eng::Ref backing(eng::World& world, eng::Ref parent, eng::Vec3 at, eng::Vec2 size, eng::Color color) {

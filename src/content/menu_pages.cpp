@@ -4,6 +4,8 @@
 
 #include "content/menu_scene.h"
 #include "content/models/menu_icons.h"
+#include "content/models/sprites.h"
+#include "content/translations.h"
 #include "content/ui_kit.h"
 #include "menu/achive_item.h"
 #include "menu/back.h"
@@ -16,8 +18,12 @@
 #include "menu/interface_button.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/text_contrast.h"
 #include "menu/upgrade_price.h"
 #include "menu/week_reward.h"
+#include "platform/draw_layer.h"
+#include "platform/settings_store.h"
+#include "progress/progress_keys.h"
 
 namespace content {
 
@@ -49,6 +55,7 @@ void pulse(Ref button, float scale, float speed) {
 void buildCrowdOffer(eng::World& w, Ref root) {
   const Ref place = ui::anchor(w, "crowdOfferPlace", root, {0, menu::kCameraY, -1.5f});
   const Ref offer = ui::anchor(w, "rewardCrowdUp", place, kHidden);
+  offer->add<eng::DrawLayer>();
   const Ref bg = ui::panel(w, "crowdOfferBg", offer, {0, 0, 0}, {5.8f, 6.4f}, kPage, true);
   ui::text(w, "t_crowdOffer", bg, {0, 2.2f, ui::kFront}, "多带20只宠物开局?", 0.45f, kDark);
   ui::text(w, "t_crowdCount", bg, {0, 1.2f, ui::kFront}, "+20", 0.9f, kGreen);
@@ -65,9 +72,12 @@ void buildCrowdOffer(eng::World& w, Ref root) {
 
 void buildPlayPage(eng::World& w) {
   const Ref root = page(w, "page_play", menu::kPagePlay, nullptr);
-  const Ref sound = ui::button(w, "b_sound", root, {-2.4f, 9.0f, 0}, {1.1f, 0.7f}, kGreen, "");
+  const Ref sound = ui::button(w, "b_sound", root, {-2.5f, 9.0f, 0}, {1.0f, 0.7f}, kGreen, "");
   ui::icon(w, "i_sound", sound, {0, 0, ui::kFront}, 0.55f, models::soundIcon());
-  ui::button(w, "b_info", root, {-1.1f, 9.0f, 0}, {1.1f, 0.7f}, kGreen, "关于");
+  const Ref colorSafe = ui::button(w, "b_colorSafe", root, {-1.4f, 9.0f, 0}, {1.0f, 0.7f}, kGreen, "");
+  ui::icon(w, "i_colorSafe", colorSafe, {0, 0, ui::kFront}, 0.55f, models::colourSafeIcon());
+  menu::tint(colorSafe.get(), w.settings().getInt(progress::kColorSafe) == 1 ? menu::kFull : menu::kSoundOff);
+  ui::button(w, "b_info", root, {-0.3f, 9.0f, 0}, {1.0f, 0.7f}, kGreen, "关于");
   ui::text(w, "PlayerName", root, {0, 7.5f, 0}, "", 0.55f, kDark);
   ui::text(w, "t_best", root, {-0.6f, 6.85f, 0}, "最高纪录", 0.36f, kDark);
   ui::text(w, "t_score", root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrange);
@@ -147,6 +157,7 @@ void buildSkinsPage(eng::World& w) {
   // In front of "b_select": an unowned skin can be bought but not worn.
   const Ref buyPlace = ui::anchor(w, "buyPlace", root, {0, 1.5f, -0.3f});
   const Ref buyPlane = ui::panel(w, "buyPlane", buyPlace, kHidden, {4.4f, 1.4f}, kDark, true);
+  buyPlane->add<eng::DrawLayer>();
   const Ref here = ui::anchor(w, "battonBuyHere", buyPlane, kHidden);
   // More than half of the skins bought with coins: the rest come from videos and gifts.
   here->add<menu::DelButtonBuySkin>();
@@ -164,10 +175,12 @@ void buildWeeklyPage(eng::World& w) {
                          : Vec3(-2.1f + 2.1f * float((d - 1) % 3), 6.7f - 2.1f * float((d - 1) / 3), 0);
     const Ref day =
         ui::button(w, "b_day" + std::to_string(d), root, at, {last ? 6.0f : 1.9f, 1.8f}, kOrange, "");
-    ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, "第" + std::to_string(d) + "天", 0.36f);
+    translate(*ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, "第" + std::to_string(d) + "天", 0.36f),
+              {"Day " + std::to_string(d)});
     ui::text(w, "t_reward", day, {0, -0.3f, ui::kFront},
              reward.coins > 0 ? std::to_string(reward.coins) : "皮肤", 0.4f);
     day->add<menu::WeekReward>();
+    day->add<menu::TextContrast>()->backdrop = kPage;
   }
 }
 
@@ -177,13 +190,16 @@ void buildAchievementsPage(eng::World& w) {
     const menu::Achievement a = menu::achievement(n);
     const Vec3 at(-2.15f + 2.15f * float((n - 1) % 3), 6.55f - 2.35f * float((n - 1) / 3), 0);
     const Ref tile = ui::panel(w, "tile" + std::to_string(n), root, at, {2.0f, 2.2f}, Color(1, 1, 1, 0.8f));
-    ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark);
-    ui::text(w, "t_pay", tile, {0, 0.1f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrange);
+    translate(
+        *ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark),
+        {"Best " + std::to_string(a.maxPet)});
+    ui::text(w, "t_pay", tile, {0, 0.1f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrangeText);
+    tile->add<menu::TextContrast>()->backdrop = kPage;
     // The lock lies in front of the button and stops its presses until the record is reached.
     const Ref lock = ui::panel(w, "b_a" + std::to_string(n), tile, {0, 0, 2 * ui::kFront}, {2.0f, 2.2f},
-                               Color(0.25f, 0.22f, 0.2f, 0.92f), true);
-    // Drawn over the labels of the tile and of the button it covers.
-    lock->get<eng::SpriteRenderer>()->order = 11;
+                               Color(0.25f, 0.22f, 0.2f, 1), true);
+    // Its own layer: drawn whole over the labels of the tile and of the button it covers.
+    lock->add<eng::DrawLayer>();
     ui::icon(w, "i_lock", lock, {0, 0.25f, ui::kFront}, 0.6f, models::lockIcon(), 12);
     ui::text(w, "t_locked", lock, {0, -0.5f, ui::kFront}, "未解锁", 0.3f)->get<eng::TextLabel>()->order = 12;
     const Ref collect = ui::button(w, "b_ach" + std::to_string(n), tile, {0, -0.6f, ui::kFront}, {1.6f, 0.6f},

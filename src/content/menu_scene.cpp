@@ -2,11 +2,16 @@
 // pop up over any page, and the seven pages.
 #include "content/menu_scene.h"
 
+#include <cmath>
+
 #include "content/crowd_templates.h"
 #include "content/field_settings.h"
 #include "content/models/sprites.h"
 #include "content/sounds/sounds.h"
+#include "content/translations.h"
 #include "content/ui_kit.h"
+#include "match_flow/coins_effect.h"
+#include "menu/coin_counter.h"
 #include "menu/interface_button.h"
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
@@ -14,6 +19,7 @@
 #include "menu/rate_us.h"
 #include "menu/tip_panel.h"
 #include "platform/audio.h"
+#include "platform/draw_layer.h"
 #include "platform/drawables.h"
 
 namespace content {
@@ -29,6 +35,9 @@ namespace {
 // Camera-local placements: the page plane lies 10 units ahead, pop-ups a little nearer.
 constexpr float kPlane = 10;
 constexpr float kPopUp = 8.6f;
+constexpr int kTipLayer = 10;  // a tip shows over any panel it answers
+constexpr int kBurstCoins = 8;
+constexpr int kCoinOrder = 50;  // flying coins over the page's texts
 constexpr Vec3 kHidden{0, menu::kHideDistance, 0};
 Ref effectTemplate(eng::World& w, const char* name, Color from, Color to, int count) {
   const Ref t = w.createTemplate(name);
@@ -38,6 +47,23 @@ Ref effectTemplate(eng::World& w, const char* name, Color from, Color to, int co
   burst->colorEnd = to;
   burst->speed = 4;
   burst->size = 0.22f;
+  return t;
+}
+
+// Coins that fly from where they were won to the coin counter, with a sparkle where they start.
+Ref coinBurst(eng::World& w) {
+  const Ref t = effectTemplate(w, "goldEffect", Color(1, 0.85f, 0.2f, 1), Color(1, 1, 0.6f, 0), 30);
+  for (int i = 0; i < kBurstCoins; ++i) {
+    const float a = 2 * 3.14159265f * float(i) / float(kBurstCoins);
+    const Ref coin = w.create("coin", t);
+    coin->setLocalPosition({0.6f * std::cos(a), 0.6f * std::sin(a), -0.1f});
+    auto* image = coin->add<eng::SpriteRenderer>();
+    image->sprite = models::coinIcon();
+    image->size = {0.5f, 0.5f};
+    image->order = kCoinOrder;
+    image->castShadows = false;
+    coin->add<match_flow::CoinsEffect>()->counterName = "coinIcon";
+  }
   return t;
 }
 
@@ -69,16 +95,20 @@ void buildTabBar(eng::World& w, Ref camera) {
 
 void buildCoinBar(eng::World& w, Ref camera) {
   const Ref bar = ui::panel(w, "coinBar", camera, {1.8f, 5.14f, kPlane}, {2.4f, 0.7f}, kShade);
-  ui::icon(w, "coinIcon", bar, {-0.85f, 0, ui::kFront}, 0.55f, models::coinIcon());
-  ui::text(w, "t_coins", bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));
+  const Ref icon = ui::icon(w, "coinIcon", bar, {-0.85f, 0, ui::kFront}, 0.55f, models::coinIcon());
+  icon->add<menu::CoinCounter>()->label =
+      ui::text(w, "t_coins", bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));
 }
 
 Ref buildTip(eng::World& w, Ref camera) {
   const Ref place = ui::anchor(w, "tipPlace", camera, {0, 1.2f, kPopUp});
   const Ref tip = ui::anchor(w, "Tip", place, kHidden);
+  tip->add<eng::DrawLayer>()->order = kTipLayer;
   tip->add<menu::TipPanel>();
   const Ref bg = ui::panel(w, "TipBg", tip, {0, 0, 0}, {5.2f, 1.0f}, kShade);
-  ui::text(w, "TipText", bg, {0, 0, ui::kFront}, "", 0.38f);
+  // The tip's text is written when it shows; its helper translates what is written.
+  translate(*ui::text(w, "TipText", bg, {0, 0, ui::kFront}, "", 0.38f), translationOf(menu::kNoVideoTip),
+            menu::kNoVideoTip);
   return tip;
 }
 
@@ -90,6 +120,7 @@ void onClick(Ref control, std::function<void()> action) {
 // Shown by activating it; its two controls work while the menu ignores every other press.
 Ref buildNoEnoughTip(eng::World& w, Ref camera) {
   const Ref panel = ui::panel(w, "NoEnoughTip", camera, {0, 1.0f, kPopUp}, {5.4f, 4.2f}, kPage, true);
+  panel->add<eng::DrawLayer>();
   ui::text(w, "t_noEnough", panel, {0, 1.2f, ui::kFront}, "金币不足!", 0.5f, kDark);
   onClick(ui::button(w, "b_coinvideo", panel, {0, 0, ui::kFront}, {3.6f, 0.9f}, kPurple, "看视频 +6000"),
           [] { sendToGui("RewardCoin"); });
@@ -101,6 +132,7 @@ Ref buildNoEnoughTip(eng::World& w, Ref camera) {
 void buildRatePrompt(eng::World& w, Ref camera) {
   const Ref place = ui::anchor(w, "ratePlace", camera, {0, 1.0f, kPopUp - 0.1f});
   const Ref prompt = ui::panel(w, "8.RateGame", place, {700, 0, 0}, {5.4f, 3.8f}, kPage, true);
+  prompt->add<eng::DrawLayer>();
   prompt->add<menu::RateUs>();
   ui::text(w, "t_rate", prompt, {0, 1.0f, ui::kFront}, "喜欢这个游戏吗?", 0.45f, kDark);
   ui::button(w, "b_rate", prompt, {-1.3f, -0.8f, ui::kFront}, {2.2f, 0.9f}, kGreen, "好评");
@@ -127,7 +159,7 @@ void buildMenuScene(eng::World& w) {
   gui->setActive(false);
   auto* m = gui->add<menu::MainMenu>();
   gui->add<eng::AudioSource>()->clip = sounds::click();
-  m->goldEffect = effectTemplate(w, "goldEffect", Color(1, 0.85f, 0.2f, 1), Color(1, 1, 0.6f, 0), 30);
+  m->goldEffect = coinBurst(w);
   m->skinEffect = effectTemplate(w, "skinEffect", Color(0.6f, 0.9f, 1, 1), Color(1, 0.6f, 1, 0), 40);
 
   makeSkinCollector(w, makeSkinTemplates(w, field::kSkinCount));

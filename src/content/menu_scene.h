@@ -26,6 +26,7 @@ inline constexpr eng::Color kBlue{0.30f, 0.55f, 0.90f, 1};
 inline constexpr eng::Color kPurple{0.62f, 0.42f, 0.85f, 1};
 inline constexpr eng::Color kGrey{0.55f, 0.55f, 0.58f, 1};
 inline constexpr eng::Color kDark{0.20f, 0.17f, 0.15f, 1};
+inline constexpr eng::Color kOrangeText{0.72f, 0.34f, 0.02f, 1};  // orange that reads on a white tile
 inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
 inline constexpr eng::Color kBadge{0.95f, 0.15f, 0.15f, 1};
 }  // namespace menu_colours

@@ -57,11 +57,11 @@ void buildStartupScene(eng::World& w) {
   loader->percent = percent;
 }
 
-void prepareSharedAssets(const std::function<void(float)>& progress) {
+std::vector<std::function<void()>> sharedAssetSteps() {
   namespace m = models;
   // Each step makes one family of shared meshes, materials or sprites; later users get the
   // cached pointers instead of building them in a frame.
-  const std::function<void()> steps[] = {
+  return {
       [] {
         m::plainMaterial();
         m::leaderBody();
@@ -130,11 +130,6 @@ void prepareSharedAssets(const std::function<void(float)>& progress) {
       },
       [] { sounds::music(); },
   };
-  const size_t n = std::size(steps);
-  for (size_t i = 0; i < n; ++i) {
-    steps[i]();
-    progress(float(i + 1) / float(n));
-  }
 }
 
 }  // namespace content

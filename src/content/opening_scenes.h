@@ -12,7 +12,7 @@ inline constexpr const char* kFirstGameScene = kOpeningScene;
 
 void buildStartupScene(eng::World& w);
 void buildOpeningScene(eng::World& w);
-// Warms the shared assets of the menu and the match, reporting 0..1 (runs on a worker thread).
-void prepareSharedAssets(const std::function<void(float)>& progress);
+// The steps that warm the shared assets of the menu and the match (run off the frame).
+std::vector<std::function<void()>> sharedAssetSteps();
 
 }  // namespace content

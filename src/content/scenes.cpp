@@ -11,10 +11,10 @@ namespace content {
 void registerScenes(eng::World& world) {
   sdk::registerExampleScenes(world);
   world.addScene("showcase", {content::buildShowcase, {}});
-  world.addScene("menu", {buildMenuScene, prepareSharedAssets});
-  world.addScene(kOpeningScene, {buildOpeningScene, prepareSharedAssets});
+  world.addScene("menu", {buildMenuScene, sharedAssetSteps()});
+  world.addScene(kOpeningScene, {buildOpeningScene, sharedAssetSteps()});
   world.addScene(kStartupScene, {buildStartupScene, {}});
-  world.addScene("game", {buildGameScene, prepareSharedAssets});
+  world.addScene("game", {buildGameScene, sharedAssetSteps()});
 }
 
 const char* firstScene() { return kStartupScene; }

@@ -27,6 +27,7 @@ void StartupLoader::onStart() {
 void StartupLoader::keepPaceWithWallClock() {
   const float wall = std::chrono::duration<float>(std::chrono::steady_clock::now() - wallStart_).count();
   if (world().time.unscaledTime - frameStart_ - wall <= kMaxAheadOfWallClock) return;
+  if (world().prepareBetweenFrames) return;  // waiting here would stop the preparation too
   while (!load_->prepared) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 

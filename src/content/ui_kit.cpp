@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/cache.h"
+#include "content/translations.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
 
@@ -70,6 +71,7 @@ eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3
   label->size = size;
   label->color = color;
   label->order = 10;
+  translate(*o);
   return o;
 }
 

@@ -1,7 +1,6 @@
 #include "match/bot.h"
 
 #include "match/controll.h"
-#include "match_flow/arrow_gui.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
 
@@ -17,9 +16,9 @@ void Bot::createArrow() {
   eng::GameObject* tpl = Arrow.get();
   if (!tpl) return;
   const eng::Ref holder = world().instantiate(Arrow, gameObject().position(), tpl->rotation());
+  // The arrows belong to the match HUD above this layer: they learn their bot by message.
   for (const eng::Ref& child : holder->children())
-    if (eng::GameObject* c = child.get())
-      if (auto* arrow = c->get<match_flow::ArrowGUI>()) arrow->Bot = ref();
+    if (eng::GameObject* c = child.get()) c->send("SetBot", ref());
 }
 
 void Bot::onFrame() {

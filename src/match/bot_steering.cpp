@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "match/controll.h"
+#include "match/minion.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/world.h"
@@ -21,14 +23,20 @@ eng::Vec3 turned(const eng::GameObject& bot, float degrees) {
   return glm::angleAxis(glm::radians(degrees), eng::kUp) * bot.forward();
 }
 
+// Pets, tagged or not, are no obstacle: the probes see through them (a bot would otherwise
+// swerve round its own young crowd).
 std::optional<eng::RaycastHit> probe(eng::World& world, const eng::GameObject& bot, float degrees,
                                      float reach) {
-  return world.physics().raycast(bot.position(), turned(bot, degrees), reach);
+  for (eng::RaycastHit& hit : world.physics().raycastAll(bot.position(), turned(bot, degrees), reach)) {
+    const eng::GameObject* o = hit.object.get();
+    if (!o || !o->get<Minion>()) return std::move(hit);
+  }
+  return std::nullopt;
 }
 
 bool isObstacle(const eng::RaycastHit& hit) {
   const eng::GameObject* o = hit.object.get();
-  return o && !o->compareTag("Minion") && !o->compareTag("MainMinion") && !o->compareTag("Food");
+  return o && !o->compareTag("MainMinion") && !o->compareTag("Food");
 }
 
 void taunt(Controll& bot) {
@@ -94,7 +102,10 @@ void decisionTick(Controll& bot) {
   bot.timer2 = world.random.range(-0.3f, 0.11f);
   const eng::GameObject* hero = bot.Hero.get();
   const float d = hero ? glm::distance(bot.gameObject().position(), hero->position()) : 0;
-  if (hero && d < kBotCloseContact)
+  // A player still waiting for its first tap is no one to chase or flee: bots don't gather
+  // round it to knock it out the moment it starts.
+  const Controll* player = hero ? hero->get<Controll>() : nullptr;
+  if (hero && d < kBotCloseContact && (!player || player->inEncounters()))
     closeContact(bot, *hero);
   else
     roam(bot, d);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "match/bot_steering.h"
-#include "match_flow/main_system.h"
-#include "menu/skin_collector.h"
+#include "match/match_assets.h"
+#include "match/skin_collector.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
 #include "platform/settings_store.h"
@@ -78,7 +78,7 @@ void Controll::onStart() {
 void Controll::wearSkin() {
   eng::World& w = world();
   GameObject* collector = w.find("SkinCollector").get();
-  auto* skins = collector ? collector->get<menu::SkinCollector>() : nullptr;
+  auto* skins = collector ? collector->get<match::SkinCollector>() : nullptr;
   if (!skins || skins->skins.empty()) return;
   const int count = int(skins->skins.size());
   int index = bot ? w.random.range(0, count) : w.settings().getInt(progress::kCurSkin);
@@ -124,6 +124,16 @@ void Controll::onFrame() {
   }
   steer();
   if (StartedGame) gameObject().translate(Vec3(0, 0, speed * world().time.deltaTime * speedBonus));
+  keepInField();
+}
+
+// The fence holds: a leader walking into it slides along it instead of leaving the field.
+void Controll::keepInField() {
+  if (fieldLimit <= 0) return;
+  GameObject& self = gameObject();
+  const Vec3 p = self.position();
+  const Vec3 held(glm::clamp(p.x, -fieldLimit, fieldLimit), p.y, glm::clamp(p.z, -fieldLimit, fieldLimit));
+  if (held != p) self.setPosition(held);
 }
 
 void Controll::runTimers() {
@@ -151,8 +161,8 @@ void Controll::showBoost(float factor) {
 
 eng::SpriteRef Controll::boostSprite() const {
   GameObject* system = MainSystem.get();
-  auto* main = system ? system->get<match_flow::MainSystem>() : nullptr;
-  return main && !main->Boots.empty() ? main->Boots[0] : nullptr;
+  auto* assets = system ? system->get<MatchAssets>() : nullptr;
+  return assets && !assets->Boots.empty() ? assets->Boots[0] : nullptr;
 }
 
 void Controll::steer() {
@@ -167,6 +177,9 @@ void Controll::steer() {
 
 void Controll::onAfterFrame() {
   if (GameObject* box = countPetsBox.get()) box->setPosition(gameObject().position() + Vec3(0, 2, 0));
+  // Other parts change the count directly (the bonus crowd, far bots); the badge shows the
+  // count the leaderboard reads, every frame.
+  if (countPet != shownCount_) refreshCount();
 }
 
 void Controll::Movement() {
@@ -194,6 +207,7 @@ void Controll::SetColorPets(eng::Color col) {
 }
 
 void Controll::refreshCount() {
+  shownCount_ = countPet;
   if (GameObject* label = text.get())
     if (auto* t = label->get<eng::TextLabel>()) t->text = std::to_string(countPet);
 }

@@ -50,12 +50,14 @@ class Controll : public eng::Behaviour {
   std::vector<eng::Ref> allMinions;  // the pet pool
   int numMinion = 0;                 // pool cursor
   bool clonned = false;              // scene: skip both set-up steps
+  float fieldLimit = 0;              // scene: the leader and its pets keep |x|, |z| within this; 0 unbounded
 
   void onCreate() override;
   void onStart() override;
   void onFrame() override;
   void onAfterFrame() override;
   void onContact(const eng::Contact& contact) override;
+  void onFixedStep() override;
 
   void Movement();
   void LookAtXZ(eng::Vec3 point, float turnSpeed);
@@ -71,6 +73,11 @@ class Controll : public eng::Behaviour {
   void GetFood(eng::Ref fd);
   // Far bots: the crowd size drifts after the player's instead of being played out.
   void BotCountSetting();
+  // Takes part in encounters: tagged "MainMinion" and, for the player, walking since the first
+  // tap. Only two such leaders settle an encounter, so each side can win it.
+  bool inEncounters() const;
+  // The player's leader before the first tap: nothing on the field may take from it yet.
+  bool waitingForFirstTap() const { return !bot && !StartedGame; }
 
  private:
   int digitOfName() const;
@@ -91,6 +98,12 @@ class Controll : public eng::Behaviour {
   bool takePet(eng::GameObject& other);
   bool knockOut(eng::GameObject& other, const eng::Contact& contact);
   void showLabel(eng::Vec3 at, const std::string& text);
+  void rememberTouch(eng::GameObject& other);
+  bool stillTouching(eng::GameObject& other) const;
+  void keepInField();
+
+  std::vector<eng::Ref> touchingLeaders_;  // leaders in contact, re-checked every physics step
+  int shownCount_ = -1;                    // the count the label shows
 };
 
 }  // namespace match

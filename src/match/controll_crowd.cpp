@@ -54,6 +54,8 @@ void Controll::CreateStartedMinion() {
     }
   if (!bot) pet.layer = kPlayerPetLayer;
   if (auto* body = pet.get<eng::Rigidbody>()) body->mass = 0.1f;
+  // Only a template for the pool: a live pet without a leader would burst a second later.
+  pet.setActive(false);
   minionLoad = copy;
 }
 

@@ -1,5 +1,6 @@
 // Encounters: a leader takes the unshielded enemy pets it touches and knocks out a smaller
 // unshielded leader. Pets never react to contacts themselves.
+#include <algorithm>
 #include <string>
 
 #include "match/controll.h"
@@ -20,6 +21,22 @@ using eng::Vec3;
 namespace {
 
 constexpr float kKillEffectSeconds = 0.5f;
+// Bodies resting against each other sit a hair apart; this still counts as touching.
+constexpr float kTouchSlack = 0.05f;
+
+// The leader's body: its sphere collider's centre and radius in the world.
+struct BodySphere {
+  Vec3 centre{0};
+  float radius = 0;
+};
+
+BodySphere bodyOf(const GameObject& leader) {
+  const auto* col = leader.get<eng::Collider>();
+  if (!col) return {leader.position(), 0};
+  const Vec3 scale = glm::abs(leader.lossyScale());
+  return {leader.position() + leader.rotation() * (col->center * scale),
+          col->radius * std::max({scale.x, scale.y, scale.z})};
+}
 
 void playSound(eng::World& w, const char* object, bool play) {
   GameObject* o = w.find(object).get();
@@ -36,10 +53,41 @@ void playSound(eng::World& w, const char* object, bool play) {
 void Controll::onContact(const eng::Contact& contact) {
   GameObject* other = contact.other.get();
   if (!other || clonned) return;
+  if (other->get<Controll>()) rememberTouch(*other);
   if (other->compareTag("Minion"))
     takePet(*other);
   else if (other->compareTag("MainMinion"))
     knockOut(*other, contact);
+}
+
+bool Controll::inEncounters() const { return gameObject().compareTag("MainMinion") && !waitingForFirstTap(); }
+
+void Controll::rememberTouch(GameObject& other) {
+  for (const eng::Ref& r : touchingLeaders_)
+    if (r == other.ref()) return;
+  touchingLeaders_.push_back(other.ref());
+}
+
+bool Controll::stillTouching(GameObject& other) const {
+  const BodySphere a = bodyOf(gameObject());
+  const BodySphere b = bodyOf(other);
+  return glm::distance(a.centre, b.centre) <= a.radius + b.radius + kTouchSlack;
+}
+
+// Contacts are told when they begin; a leader that grows, loses its shield or joins the
+// encounters while two crowds stay pressed together settles the encounter then.
+void Controll::onFixedStep() {
+  if (clonned) return;
+  for (size_t i = 0; i < touchingLeaders_.size();) {
+    GameObject* other = touchingLeaders_[i].get();
+    if (!other || !stillTouching(*other)) {
+      touchingLeaders_.erase(touchingLeaders_.begin() + long(i));
+      continue;
+    }
+    ++i;
+    if (other->compareTag("MainMinion"))
+      knockOut(*other, eng::Contact{other->ref(), other->get<eng::Collider>(), other->position()});
+  }
 }
 
 void Controll::showKillEffect(Vec3 at) {
@@ -51,12 +99,14 @@ void Controll::showKillEffect(Vec3 at) {
 
 bool Controll::takePet(GameObject& other) {
   auto* pet = other.get<Minion>();
-  if (!pet || !pet->CheckKill()) return false;
+  if (!pet || !pet->CheckKill() || !inEncounters()) return false;
   GameObject* owner = pet->Hero.get();
   if (!owner || owner == &gameObject()) return false;
+  auto* enemy = owner->get<Controll>();
+  if (enemy && !enemy->inEncounters()) return false;
   showKillEffect(other.position());
   pet->DestroyMinion();
-  if (auto* enemy = owner->get<Controll>()) enemy->MinusPet();
+  if (enemy) enemy->MinusPet();
   SetScore(20);
   return true;
 }
@@ -64,6 +114,7 @@ bool Controll::takePet(GameObject& other) {
 bool Controll::knockOut(GameObject& other, const eng::Contact& contact) {
   auto* enemy = other.get<Controll>();
   if (!enemy || countPet <= enemy->countPet || enemy->iShield >= 0) return false;
+  if (!inEncounters() || !enemy->inEncounters()) return false;
   eng::World& w = world();
   if (!bot)
     if (auto* own = gameObject().get<eng::AudioSource>()) own->play();

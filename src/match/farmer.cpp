@@ -1,8 +1,11 @@
 #include "match/farmer.h"
 
+#include "match/controll.h"
 #include "match/minion.h"
 #include "platform/audio.h"
+#include "platform/bounds.h"
 #include "platform/physics.h"
+#include "platform/renderer.h"
 #include "platform/world.h"
 
 namespace match {
@@ -59,12 +62,21 @@ void Farmer::onInvisible() {
 void Farmer::onFrame() {
   eng::GameObject& self = gameObject();
   timer -= world().time.deltaTime;
-  if (timer < 0) {
+  // Going home is a jump: it waits until no camera would see the farmer appear there.
+  if (timer < 0 && !homeInView()) {
     self.setPosition(startPos);
     setEnabled(false);
   }
   if (eng::GameObject* hero = Hero.get()) LookAtXZ(hero->position(), speedRotate);
   self.translate({0, 0, kWalkSpeed * world().time.deltaTime}, eng::Space::Self);
+}
+
+bool Farmer::homeInView() const {
+  const eng::GameObject& self = gameObject();
+  const auto* body = self.getInChildren<eng::Renderer>();
+  eng::Bounds home = body ? body->worldBounds() : eng::Bounds{self.position(), eng::Vec3(0.5f)};
+  home.center += startPos - self.position();
+  return world().inAnyCameraView(home);
 }
 
 void Farmer::LookAtXZ(eng::Vec3 point, float speed) {
@@ -77,9 +89,20 @@ void Farmer::faceHero() {
   if (eng::GameObject* hero = Hero.get()) self.setRotation(headingTo(self.position(), hero->position()));
 }
 
+namespace {
+
+// The player's crowd before the first tap is out of play, farmers included.
+bool waitingPlayer(const eng::GameObject& o) {
+  const Controll* leader = o.get<Controll>();
+  if (const Minion* pet = o.get<Minion>(); pet && pet->Hero) leader = pet->Hero->get<Controll>();
+  return leader && leader->waitingForFirstTap();
+}
+
+}  // namespace
+
 void Farmer::onContact(const eng::Contact& contact) {
   eng::GameObject* other = contact.other.get();
-  if (!other) return;
+  if (!other || waitingPlayer(*other)) return;
   if (other->compareTag("Minion"))
     catchPet(*other);
   else if (other->compareTag("MainMinion"))

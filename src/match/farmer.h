@@ -1,6 +1,7 @@
 #pragma once
 // A farmer: dormant at home until a camera sees it, then it walks after the player's leader,
-// and anything of a crowd it touches is lost. Out of view for 5 seconds it goes home to sleep.
+// and anything of a crowd it touches is lost. Out of view for 5 seconds it goes home to sleep,
+// once no camera would see it arrive there.
 #include "platform/behaviour.h"
 
 namespace match {
@@ -28,6 +29,7 @@ class Farmer : public eng::Behaviour {
   void LookAtXZ(eng::Vec3 point, float speed);
 
  private:
+  bool homeInView() const;
   void faceHero();
   void burstAt(eng::Vec3 position);
   void catchPet(eng::GameObject& pet);

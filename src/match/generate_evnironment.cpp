@@ -1,5 +1,6 @@
 #include "match/generate_evnironment.h"
 
+#include "match/destroy_far.h"
 #include "platform/world.h"
 
 namespace match {
@@ -33,9 +34,17 @@ void GenerateEvnironment::Generate() {
   if (Objects.empty()) return;
   const eng::Ref tpl = Objects[pickEntry()];
   eng::GameObject* t = tpl.get();
-  if (!t) return;
+  if (!t || removedAtOnce(*t)) return;
   const eng::Ref piece = world().instantiate(tpl, gameObject().position(), t->rotation());
   piece->translate({0, kDropHeight, 0}, eng::Space::World);
+}
+
+// A piece that the far-object removal would take at its first check is not worth dropping:
+// each one is a falling body for nothing.
+bool GenerateEvnironment::removedAtOnce(const eng::GameObject& templ) const {
+  if (!templ.getInChildren<DestroyFar>(true)) return false;
+  const eng::GameObject* hero = world().find("Hero").get();
+  return hero && glm::distance(hero->position(), gameObject().position()) > DestroyFar::kMaxDistance;
 }
 
 // With a single template there are no rarer entries to fall back on.

@@ -26,6 +26,7 @@ class GenerateEvnironment : public eng::Behaviour {
 
  private:
   size_t pickEntry();
+  bool removedAtOnce(const eng::GameObject& templ) const;
 };
 
 }  // namespace match

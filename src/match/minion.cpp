@@ -1,7 +1,7 @@
 #include "match/minion.h"
 
 #include "match/controll.h"
-#include "match_flow/main_system.h"
+#include "match/match_assets.h"
 #include "platform/world.h"
 
 namespace match {
@@ -48,7 +48,13 @@ void Minion::follow(GameObject& leader) {
   const float dt = world().time.deltaTime;
   GameObject& self = gameObject();
   self.translate(Vec3(0, 0, speed * 0.5f * dt * bonusSpeed));
-  self.setPosition(eng::lerp(self.position(), leader.position(), dt * speed * 0.2f));
+  Vec3 p = eng::lerp(self.position(), leader.position(), dt * speed * 0.2f);
+  // Pets run ahead of a leader walking into the fence; the fence holds them too.
+  if (fieldLimit > 0) {
+    p.x = glm::clamp(p.x, -fieldLimit, fieldLimit);
+    p.z = glm::clamp(p.z, -fieldLimit, fieldLimit);
+  }
+  self.setPosition(p);
   self.setRotation(leader.rotation());
 }
 
@@ -72,15 +78,18 @@ void Minion::vanishWithoutLeader() {
 
 void Minion::SetHero(eng::Ref h) {
   Hero = h;
-  if (const Controll* c = leaderOf(h)) speed = c->speed;
+  if (const Controll* c = leaderOf(h)) {
+    speed = c->speed;
+    fieldLimit = c->fieldLimit;
+  }
   if (GameObject* shield = shieldEffect.get()) shield->setActive(false);
   setEnabled(true);
   bonusSpeed = 1;
   GameObject* system = world().find("_MainSystem").get();
-  const auto* main = system ? system->get<match_flow::MainSystem>() : nullptr;
-  if (main && main->Effects.size() >= 2) {
-    deathEffect = main->Effects[0];
-    respEffect = main->Effects[1];
+  const auto* assets = system ? system->get<MatchAssets>() : nullptr;
+  if (assets && assets->Effects.size() >= 2) {
+    deathEffect = assets->Effects[0];
+    respEffect = assets->Effects[1];
   }
 }
 

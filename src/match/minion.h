@@ -18,6 +18,7 @@ class Minion : public eng::Behaviour {
   float timerS = 0;       // countdown to the next boost/shield sync
   bool tagged = false;    // the pet has received the tag "Minion"
   float bonusSpeed = 1;   // 1, or 1.75 while the leader's speed boost runs
+  float fieldLimit = 0;   // the leader's: the pet keeps |x|, |z| within it; 0 unbounded
 
   void onFrame() override;
 

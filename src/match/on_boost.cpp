@@ -60,6 +60,7 @@ void OnBoost::takenByLeader(Controll& leader) {
 
 void OnBoost::end(const Controll& leader) {
   eng::GameObject& self = gameObject();
+  taken = true;
   leavePlay(self);
   if (effect.get()) world().instantiate(effect, self.position(), self.rotation());
   self.translate({0, -kOutOfField, 0}, eng::Space::Self);

@@ -13,6 +13,7 @@ class OnBoost : public eng::Behaviour {
  public:
   std::string nameBoost;  // scene value: "speedUp", "shield" or "crowd"
   eng::Ref effect;        // scene value: template of the burst left where the pickup is taken
+  bool taken = false;     // taken: out of the field, waiting for its sound to end
 
   static constexpr float kBoostSeconds = 10;
   static constexpr int kCrowdAwardsThroughPet = 50;

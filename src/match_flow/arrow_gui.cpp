@@ -1,20 +1,28 @@
 #include "match_flow/arrow_gui.h"
 
+#include "match_flow/main_system.h"
+#include "match_flow/rival_mark.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
+#include "platform/message.h"
 #include "platform/world.h"
 
 namespace match_flow {
+
+ENG_MESSAGE(ArrowGUI, SetBot);
 
 eng::Ref ArrowGUI::holder() const {
   eng::Ref parent = gameObject().parent();
   return parent ? parent : ref();
 }
 
+void ArrowGUI::SetBot(eng::Ref bot) { Bot = bot; }
+
 void ArrowGUI::onStart() {
   eng::Random& random = world().random;
   timer = random.range(-0.99f, 1.12f);
   Hero = world().find("Hero");
+  match_ = world().find("_MainSystem");
   if (metka && Hero) {
     metka->setPosition(Hero->position());
     metka->setParent(Hero, true);
@@ -25,12 +33,18 @@ void ArrowGUI::onStart() {
     h.setParent(camera->ref(), true);
     h.setLocalRotation(eng::Quat(1, 0, 0, 0));
   }
-  const float r = random.range(0.01f, 0.79f);
-  const float g = random.range(0.01f, 0.79f);
-  const float b = random.range(0.01f, 0.79f);
+  // Drawn in the colour-safe mode too, so a seeded match takes the same random numbers.
+  eng::Vec3 rgb;
+  rgb.r = random.range(0.01f, 0.79f);
+  rgb.g = random.range(0.01f, 0.79f);
+  rgb.b = random.range(0.01f, 0.79f);
+  const RivalMark* rival = Bot ? Bot->get<RivalMark>() : nullptr;
+  if (rival) rgb = eng::Vec3(rival->colour);
   if (sprite)
-    if (auto* s = sprite->get<eng::SpriteRenderer>()) s->color = eng::Color(r, g, b, 0.82f);
-  if (Bot) Bot->send("SetColorPets", eng::Color(r, g, b, 0.7f));
+    if (auto* s = sprite->get<eng::SpriteRenderer>()) s->color = eng::Color(rgb, 0.82f);
+  if (mark)
+    if (auto* s = mark->get<eng::SpriteRenderer>()) s->sprite = rival ? rival->symbol : nullptr;
+  if (Bot) Bot->send("SetColorPets", eng::Color(rgb, 0.7f));
 }
 
 void ArrowGUI::onFrame() {
@@ -39,8 +53,13 @@ void ArrowGUI::onFrame() {
     world().destroy(holder());
     return;
   }
+  if (auto* system = match_ ? match_->get<MainSystem>() : nullptr; system && system->stepGame == 3) {
+    holder()->setLocalPosition(eng::Vec3(0, kHiddenHeight, 0));  // the match is over
+    return;
+  }
   metka->lookAt(Bot->position());
   gameObject().setLocalEulerAngles({0, 0, -metka->eulerAngles().y});
+  if (mark) mark->setLocalEulerAngles({0, 0, metka->eulerAngles().y});
   timer += world().time.deltaTime;
   if (timer > kHideAfter && Hero) {
     const bool near = glm::distance(Hero->position(), Bot->position()) < kNearDistance;

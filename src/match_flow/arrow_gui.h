@@ -11,6 +11,7 @@ class ArrowGUI : public eng::Behaviour {
   eng::Ref Bot;     // the bot pointed at, set by the bot that made the arrow
   eng::Ref metka;   // aiming point riding on the player's leader
   eng::Ref sprite;  // the arrow's sprite
+  eng::Ref mark;    // the bot's symbol on the arrow, upright; shown in the colour-safe mode only
   float timer = 0;  // hiding starts once this passes kHideAfter
 
   static constexpr float kHideAfter = 2.2f;
@@ -20,9 +21,12 @@ class ArrowGUI : public eng::Behaviour {
   // On the first frame rather than at creation: the bot sets `Bot` right after copying.
   void onStart() override;
   void onFrame() override;
+  // Sent by the bot that made the arrow.
+  void SetBot(eng::Ref bot);
 
  private:
   eng::Ref holder() const;
+  eng::Ref match_;  // "_MainSystem": arrows hide once the match is over
 };
 
 }  // namespace match_flow

@@ -9,7 +9,12 @@ void CameraMovement::onCreate() { hero = world().find("Hero"); }
 void CameraMovement::onAfterFrame() {
   if (!hero) return;
   eng::GameObject& self = gameObject();
-  self.setPosition(eng::lerp(self.position(), hero->position() + kOffset, world().time.deltaTime * speed));
+  eng::Vec3 followed = hero->position();
+  if (followMin != followMax) {
+    followed.x = glm::clamp(followed.x, followMin.x, followMax.x);
+    followed.z = glm::clamp(followed.z, followMin.y, followMax.y);
+  }
+  self.setPosition(eng::lerp(self.position(), followed + kOffset, world().time.deltaTime * speed));
 }
 
 }  // namespace match_flow

@@ -16,8 +16,15 @@ void CoinsEffect::onCreate() {
 void CoinsEffect::onFrame() {
   const float dt = world().time.deltaTime;
   timer -= dt;
-  if (timer < 0 && mainGoldIco)
+  if (timer < 0 && mainGoldIco) {
     gameObject().setPosition(eng::lerp(gameObject().position(), mainGoldIco->position(), dt * kFlyRate));
+    // Arrived: the counter counts it, and the coin goes.
+    if (glm::distance(gameObject().position(), mainGoldIco->position()) < kLanded) {
+      mainGoldIco->send("CoinLanded");
+      world().destroy(ref());
+      return;
+    }
+  }
   if (timer < -kFlySeconds) world().destroy(ref());
 }
 

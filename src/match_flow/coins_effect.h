@@ -1,6 +1,6 @@
 #pragma once
 // One coin of a burst: it waits up to half a second, flies to the coin counter for 1.5 seconds
-// and removes itself.
+// and removes itself, or lands there earlier, telling the counter ("CoinLanded").
 #include <string>
 
 #include "platform/behaviour.h"
@@ -17,6 +17,7 @@ class CoinsEffect : public eng::Behaviour {
   static constexpr float kMaxWait = 0.5f;
   static constexpr float kFlySeconds = 1.5f;
   static constexpr float kFlyRate = 4;
+  static constexpr float kLanded = 0.15f;  // this near the counter, a coin has landed
 
   void onCreate() override;
   void onFrame() override;

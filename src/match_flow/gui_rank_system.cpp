@@ -39,14 +39,30 @@ void guiRankSystem::onStart() {
 }
 
 void guiRankSystem::onFrame() {
+  // The first refresh comes on the first frame, once every leader has its name and colour, so
+  // the board never shows blank rows; then one a second.
   timer += world().time.deltaTime;
-  if (timer <= 1) return;
-  timer = 0;
-  if (!colSet) {
-    colSet = true;
-    SetColor();
+  if (!colSet || timer > 1) {
+    timer = 0;
+    if (!colSet) {
+      colSet = true;
+      SetColor();
+    }
+    GetData();
   }
-  GetData();
+  showCounts();
+}
+
+// The order changes once a second; the numbers are the crowds' own at every frame.
+void guiRankSystem::showCounts() {
+  shownCounts_.resize(kSlots, -1);
+  for (int i = 0; i < kSlots; ++i) {
+    const match::Controll* leader = leaderOf(units[size_t(i)]);
+    eng::GameObject* row = unitsGUI[size_t(i)].get();
+    if (!leader || !row || shownCounts_[size_t(i)] == leader->countPet) continue;
+    shownCounts_[size_t(i)] = leader->countPet;
+    setText(row->findChild("count").get(), std::to_string(leader->countPet));
+  }
 }
 
 void guiRankSystem::onFixedStep() {

@@ -6,8 +6,11 @@
 #include <utility>
 
 #include "match/controll.h"
+#include "match/match_assets.h"
+#include "match/on_boost.h"
+#include "match_flow/button_click_effect.h"
 #include "match_flow/tip_notice.h"
-#include "menu/button_click_effect.h"
+#include "match_flow/translate_languages.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -39,8 +42,7 @@ constexpr float kDoubledRewardSignal = 5;
 Umbrix::UmbrixSdk& sdk() { return Umbrix::UmbrixSdk::Instance(); }
 
 void setText(eng::World& world, const std::string& object, const std::string& text) {
-  if (eng::GameObject* o = world.find(object).get())
-    if (auto* label = o->get<eng::TextLabel>()) label->text = text;
+  setTranslatedText(world.find(object).get(), text);
 }
 
 void moveAlongUp(eng::World& world, const std::string& object, float distance) {
@@ -87,7 +89,8 @@ void MainSystem::onFrame() {
   boostTimer -= world().time.deltaTime;
   if (boostTimer < 0) spawnBoost();
   checkDoubledRewardSignal();
-  gameTimer -= world().time.deltaTime;
+  // The clock starts with the player: a match waiting for its first tap loses no time.
+  if (tutorBool != 0) gameTimer -= world().time.deltaTime;
   TimeConvert();
   if (stepGame == 0 && gameTimer < halfTime + kCountdownLead) halfTimeCountdown();
   if (gameTimer < halfTime && stepGame == 0) halfTimeBreak(tapped);
@@ -100,7 +103,7 @@ void MainSystem::handleTap() {
     const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
     if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength))
       if (eng::GameObject* button = hit->object.get(); button && button->compareTag("Button")) {
-        menu::restartClickEffect(*button);
+        match_flow::restartClickEffect(*button);
         if (auto* click = gameObject().get<eng::AudioSource>()) click->play();
         PressButton(button->name());
       }
@@ -119,15 +122,29 @@ void MainSystem::spawnBoost() {
   eng::Random& random = w.random;
   const int r = random.range(0, kSpawnPoints);
   const std::vector<eng::Ref> points = w.findAllWithTag("ItemRespawn");
+  const auto* assets = gameObject().get<match::MatchAssets>();
+  const std::vector<eng::Ref> none;
+  const std::vector<eng::Ref>& pickups = assets ? assets->BootsPrefabs : none;
   // A scene short of spawn points or pickups skips this spawn rather than reading past the list.
-  if (size_t(r) < points.size() && !BootsPrefabs.empty()) {
-    const eng::Ref templ = BootsPrefabs[size_t(random.range(0, int(BootsPrefabs.size())))];
+  if (size_t(r) < points.size() && !pickups.empty() && !boostsAtCap()) {
+    const eng::Ref templ = pickups[size_t(random.range(0, int(pickups.size())))];
     const float x = random.range(-kSpawnScatter, kSpawnScatter);
     const float z = random.range(-kSpawnScatter, kSpawnScatter);
-    if (eng::Ref copy = w.instantiate(templ, points[size_t(r)]->position(), gameObject().rotation()))
+    if (eng::Ref copy = w.instantiate(templ, points[size_t(r)]->position(), gameObject().rotation())) {
       copy->translate({x, 0, z});
+      boosts_.push_back(copy);
+    }
   }
   boostTimer = float(random.range(3, 6));
+}
+
+bool MainSystem::boostsAtCap() {
+  std::erase_if(boosts_, [](const eng::Ref& r) {
+    const eng::GameObject* o = r.get();
+    const auto* boost = o ? o->get<match::OnBoost>() : nullptr;
+    return !boost || boost->taken;
+  });
+  return maxBoosts > 0 && int(boosts_.size()) >= maxBoosts;
 }
 
 void MainSystem::checkDoubledRewardSignal() {
@@ -190,6 +207,8 @@ void MainSystem::halfTimeBreak(bool tapped) {
   eng::Ref offer = panelUnderCamera(
       rewardCrowdGame, tapToContinue ? tapToContinue->rotation() : eng::Quat(1, 0, 0, 0), "rewardCrowdGame");
   if (offer) offer->setLocalPosition(eng::Vec3(0));
+  // The offer is answered with its buttons: a tap anywhere no longer continues.
+  if (eng::GameObject* tap = w.find("t_tap").get()) tap->setActive(false);
 }
 
 void MainSystem::runOut() {
@@ -245,6 +264,7 @@ void MainSystem::GameFinished() {
   match::Controll* leader = heroLeader(Hero);
   receiveGold = int(float(leader ? leader->scoreAll : 0) * 0.25f);
   setText(w, "t_yourCoins", std::to_string(receiveGold));
+  if (receiveGold <= 0) withdrawTripledReward();
   eng::SettingsStore& store = w.settings();
   {
     const eng::SettingsStore::Transaction payout(store);
@@ -253,11 +273,22 @@ void MainSystem::GameFinished() {
       store.setInt(progress::kMaxPet, leader->countPet);
   }
   moveAlongUp(w, "t_timer", kTimerOutOfView);
+  // Nothing is steered any more: the joystick goes (the arrows hide themselves).
+  if (eng::GameObject* pad = w.find("Joystick").get()) pad->setActive(false);
   stepGame = 3;
   timer = kOfferStopped;
   if (sdk().HasInters()) sdk().ShowInters("GameFinished");
   sdk().HideBanner();
   if (sdk().HasBigNative()) sdk().ShowBigNative();
+}
+
+// Three times nothing is no offer: the button goes and the way back to the menu takes its place.
+void MainSystem::withdrawTripledReward() {
+  eng::World& w = world();
+  eng::GameObject* triple = w.find("b_receivex2").get();
+  if (!triple) return;
+  if (eng::GameObject* menu = w.find("b_toMainMenu").get()) menu->setLocalPosition(triple->localPosition());
+  triple->setActive(false);
 }
 
 void MainSystem::resumeSecondHalf() {

@@ -1,13 +1,11 @@
 #pragma once
 // The match controller on "_MainSystem": clock, half time with the bonus-crowd offer, second
 // half, the extra-time offer, extra time, the end panel with its coins, boost spawning and the
-// in-match buttons. It also holds the asset lists the crowd code reads.
+// in-match buttons. The boost pickups it spawns come from the `MatchAssets` on its object.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/behaviour.h"
-#include "platform/mesh.h"
 
 namespace match_flow {
 
@@ -17,23 +15,21 @@ class MainSystem : public eng::Behaviour {
   eng::Ref halfTimeGo;       // template: half-time countdown panel holding "t_timerHalf"
   eng::Ref tapToContinue;    // template: panel shown while the game waits at half time
   eng::Ref rewardCrowdGame;  // template: bonus-crowd offer with "b_crowd" and "b_nocrowd"
-  eng::Ref EndLevel;   // template: end panel with "t_yourCoins", the place, "b_receivex2", "b_toMainMenu"
-  eng::Ref ExtraTime;  // template: extra-time offer with "circleGI", "b_getit" and "b_nothx"
-  std::vector<eng::SpriteRef> Boots;   // boost icons; 0 is the speed-boost icon of a leader
-  std::vector<eng::Ref> BootsPrefabs;  // boost pickup templates spawned on the field
-  std::vector<eng::Ref> Effects;       // 0 effect where a pet dies, 1 where one comes back
-  float boostTimer = 0;                // seconds to the next boost pickup; 0 spawns one on the first frame
-  float gameTimer = 120;               // seconds left on the clock; the scene value is the match length
-  float halfTime = 0;                  // half the match length, fixed at match start
-  int receiveGold = 0;                 // coins earned by this match
-  float timer = 1;    // real-time countdown of the extra-time offer; 5.113 armed, 9999 stopped
-  eng::Ref Hero;      // the player's leader
-  eng::Ref t_timer;   // the clock label
-  int stepGame = 0;   // 0 first half, 1 second half, 2 extra time, 3 finished
-  int ht = 0;         // half-time panels: 0 none, 1 countdown shown, 2 tap-to-continue shown
-  int ht2 = 0;        // bonus-crowd offer: 0 not shown, 1 shown, 2 resolved
-  int tutorBool = 0;  // 1 once the first tap started the player's leader
-  int firstGame = 0;  // "firstGame" as read at match start
+  eng::Ref EndLevel;      // template: end panel with "t_yourCoins", the place, "b_receivex2", "b_toMainMenu"
+  eng::Ref ExtraTime;     // template: extra-time offer with "circleGI", "b_getit" and "b_nothx"
+  float boostTimer = 0;   // seconds to the next boost pickup; 0 spawns one on the first frame
+  int maxBoosts = 0;      // scene value: most untaken boost pickups on the field; 0 no cap
+  float gameTimer = 120;  // seconds left on the clock; the scene value is the match length
+  float halfTime = 0;     // half the match length, fixed at match start
+  int receiveGold = 0;    // coins earned by this match
+  float timer = 1;        // real-time countdown of the extra-time offer; 5.113 armed, 9999 stopped
+  eng::Ref Hero;          // the player's leader
+  eng::Ref t_timer;       // the clock label
+  int stepGame = 0;       // 0 first half, 1 second half, 2 extra time, 3 finished
+  int ht = 0;             // half-time panels: 0 none, 1 countdown shown, 2 tap-to-continue shown
+  int ht2 = 0;            // bonus-crowd offer: 0 not shown, 1 shown, 2 resolved
+  int tutorBool = 0;      // 1 once the first tap started the player's leader
+  int firstGame = 0;      // "firstGame" as read at match start
 
   static constexpr float kOfferArmed = 5.113f;  // timer value: the next run-out opens the offer
   static constexpr float kOfferStopped = 9999;  // timer value: the countdown is stopped
@@ -54,6 +50,7 @@ class MainSystem : public eng::Behaviour {
  private:
   void handleTap();
   void spawnBoost();
+  bool boostsAtCap();
   void checkDoubledRewardSignal();
   void halfTimeCountdown();
   void halfTimeBreak(bool tapped);
@@ -61,6 +58,7 @@ class MainSystem : public eng::Behaviour {
   void grantExtraTime();
   void requestVideo(const std::string& placement, std::function<void()> success);
   void resumeSecondHalf();
+  void withdrawTripledReward();
   // The button table's actions.
   void getExtraTime();
   void toMainMenu();
@@ -69,6 +67,8 @@ class MainSystem : public eng::Behaviour {
   void declineBonusCrowd();
   eng::Ref panelUnderCamera(eng::Ref templ, eng::Quat rotation, const std::string& name);
   eng::Ref panelUnderGui(eng::Ref templ, const std::string& name);
+
+  std::vector<eng::Ref> boosts_;  // the pickups spawned, until taken or gone
 };
 
 }  // namespace match_flow

@@ -21,6 +21,8 @@ void textCountPet::onFrame() {
     world().destroy(ref());
     return;
   }
+  // It rises as it fades, up and away from the counter badge it starts under.
+  gameObject().translate(eng::Vec3(0, kRiseSpeed * world().time.deltaTime, 0), eng::Space::World);
   if (timer < 1)
     if (auto* label = gameObject().get<eng::TextLabel>()) label->color = eng::Color(1, 0.7f, 0, timer);
 }

@@ -13,6 +13,7 @@ class textCountPet : public eng::Behaviour {
   bool textGo = false;  // started by "startText"
 
   static constexpr float kLifetime = 1.3f;
+  static constexpr float kRiseSpeed = 1.5f;  // units a second
 
   void startText(std::string text);
   void onFrame() override;

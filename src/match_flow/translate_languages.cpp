@@ -10,12 +10,13 @@
 namespace match_flow {
 
 std::string translateLanguages::chosenText(const std::string& language) const {
-  const std::array<std::pair<const char*, const std::string*>, 5> table{{
+  const std::array<std::pair<const char*, const std::string*>, 6> table{{
       {"Russian", &rus},
       {"Arabic", &Oman},
       {"French", &France},
       {"Vietnamese", &Vietnam},
       {"Portuguese", &Brazil},
+      {"English", &English},
   }};
   for (const auto& [name, field] : table)
     if (language == name) return *field;
@@ -25,7 +26,27 @@ std::string translateLanguages::chosenText(const std::string& language) const {
 void translateLanguages::onCreate() {
   const std::string chosen = chosenText(world().device().systemLanguage());
   if (chosen.empty()) return;
-  if (auto* label = gameObject().get<eng::TextLabel>()) label->text = withLineBreaks(chosen);
+  auto* label = gameObject().get<eng::TextLabel>();
+  if (!label) return;
+  source_ = phrase.empty() ? label->text : phrase;
+  chosen_ = withLineBreaks(chosen);
+  label->text = phrase.empty() ? chosen_ : translated(label->text);
+}
+
+std::string translateLanguages::translated(const std::string& text) const {
+  if (source_.empty()) return text;
+  std::string out = text;
+  for (size_t at = out.find(source_); at != std::string::npos; at = out.find(source_, at + chosen_.size()))
+    out.replace(at, source_.size(), chosen_);
+  return out;
+}
+
+void setTranslatedText(eng::GameObject* o, const std::string& text) {
+  if (!o) return;
+  auto* label = o->get<eng::TextLabel>();
+  if (!label) return;
+  auto* helper = o->get<translateLanguages>();
+  label->text = helper ? helper->translated(text) : text;
 }
 
 std::string withLineBreaks(const std::string& text) {

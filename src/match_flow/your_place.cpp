@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "match_flow/translate_languages.h"
 #include "platform/drawables.h"
 #include "platform/world.h"
 
@@ -29,9 +30,20 @@ void YourPlace::onFrame() {
   if (world().time.frameCount == createdFrame_) return;
   eng::Ref row = world().find("numHero");
   ss = "-";
-  if (row && world().find("Hero")) ss = placeText(row->localPosition().y);
-  if (auto* label = gameObject().get<eng::TextLabel>()) label->text = ss;
+  if (!world().find("Hero"))
+    tellKnockedOut();
+  else if (row)
+    ss = placeText(row->localPosition().y);
+  setTranslatedText(&gameObject(), ss);
   gameObject().remove(this);
+}
+
+void YourPlace::tellKnockedOut() {
+  ss = knockedOut;
+  eng::GameObject* note = knockedOutNote.get();
+  if (!note) return;
+  note->setActive(true);
+  if (eng::GameObject* c = caption.get()) c->setActive(false);
 }
 
 }  // namespace match_flow

@@ -1,10 +1,10 @@
 #include "menu/button_table.h"
 
-#include "content/web_addresses.h"
 #include "menu/ad_requests.h"
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/web_addresses.h"
 #include "platform/device.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
@@ -91,6 +91,14 @@ void sound(MainMenu&, eng::GameObject& pressed) {
   tint(&pressed, audio.volume == 1 ? kFull : kSoundOff);
 }
 
+// The colour-safe setting, read by the next match; the button is lit while it is on.
+void colorSafe(MainMenu&, eng::GameObject& pressed) {
+  auto& store = world().settings();
+  const int on = store.getInt(progress::kColorSafe) == 1 ? 0 : 1;
+  store.setInt(progress::kColorSafe, on);
+  tint(&pressed, on ? kFull : kSoundOff);
+}
+
 void freeGold(MainMenu&, eng::GameObject&) {
   if (auto* ads = named("ADS")) ads->send("ShowRewarded", 3);
   requestVideo("FreeGold", [] {
@@ -135,15 +143,16 @@ std::unordered_map<std::string, ButtonAction> makeTable() {
          m.DownPanelReset();
          m.ShowPage(kPageInfo);
        }},
-      {"b_policy", openPage(content::kPrivacyPolicyUrl)},
-      {"b_inst", openPage(content::kSocialPageUrl)},
-      {"b_vk", openPage(content::kVideoPageUrl)},
+      {"b_policy", openPage(kPrivacyPolicyUrl)},
+      {"b_inst", openPage(kSocialPageUrl)},
+      {"b_vk", openPage(kVideoPageUrl)},
       {"b_rate", rateMessage("RateAction")},
       {"b_norate", rateMessage("CancelAction")},
       {"b_play", play},
       {"b_crowd", crowd},
       {"b_nocrowd", noCrowd},
       {"b_sound", sound},
+      {"b_colorSafe", colorSafe},
       {"b_video", freeGold},
       {"b_achiv", achievements},
       {"b_daily", daily},

@@ -1,6 +1,6 @@
 #include "menu/check_internet.h"
 
-#include "content/web_addresses.h"
+#include "menu/web_addresses.h"
 #include "platform/device.h"
 #include "platform/world.h"
 
@@ -17,7 +17,7 @@ void CheckInternet::onFrame() {
   timer -= world().time.deltaTime;
   if (timer < 0) {
     timer = kProbeEvery;
-    GetHtmlFromUri(content::kConnectivityTestUrl);
+    GetHtmlFromUri(kConnectivityTestUrl);
   }
   if (pending_ && pending_->done) {
     InternetStatus = FirstBlock(*pending_).find(kMarker) != std::string::npos;

@@ -1,7 +1,7 @@
 #include "menu/del_button_buy_skin.h"
 
+#include "match/skin_collector.h"
 #include "menu/menu_util.h"
-#include "menu/skin_collector.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
@@ -10,7 +10,7 @@ namespace menu {
 
 void DelButtonBuySkin::onCreate() {
   auto* holder = named("SkinCollector");
-  auto* collector = holder ? holder->get<SkinCollector>() : nullptr;
+  auto* collector = holder ? holder->get<match::SkinCollector>() : nullptr;
   const double n = collector ? double(collector->skins.size()) : 0;
   if (world().settings().getInt(progress::kSkinBuyed) > n * 0.5) world().destroy(gameObject().ref());
 }

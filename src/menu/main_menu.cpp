@@ -1,6 +1,7 @@
 #include "menu/main_menu.h"
 
-#include "menu/button_click_effect.h"
+#include "match_flow/button_click_effect.h"
+#include "match_flow/translate_languages.h"
 #include "menu/button_table.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
@@ -77,6 +78,7 @@ void MainMenu::onStart() { CheckUnlocked(); }
 void MainMenu::onFrame() {
   auto& w = world();
   timers += w.time.deltaTime;
+  BackToPlayPage();
   if (w.input.pointerDown) {
     if (auto* tip = NoEnoughTip.get(); tip && tip->activeSelf()) return;
     if (auto* camera = w.mainCamera()) {
@@ -102,7 +104,7 @@ void MainMenu::Press(eng::GameObject& hit) {
     return;
   }
   timer = kPressDelay;
-  restartClickEffect(hit);
+  match_flow::restartClickEffect(hit);
 }
 
 void MainMenu::ButtonClicked() {
@@ -117,7 +119,8 @@ void MainMenu::DownPanelReset() {
 void MainMenu::ShowTip(std::string str) {
   auto* tip = Tip.get();
   if (!tip) return;
-  if (auto* bg = tip->findChild("TipBg").get()) setText(bg->findChild("TipText").get(), str);
+  if (auto* bg = tip->findChild("TipBg").get())
+    match_flow::setTranslatedText(bg->findChild("TipText").get(), str);
   tip->send("Play");
 }
 
@@ -135,6 +138,14 @@ void MainMenu::SwitchTab(eng::GameObject& tab, float page) {
     store.setInt(progress::kShowSkin, store.getInt(progress::kCurSkin));
     showSkin = store.getInt(progress::kShowSkin);
   }
+}
+
+void MainMenu::BackToPlayPage() {
+  auto& input = world().input;
+  auto* camera = world().mainCamera();
+  if (!input.keyDown(eng::Key::Back) || !camera || camera->gameObject().position().x == kPagePlay) return;
+  input.takeKey(eng::Key::Back);
+  if (auto* tab = named("b_playmode")) SwitchTab(*tab, kPagePlay);
 }
 
 void MainMenu::OpenSkinPage() {

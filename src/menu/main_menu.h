@@ -38,6 +38,8 @@ class MainMenu : public eng::Behaviour {
   // "b_playmode", "b_shopmode", "b_upgrademode": the tab switch shared by the three.
   void SwitchTab(eng::GameObject& tab, float page);
   void OpenSkinPage();  // "b_skinmode", "b_skinchose"
+  // The back key on a page other than the play page goes to the play page, as its tab does.
+  void BackToPlayPage();
 
   // Coins and upgrades.
   void SetGold(int gd);

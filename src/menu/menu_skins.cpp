@@ -1,9 +1,9 @@
 // Skins of the menu controller: the worn-skin preview, the browser, buying, the random gift
 // and the two badges.
+#include "match/skin_collector.h"
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
-#include "menu/skin_collector.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
@@ -14,7 +14,7 @@ namespace {
 
 const std::vector<eng::Ref>* skinList() {
   auto* holder = named("SkinCollector");
-  auto* collector = holder ? holder->get<SkinCollector>() : nullptr;
+  auto* collector = holder ? holder->get<match::SkinCollector>() : nullptr;
   return collector ? &collector->skins : nullptr;
 }
 

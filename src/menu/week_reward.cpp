@@ -1,6 +1,6 @@
 #include "menu/week_reward.h"
 
-#include "match_flow/button_z_fix.h"
+#include "match_flow/button_pulse.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
 #include "platform/settings_store.h"

@@ -16,7 +16,9 @@ AudioSource::AudioSource(const AudioSource& o)
       playOnCreate(o.playOnCreate) {}
 
 AudioSource::~AudioSource() {
-  if (registered_) std::erase(world().audio.sources, this);
+  if (!registered_) return;
+  std::erase(world().audio.sources, this);
+  std::erase(world().audio.starting, this);
 }
 
 void AudioSource::play() {
@@ -24,6 +26,7 @@ void AudioSource::play() {
   startedAt_ = w.time.unscaledTime;
   playing_ = true;
   w.audio.plays.push_back({w.time.frameCount, gameObject().name(), clip ? clip->name : "", pitch});
+  if (w.trace) w.trace("sound", clip ? clip->name : "", loop ? "loop" : "");
   if (w.audio.onPlay) w.audio.onPlay(*this);
 }
 

@@ -27,7 +27,7 @@ class AudioSource : public Component {
   float volume = 1;
   float pitch = 1;
   bool loop = false;
-  bool playOnCreate = false;
+  bool playOnCreate = false;  // read on the object's first frame, so it may be set after add()
 
   void play();
   void stop();
@@ -52,6 +52,7 @@ struct Audio {
   float volume = 1;                          // global volume, 0..1
   std::vector<AudioPlay> plays;              // every play() so far, for tests and traces
   std::vector<AudioSource*> sources;         // every source in the world; the mixer reads them
+  std::vector<AudioSource*> starting;        // attached since the last start pass, see World
   std::function<void(AudioSource&)> onPlay;  // the host's mixer, when there is one
   std::function<void(AudioSource&)> onStop;
 };

@@ -43,20 +43,30 @@ std::optional<Vec2> Camera::worldToScreen(Vec3 point, Vec2 screen) const {
   return origin + (ndc * 0.5f + 0.5f) * size;
 }
 
-bool boundsInFrustum(const Bounds& box, const Mat4& m) {
-  // Each clip plane as a row combination; the box is outside when fully behind one plane.
+Frustum::Frustum(const Mat4& m) {
+  // Each clip plane as a row combination.
   const Vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
   const Vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
   const Vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
   const Vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
-  const Vec4 planes[6] = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
-  for (const Vec4& p : planes) {
-    const Vec3 n(p);
-    const float r =
-        std::abs(n.x) * box.extents.x + std::abs(n.y) * box.extents.y + std::abs(n.z) * box.extents.z;
-    if (glm::dot(n, box.center) + p.w + r < 0) return false;
+  const Vec4 all[6] = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+  for (int i = 0; i < 6; ++i) {
+    planes[i] = all[i];
+    spans[i] = glm::abs(Vec3(all[i]));
+  }
+}
+
+bool boundsInFrustum(const Bounds& box, const Frustum& f) {
+  // The box is outside when fully behind one plane.
+  for (int i = 0; i < 6; ++i) {
+    const Vec3 n(f.planes[i]);
+    const Vec3& s = f.spans[i];
+    const float r = s.x * box.extents.x + s.y * box.extents.y + s.z * box.extents.z;
+    if (glm::dot(n, box.center) + f.planes[i].w + r < 0) return false;
   }
   return true;
 }
+
+bool boundsInFrustum(const Bounds& box, const Mat4& m) { return boundsInFrustum(box, Frustum(m)); }
 
 }  // namespace eng

@@ -34,4 +34,12 @@ class Camera : public Component {
 struct Bounds;
 bool boundsInFrustum(const Bounds& box, const Mat4& viewProjection);
 
+// The clip planes of a view-projection, worked out once for testing many boxes.
+struct Frustum {
+  explicit Frustum(const Mat4& viewProjection);
+  Vec4 planes[6];
+  Vec3 spans[6];  // each plane's normal with its signs dropped
+};
+bool boundsInFrustum(const Bounds& box, const Frustum& frustum);
+
 }  // namespace eng

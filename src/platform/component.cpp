@@ -29,6 +29,7 @@ void Behaviour::enabledChanged() {
     if (owner_->activeInHierarchy() && !owner_->isTemplate()) world().behaviourBecameActive(*this);
   } else if (enableNotified_) {
     enableNotified_ = false;
+    world().behaviourStateChanged(*this);
     onDisable();
   }
 }

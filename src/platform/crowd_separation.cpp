@@ -47,8 +47,8 @@ void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32
   // Filed once per solve: a sphere pushed out of its cell is still met from the old one, and a
   // pair that this misses is found at the next solve.
   buildGrid(spheres);
-  findNeighbours();
-  for (int pass = 0; pass < iterations; ++pass) relax(layerMasks);
+  findCandidates(layerMasks);
+  for (int pass = 0; pass < iterations; ++pass) relax();
   for (const Packed& p : packed_) {
     drift_ = std::max(drift_, glm::length(p.center - spheres[p.id].center));
     spheres[p.id].center = p.center;
@@ -68,16 +68,18 @@ size_t CrowdSeparation::bucketOf(Cell c) const {
 void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   const size_t n = spheres.size();
   start_.assign(bucketCountFor(n) + 1, 0);
+  filled_.assign((start_.size() + 62) / 64, 0);
   bucket_.resize(n);
   packed_.resize(n);
-  minY_ = INT32_MAX;
-  maxY_ = INT32_MIN;
+  lowest_ = {INT32_MAX, INT32_MAX, INT32_MAX};
+  highest_ = {INT32_MIN, INT32_MIN, INT32_MIN};
   for (size_t i = 0; i < n; ++i) {
     const Cell c = cellOf(spheres[i].center);
-    minY_ = std::min(minY_, c.y);
-    maxY_ = std::max(maxY_, c.y);
+    lowest_ = {std::min(lowest_.x, c.x), std::min(lowest_.y, c.y), std::min(lowest_.z, c.z)};
+    highest_ = {std::max(highest_.x, c.x), std::max(highest_.y, c.y), std::max(highest_.z, c.z)};
     bucket_[i] = uint32_t(bucketOf(c));
     ++start_[bucket_[i] + 1];
+    filled_[bucket_[i] >> 6] |= uint64_t(1) << (bucket_[i] & 63);
   }
   for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
   cursor_.assign(start_.begin(), start_.end() - 1);
@@ -88,69 +90,82 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   }
 }
 
-void CrowdSeparation::findNeighbours() {
+void CrowdSeparation::nearbyRanges(Cell c) {
   // Half of the neighbouring cells: a pair in two cells is met from the lower one only.
   static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1}, {1, -1, -1},
                                           {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0}, {1, 0, 1},
                                           {1, 1, -1}, {1, 1, 0},  {1, 1, 1}};
-  const size_t n = packed_.size();
   ranges_.clear();
-  neighbours_.resize(n);
-  for (size_t k = 0; k < n; ++k) {
-    const Cell c = packed_[k].cell;
-    // Spheres of one cell mostly sit together in bucket order and share their lookups.
-    if (k > 0 && packed_[k - 1].cell == c) {
-      neighbours_[k] = neighbours_[k - 1];
+  ranges_.push_back(rangeOf(c));  // its own cell comes first
+  for (const auto& d : kForward) {
+    // A flat crowd fills one row of cells in y; the rows above and below are empty.
+    if (c.y + d[1] < lowest_.y || c.y + d[1] > highest_.y || c.x + d[0] > highest_.x ||
+        c.z + d[2] < lowest_.z || c.z + d[2] > highest_.z)
       continue;
-    }
-    neighbours_[k].first = uint32_t(ranges_.size());
-    ranges_.push_back(rangeOf(c));  // its own cell comes first
-    for (const auto& d : kForward) {
-      // A flat crowd fills one row of cells in y; the rows above and below are empty.
-      if (c.y + d[1] < minY_ || c.y + d[1] > maxY_) continue;
-      const Range r = rangeOf({c.x + d[0], c.y + d[1], c.z + d[2]});
-      if (r.begin < r.end) ranges_.push_back(r);
-    }
-    neighbours_[k].count = uint32_t(ranges_.size()) - neighbours_[k].first;
+    const Range r = rangeOf({c.x + d[0], c.y + d[1], c.z + d[2]});
+    if (r.begin < r.end) ranges_.push_back(r);
   }
 }
 
-void CrowdSeparation::relax(const uint32_t (&layerMasks)[32]) {
+void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
+  const uint32_t n = uint32_t(packed_.size());
+  firstCandidate_.resize(n + 1);
+  candidates_.clear();
+  float shareOf[2] = {-1, -1}, share = 0.5f;  // inverse masses of the last pair, and its share
+  for (uint32_t k = 0; k < n; ++k) {
+    const Packed& a = packed_[k];
+    // Spheres of one cell mostly sit together in bucket order and share their lookups.
+    if (k == 0 || !(packed_[k - 1].cell == a.cell)) nearbyRanges(a.cell);
+    firstCandidate_[k] = uint32_t(candidates_.size());
+    const uint32_t mask = layerMasks[a.layer];
+    for (size_t r = 0; r < ranges_.size(); ++r) {
+      // In its own cell a sphere meets only those after it.
+      const uint32_t begin = r == 0 ? std::max(ranges_[0].begin, k + 1) : ranges_[r].begin;
+      for (uint32_t m = begin; m < ranges_[r].end; ++m) {
+        const Packed& b = packed_[m];
+        // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
+        if (!(b.cell == ranges_[r].cell) || !(mask >> b.layer & 1u)) continue;
+        // Crowds are mostly of one mass: the last pair's share is mostly this one's.
+        if (a.inverseMass != shareOf[0] || b.inverseMass != shareOf[1]) {
+          const float massSum = a.inverseMass + b.inverseMass;
+          shareOf[0] = a.inverseMass;
+          shareOf[1] = b.inverseMass;
+          share = massSum > 0 ? a.inverseMass / massSum : 0.5f;
+        }
+        const float reach = a.radius + b.radius;
+        candidates_.push_back({m, reach, share, reach * reach});
+      }
+    }
+  }
+  firstCandidate_[n] = uint32_t(candidates_.size());
+}
+
+void CrowdSeparation::relax() {
   const uint32_t n = uint32_t(packed_.size());
   for (uint32_t k = 0; k < n; ++k) {
-    const Range* r = &ranges_[neighbours_[k].first];
-    // In its own cell a sphere meets only those after it.
-    visit(k, {std::max(r->begin, k + 1), r->end, r->cell}, layerMasks);
-    for (uint32_t i = 1; i < neighbours_[k].count; ++i) visit(k, r[i], layerMasks);
+    const Packed& a = packed_[k];
+    Vec3 centre = a.center;  // no candidate is the sphere itself
+    for (uint32_t i = firstCandidate_[k]; i < firstCandidate_[k + 1]; ++i) {
+      const Candidate& c = candidates_[i];
+      Packed& b = packed_[c.index];
+      const Vec3 d = b.center - centre;
+      const float d2 = glm::dot(d, d);
+      if (d2 >= c.limit) continue;
+      // The lighter sphere of the pair moves more.
+      const float dist = std::sqrt(d2);
+      const Vec3 normal = dist > 1e-6f ? d / dist : splitDirection(a.id, b.id);
+      const float depth = c.reach - dist;
+      centre -= normal * (depth * c.shareA);
+      b.center += normal * (depth * (1 - c.shareA));
+    }
+    packed_[k].center = centre;
   }
 }
 
 CrowdSeparation::Range CrowdSeparation::rangeOf(Cell cell) const {
   const size_t bucket = bucketOf(cell);
+  if (!(filled_[bucket >> 6] >> (bucket & 63) & 1)) return {0, 0, cell};
   return {start_[bucket], start_[bucket + 1], cell};
-}
-
-void CrowdSeparation::visit(uint32_t k, Range range, const uint32_t (&layerMasks)[32]) {
-  Packed& a = packed_[k];
-  for (uint32_t m = range.begin; m < range.end; ++m) {
-    Packed& b = packed_[m];
-    const Vec3 d = b.center - a.center;
-    const float reach = a.radius + b.radius;
-    const float d2 = glm::dot(d, d);
-    // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
-    if (d2 >= reach * reach || !(b.cell == range.cell) || !(layerMasks[a.layer] >> b.layer & 1u)) continue;
-    pushApart(a, b, d, d2, reach);
-  }
-}
-
-void CrowdSeparation::pushApart(Packed& a, Packed& b, Vec3 d, float d2, float reach) {
-  const float dist = std::sqrt(d2);
-  const Vec3 normal = dist > 1e-6f ? d / dist : splitDirection(a.id, b.id);
-  const float massSum = a.inverseMass + b.inverseMass;
-  const float shareA = massSum > 0 ? a.inverseMass / massSum : 0.5f;
-  const float depth = reach - dist;
-  a.center -= normal * (depth * shareA);
-  b.center += normal * (depth * (1 - shareA));
 }
 
 void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {
@@ -161,20 +176,26 @@ void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const 
   const glm::dvec3 first = glm::floor(glm::dvec3(lo - reach) / double(cellSize_));
   const glm::dvec3 last = glm::floor(glm::dvec3(hi + reach) / double(cellSize_));
   const glm::dvec3 span = last - first + 1.0;
+  // Cells outside the block that holds spheres are empty; one cell more on each side covers
+  // rounding at the cell edges.
+  const glm::dvec3 low(lowest_.x - 1, lowest_.y - 1, lowest_.z - 1);
+  const glm::dvec3 high(highest_.x + 1, highest_.y + 1, highest_.z + 1);
+  if (glm::any(glm::lessThan(last, low)) || glm::any(glm::greaterThan(first, high))) return;
   // A box wider than the crowd (a ground, a long wall) is cheaper to test sphere by sphere.
   if (!(span.x * span.y * span.z <= double(packed_.size()))) {
     for (const Packed& p : packed_)
       if (boxesOverlap(p.center, p.radius, lo, hi)) out.push_back(p.id);
     return;
   }
-  for (int x = int(first.x); x <= int(last.x); ++x)
-    for (int y = int(first.y); y <= int(last.y); ++y)
-      for (int z = int(first.z); z <= int(last.z); ++z) queryCell({x, y, z}, lo, hi, out);
+  const glm::ivec3 from(glm::max(first, low)), to(glm::min(last, high));
+  for (int x = from.x; x <= to.x; ++x)
+    for (int y = from.y; y <= to.y; ++y)
+      for (int z = from.z; z <= to.z; ++z) queryCell({x, y, z}, lo, hi, out);
 }
 
 void CrowdSeparation::queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {
-  const size_t bucket = bucketOf(cell);
-  for (uint32_t m = start_[bucket]; m < start_[bucket + 1]; ++m) {
+  const Range r = rangeOf(cell);
+  for (uint32_t m = r.begin; m < r.end; ++m) {
     const Packed& p = packed_[m];
     if (p.cell == cell && boxesOverlap(p.center, p.radius, lo, hi)) out.push_back(p.id);
   }

@@ -40,32 +40,40 @@ class CrowdSeparation {
   };
   bool setCellSize(const std::vector<SeparationSphere>& spheres);
   void buildGrid(const std::vector<SeparationSphere>& spheres);
-  void relax(const uint32_t (&layerMasks)[32]);
+  void relax();
   struct Range {
     uint32_t begin, end;  // entries of packed_ in the cell's bucket
     Cell cell;
   };
-  struct Neighbours {
-    uint32_t first, count;  // in ranges_: the sphere's own cell, then the forward cells
-  };
   Range rangeOf(Cell cell) const;
-  void findNeighbours();
-  void visit(uint32_t k, Range range, const uint32_t (&layerMasks)[32]);
-  static void pushApart(Packed& a, Packed& b, Vec3 d, float d2, float reach);
+  void nearbyRanges(Cell cell);
+  void findCandidates(const uint32_t (&layerMasks)[32]);
+  // A sphere another may push, with what the pair's push needs that no pass changes.
+  struct Candidate {
+    uint32_t index;  // in packed_
+    float reach;     // the two radii
+    float shareA;    // of the push that moves the pushing sphere
+    float limit;     // reach squared: nearer than this they overlap
+  };
   void queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const;
   size_t bucketOf(Cell c) const;
   Cell cellOf(Vec3 p) const;
 
   float cellSize_ = 1;
   float maxRadius_ = 0;
-  float drift_ = 0;               // how far the last solve moved a sphere at most
-  int minY_ = 0, maxY_ = 0;       // rows of cells in y that hold spheres
-  std::vector<uint32_t> start_;   // first entry of each bucket in packed_, plus an end marker
-  std::vector<uint32_t> bucket_;  // bucket of each sphere, by caller's index
-  std::vector<uint32_t> cursor_;  // fill positions while sorting
+  float drift_ = 0;                          // how far the last solve moved a sphere at most
+  Cell lowest_{0, 0, 0}, highest_{0, 0, 0};  // the corners of the block of cells that hold spheres
+  std::vector<uint32_t> start_;              // first entry of each bucket in packed_, plus an end marker
+  std::vector<uint64_t> filled_;             // a bit per bucket that holds spheres: most lookups end here
+  std::vector<uint32_t> bucket_;             // bucket of each sphere, by caller's index
+  std::vector<uint32_t> cursor_;             // fill positions while sorting
   std::vector<Packed> packed_;
-  std::vector<Range> ranges_;
-  std::vector<Neighbours> neighbours_;  // of each entry of packed_
+  std::vector<Range> ranges_;  // the own cell and the forward cells of the sphere being listed
+  // The spheres each entry of packed_ may push, in the order the passes meet them: those after it
+  // in its own cell, then those of the forward cells, on layers it collides with. The cells stay
+  // as filed for the whole solve, so every pass walks the same flat lists.
+  std::vector<uint32_t> firstCandidate_;  // per entry of packed_, plus an end marker
+  std::vector<Candidate> candidates_;
 };
 
 }  // namespace eng

@@ -28,7 +28,7 @@ class Device {
 class FakeDevice : public Device {
  public:
   int day = 1;
-  std::string language = "English";
+  std::string language = "Chinese";  // the scenes' own language: tests read their texts
   std::vector<std::string> openedUrls;
   int httpStatus = 200;  // answer given to every request
   std::string httpBody;

@@ -42,6 +42,9 @@ class TextLabel : public Renderer {
   float size = 1;  // height of one line in world units
   TextAlign align = TextAlign::Center;
   bool billboard = false;
+  // A rim of this colour around the glyphs, so the text reads on any ground; alpha 0 for none.
+  // It fades with the text's own alpha.
+  Color outline{0, 0, 0, 0};
   Bounds localBounds() const override;
 };
 

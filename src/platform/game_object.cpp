@@ -81,25 +81,79 @@ void GameObject::markTransformChanged() {
 void GameObject::invalidateWorld() {
   if (worldDirty_) return;
   worldDirty_ = true;
+  inverseDirty_ = true;
+  invalidateChildren();
+}
+
+void GameObject::invalidateChildren() {
   for (const Ref& c : children_)
     if (GameObject* child = c.get()) child->invalidateWorld();
 }
 
+namespace {
+
+// Where an offset of a child lands: the last column of parent * translate(p).
+Vec4 offsetIn(const Mat4& parent, Vec3 p) {
+  return parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
+}
+
+// parent * local for an affine local, term by term as the full 4 x 4 product adds them up, less
+// the terms that multiply the zeros of the local matrix's bottom row.
+Mat4 affineProduct(const Mat4& parent, const Mat4& local) {
+  Mat4 out;
+  for (int i = 0; i < 3; ++i)
+    out[i] = parent[0] * local[i][0] + parent[1] * local[i][1] + parent[2] * local[i][2];
+  out[3] = offsetIn(parent, Vec3(local[3]));
+  return out;
+}
+
+// translate * rotate * scale written out: the rotation's columns scaled, then the offset.
+Mat4 placement(Vec3 position, Quat rotation, Vec3 scale) {
+  Mat4 m = glm::mat4_cast(rotation);
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  m[3] = Vec4(position, 1);
+  return m;
+}
+
+}  // namespace
+
 void GameObject::refreshWorld() const {
   if (!worldDirty_) return;
-  const Mat4 local =
-      glm::translate(Mat4(1), localPos_) * glm::mat4_cast(localRot_) * glm::scale(Mat4(1), localScale_);
-  if (const GameObject* p = parent_.get()) {
-    p->refreshWorld();
-    worldMatrix_ = p->worldMatrix_ * local;
-    worldRotation_ = glm::normalize(p->worldRotation_ * localRot_);
-    worldScale_ = p->worldScale_ * localScale_;
-  } else {
-    worldMatrix_ = local;
+  const GameObject* p = parent_.get();
+  if (p) p->refreshWorld();
+  if (!p) {
+    worldMatrix_ = placement(localPos_, localRot_, localScale_);
     worldRotation_ = localRot_;
     worldScale_ = localScale_;
+  } else if (p->worldIdentity_) {
+    // The sums below with an identity parent come out the same.
+    worldMatrix_ = placement(localPos_, localRot_, localScale_);
+    worldRotation_ = glm::normalize(localRot_);
+    worldScale_ = localScale_;
+  } else if (localPos_ == Vec3(0) && localRot_ == Quat(1, 0, 0, 0) && localScale_ == Vec3(1)) {
+    // A part at its parent's origin (a pet's body and backpack) takes the parent's placement.
+    worldMatrix_ = p->worldMatrix_;
+    worldRotation_ = glm::normalize(p->worldRotation_);
+    worldScale_ = p->worldScale_;
+  } else {
+    worldMatrix_ = affineProduct(p->worldMatrix_, placement(localPos_, localRot_, localScale_));
+    worldRotation_ = glm::normalize(p->worldRotation_ * localRot_);
+    worldScale_ = p->worldScale_ * localScale_;
   }
   worldDirty_ = false;
+  inverseDirty_ = true;
+  worldIdentity_ = worldMatrix_ == Mat4(1) && worldRotation_ == Quat(1, 0, 0, 0) && worldScale_ == Vec3(1);
+}
+
+const Mat4& GameObject::worldToLocal() const {
+  refreshWorld();
+  if (inverseDirty_) {
+    worldInverse_ = glm::inverse(worldMatrix_);
+    inverseDirty_ = false;
+  }
+  return worldInverse_;
 }
 
 void GameObject::setLocalPosition(Vec3 p) {
@@ -138,16 +192,22 @@ Vec3 GameObject::lossyScale() const {
 }
 
 void GameObject::setPosition(Vec3 p) {
-  if (const GameObject* parent = parent_.get())
-    localPos_ = Vec3(glm::inverse(parent->localToWorld()) * Vec4(p, 1));
-  else
-    localPos_ = p;
-  markTransformChanged();
+  const GameObject* parent = parent_.get();
+  const bool direct = !parent || (parent->refreshWorld(), parent->worldIdentity_);
+  localPos_ = direct ? p : Vec3(parent->worldToLocal() * Vec4(p, 1));
+  ++transformVersion_;
+  if (worldDirty_) return;  // its children are dirty already
+  // Only the offset moved: the placement stays worked out, the new offset summed as a refresh sums it.
+  worldMatrix_[3] = direct ? Vec4(localPos_, 1) : offsetIn(parent->worldMatrix_, localPos_);
+  inverseDirty_ = true;
+  worldIdentity_ = worldIdentity_ && worldMatrix_[3] == Vec4(0, 0, 0, 1);
+  invalidateChildren();
 }
 
 void GameObject::setRotation(Quat q) {
-  if (const GameObject* parent = parent_.get())
-    localRot_ = glm::normalize(glm::inverse(parent->rotation()) * q);
+  const GameObject* parent = parent_.get();
+  if (parent && !(parent->refreshWorld(), parent->worldIdentity_))
+    localRot_ = glm::normalize(glm::inverse(parent->worldRotation_) * q);
   else
     localRot_ = glm::normalize(q);
   markTransformChanged();
@@ -184,6 +244,7 @@ void GameObject::remove(Component* c) {
   if (!c || c->owner_ != this || c->removed_) return;
   if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enableNotified_) {
     b->enableNotified_ = false;
+    world_->behaviourStateChanged(*b);
     b->onDisable();
   }
   c->removed_ = true;

@@ -96,8 +96,10 @@ class GameObject {
   using CopyFn = std::unique_ptr<Component> (*)(const Component&);
   Component* attach(std::unique_ptr<Component> c, CopyFn copy);
   void markTransformChanged();
+  void invalidateChildren();
   void invalidateWorld();
   void refreshWorld() const;
+  const Mat4& worldToLocal() const;
   void refreshActiveInHierarchy(bool parentActive);
 
   World* world_;
@@ -116,7 +118,11 @@ class GameObject {
   uint32_t transformVersion_ = 0;
   // The world placement, worked out when asked for after a change here or above.
   mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;
+  // The placement is exactly the identity (a container at the origin): children skip the sums.
+  mutable bool worldIdentity_ = false;
   mutable Mat4 worldMatrix_{1};
+  mutable Mat4 worldInverse_{1};  // of worldMatrix_, worked out when a child is placed in world terms
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1};
   std::vector<std::unique_ptr<Component>> components_;

@@ -27,6 +27,8 @@ struct Input {
   float axis(std::string_view name) const;
   bool keyDown(Key k) const { return keysDown.count(k) > 0; }
   bool keyHeld(Key k) const { return keysHeld.count(k) > 0; }
+  // A behaviour that acted on a key press takes it: later readers of this frame don't see it.
+  void takeKey(Key k) { keysDown.erase(k); }
   // Clears what only lasts one frame; called by the world after each frame.
   void endFrame();
   void pressPointer(Vec2 at);

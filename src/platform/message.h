@@ -2,7 +2,7 @@
 // Named messages: register a behaviour method under its name with one line next to it,
 //   ENG_MESSAGE(Controll, SetColorPets);
 // and GameObject::send("SetColorPets", colour) runs it on every behaviour that has it.
-// A method takes no argument or one int, float, std::string, Vec3 or Color; an argument of
+// A method takes no argument or one int, float, std::string, Vec3, Color or Ref; an argument of
 // another kind reaches it converted when that makes sense (int <-> float) and is dropped otherwise.
 #include <functional>
 #include <string>

@@ -130,6 +130,10 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<PhysicsShape>> shapes;
   std::vector<std::unique_ptr<PhysicsBody>> bodies;
+  // Beside the lists: which records are in the world (a standalone object, a Bullet body), so
+  // the loops of a step pass over the pooled, inactive ones without touching them.
+  std::vector<uint8_t> placed;  // per entry of shapes
+  std::vector<uint8_t> built;   // per entry of bodies
   std::unordered_map<uint64_t, PhysicsShape*> byId;
   std::vector<PhysicsShape*> dirtyShapes;
   std::vector<PhysicsBody*> dirtyBodies;

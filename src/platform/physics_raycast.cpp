@@ -41,11 +41,10 @@ void PhysicsWorld::Impl::raySeparationBodies(Vec3 origin, Vec3 dir, float reach,
   // Kept out of the Bullet world, they are tested one by one behind a bounding-sphere check.
   const btTransform from(btQuaternion::getIdentity(), toBt(origin));
   const btTransform to(btQuaternion::getIdentity(), toBt(origin + dir * reach));
-  for (const auto& record : bodies) {
-    const PhysicsBody& b = *record;
-    if (!b.body || b.kind != BodyKind::Separation || !b.handle.collides ||
-        !(layerMask >> b.handle.layer & 1u))
-      continue;
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    if (!built[i]) continue;
+    const PhysicsBody& b = *bodies[i];
+    if (b.kind != BodyKind::Separation || !b.handle.collides || !(layerMask >> b.handle.layer & 1u)) continue;
     const Vec3 centre = toVec(b.pose.getOrigin());
     const float along = std::clamp(glm::dot(centre - origin, dir), 0.0f, reach);
     if (glm::distance(origin + dir * along, centre) > b.boundRadius) continue;

@@ -9,9 +9,9 @@ void PhysicsWorld::Impl::sync(bool forQuery) {
   dynamics.setGravity(toBt(front.gravity));
   PlacementCache placements;
   for (size_t i = 0; i < bodies.size(); ++i)
-    if (bodies[i]->body) pull(*bodies[i], forQuery, placements);
+    if (built[i]) pull(*bodies[i], forQuery, placements);
   for (size_t i = 0; i < shapes.size(); ++i)
-    if (shapes[i]->standalone) pull(*shapes[i]);
+    if (placed[i]) pull(*shapes[i]);
   // Layer, kind or scale changes found above rebuild before anything is tested.
   processDirty();
 }
@@ -121,9 +121,10 @@ void PhysicsWorld::Impl::pull(PhysicsShape& s) {
 void PhysicsWorld::Impl::separate() {
   spheres.clear();
   sphereBodies.clear();
-  for (const auto& record : bodies) {
-    PhysicsBody& b = *record;
-    if (!b.body || b.kind != BodyKind::Separation || !b.handle.collides) continue;
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    if (!built[i]) continue;
+    PhysicsBody& b = *bodies[i];
+    if (b.kind != BodyKind::Separation || !b.handle.collides) continue;
     const btVector3 centre = b.pose * b.sphereCentre;
     const float mass = b.rigidbody->mass;
     spheres.push_back({toVec(centre), b.sphereRadius, mass > 0 ? 1 / mass : 1, b.handle.layer});
@@ -146,9 +147,10 @@ void PhysicsWorld::Impl::separate() {
 }
 
 void PhysicsWorld::Impl::push() {
-  for (const auto& record : bodies) {
-    PhysicsBody& b = *record;
-    if (!b.body || b.kind == BodyKind::Separation) continue;
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    if (!built[i]) continue;
+    PhysicsBody& b = *bodies[i];
+    if (b.kind == BodyKind::Separation) continue;
     btRigidBody& body = *b.body;
     Rigidbody& r = *b.rigidbody;
     r.velocity = b.lastVelocity = toVec(body.getLinearVelocity());

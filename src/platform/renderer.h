@@ -22,8 +22,10 @@ class Renderer : public Component {
 
  private:
   friend class World;
+  void enabledChanged() override;
   bool visible_ = false;
   bool registered_ = false;
+  size_t slot_ = 0;  // place in the world's list of renderers while registered
 };
 
 }  // namespace eng

@@ -1,10 +1,11 @@
 #pragma once
-// Scenes are built by code: a builder fills an empty world. An optional preparation runs on a
-// worker thread before a background load activates the scene (asset generation), reporting
-// its progress; it must not touch the world.
+// Scenes are built by code: a builder fills an empty world. An optional preparation (asset
+// generation, in steps) runs before a background load activates the scene: on a worker thread,
+// or a few steps between frames where the host has no threads. It must not touch the world.
 #include <atomic>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -12,7 +13,7 @@ class World;
 
 struct SceneDefinition {
   std::function<void(World&)> build;
-  std::function<void(const std::function<void(float)>& progress)> prepare;  // may be empty
+  std::vector<std::function<void()>> preparation;  // steps; may be empty
 };
 
 // A background scene load in flight.

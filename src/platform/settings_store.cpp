@@ -7,7 +7,14 @@
 
 #include "platform/store_file.h"
 
+// The store's file on the desktop: one SQLite database (see store_file.h). The entries in
+// memory, the transaction scopes and the trace of writes are kept by settings_entries.cpp,
+// shared with the web host's backend.
 namespace eng {
+
+struct SettingsStore::Db {
+  StoreFile file;
+};
 
 namespace fs = std::filesystem;
 
@@ -34,10 +41,10 @@ void SettingsStore::open() {
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
   const auto giveUp = std::chrono::steady_clock::now() + kBusyWait;
   for (;;) {
-    auto db = std::make_unique<StoreFile>();
+    auto db = std::make_unique<Db>();
     StoreRows rows;
-    StoreResult r = db->open(file_, false);
-    if (r.ok()) r = db->load(rows);
+    StoreResult r = db->file.open(file_, false);
+    if (r.ok()) r = db->file.load(rows);
     if (r.ok()) {
       db_ = std::move(db);
       entries_ = std::move(rows.entries);
@@ -111,57 +118,15 @@ void SettingsStore::openWhenUnwritable(const std::string& why) {
       file_.c_str(), why.c_str());
 }
 
-int32_t SettingsStore::getInt(const std::string& key, int32_t absent) const {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) return absent;
-  const int32_t* v = std::get_if<int32_t>(&it->second);
-  return v ? *v : absent;
-}
-
-std::string SettingsStore::getString(const std::string& key) const {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) return "";
-  const std::string* v = std::get_if<std::string>(&it->second);
-  return v ? *v : "";
-}
-
-bool SettingsStore::hasKey(const std::string& key) const { return entries_.count(key) > 0; }
-
-void SettingsStore::setInt(const std::string& key, int32_t value) { write(key, value); }
-
-void SettingsStore::setString(const std::string& key, const std::string& value) { write(key, value); }
-
-void SettingsStore::write(const std::string& key, Entry value) {
-  entries_[key] = value;
-  if (!file_.empty()) unsaved_.insert(key);
-  undecided_.emplace_back(key, std::move(value));
-  if (depth_ == 0) commit();
-}
-
-SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store) { ++store_.depth_; }
-
-SettingsStore::Transaction::~Transaction() {
-  if (--store_.depth_ == 0) store_.commit();
-}
-
-void SettingsStore::commit() {
-  const bool saved = unsaved_.empty() || saveUnsaved();
-  const auto decided = std::move(undecided_);
-  undecided_.clear();
-  if (!saved) failedWrites_ += int(decided.size());
-  if (onWrite)
-    for (const auto& [key, value] : decided) onWrite(key, value, saved);
-}
-
 bool SettingsStore::saveUnsaved() {
   if (!mayWriteBack_) return false;
   StoreResult r;
   if (!db_) {
-    auto db = std::make_unique<StoreFile>();
-    r = db->open(file_, false);
+    auto db = std::make_unique<Db>();
+    r = db->file.open(file_, false);
     if (r.ok()) db_ = std::move(db);
   }
-  if (db_) r = db_->write(entries_, unsaved_);
+  if (db_) r = db_->file.write(entries_, unsaved_);
   if (!r.ok()) {
     // A fresh connection next time: one that met an I/O error may not recover by itself.
     if (r.trouble != StoreTrouble::Busy) db_.reset();
@@ -179,16 +144,6 @@ bool SettingsStore::saveUnsaved() {
     failedWrites_ = 0;
   }
   return true;
-}
-
-void SettingsStore::sayFailed(const std::string& why) {
-  if (failing_) return;
-  failing_ = true;
-  std::fprintf(
-      stderr,
-      "Settings store %s can't be written (%s); progress is kept in memory and written back when the store "
-      "can be written again. Later failures are only counted.\n",
-      file_.c_str(), why.c_str());
 }
 
 fs::path defaultDataDir(const std::string& appName) {

@@ -16,8 +16,6 @@
 
 namespace eng {
 
-class StoreFile;
-
 class SettingsStore {
  public:
   using Entry = std::variant<int32_t, std::string>;
@@ -53,6 +51,7 @@ class SettingsStore {
 
   const std::map<std::string, Entry>& entries() const { return entries_; }
   const std::filesystem::path& file() const { return file_; }  // empty for memory-only stores
+  struct Db;                                                   // the open store file of the host
   // Writes kept in memory that the disk has not taken yet.
   size_t unsavedKeys() const { return unsaved_.size(); }
 
@@ -61,16 +60,19 @@ class SettingsStore {
 
  private:
   void write(const std::string& key, Entry value);
+  void commit();
+  void sayFailed(const std::string& why);
+  // Each host's store backend defines the constructors, the destructor and this: it writes
+  // every unsaved key in one commit and says whether the file took them.
+  bool saveUnsaved();
+  // The desktop's SQLite file.
   void open();
   void openWhenDamaged(const std::string& why);
   void openWhenUnwritable(const std::string& why);
-  void commit();
-  bool saveUnsaved();
-  void sayFailed(const std::string& why);
 
   std::map<std::string, Entry> entries_;
   std::filesystem::path file_;
-  std::unique_ptr<StoreFile> db_;
+  std::unique_ptr<Db> db_;
   int depth_ = 0;                                         // open transaction scopes
   std::set<std::string> unsaved_;                         // keys whose value the disk lacks
   std::vector<std::pair<std::string, Entry>> undecided_;  // writes waiting for their commit

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/game_object.h"
+
 namespace eng {
 
 std::string Value::describe() const {
@@ -23,6 +25,10 @@ std::string Value::describe() const {
       char b[128];
       std::snprintf(b, sizeof b, "(%g, %g, %g, %g)", c.r, c.g, c.b, c.a);
       return b;
+    }
+    std::string operator()(const Ref& r) const {
+      const GameObject* o = r.get();
+      return o ? o->name() : "";
     }
   };
   return std::visit(Visitor{}, v);

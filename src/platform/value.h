@@ -4,11 +4,12 @@
 #include <variant>
 
 #include "platform/math.h"
+#include "platform/ref.h"
 
 namespace eng {
 
 struct Value {
-  std::variant<std::monostate, int, float, std::string, Vec3, Color> v;
+  std::variant<std::monostate, int, float, std::string, Vec3, Color, Ref> v;
 
   Value() = default;
   Value(int i) : v(i) {}
@@ -18,6 +19,7 @@ struct Value {
   Value(std::string s) : v(std::move(s)) {}
   Value(Vec3 p) : v(p) {}
   Value(Color c) : v(c) {}
+  Value(Ref r) : v(r) {}
 
   bool empty() const { return std::holds_alternative<std::monostate>(v); }
   std::string describe() const;  // for traces: the argument as text

@@ -38,7 +38,8 @@ World::~World() {
     if (s.object)
       for (auto& c : s.object->components_) physics_->detach(*c);
   for (AudioSource* a : audio.sources) a->registered_ = false;
-  for (Renderer* r : renderers_) r->registered_ = false;
+  for (Renderer* r : renderers_)
+    if (r) r->registered_ = false;
   audio.sources.clear();
   renderers_.clear();
   slots_.clear();
@@ -240,18 +241,21 @@ void World::componentAttached(Component& c, bool runCallbacks) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
+    behaviourRuns_.push_back(0);
     if (runCallbacks && o.activeInHierarchy_) behaviourBecameActive(*b);
     return;
   }
   if (auto* r = dynamic_cast<Renderer*>(&c)) {
     r->registered_ = true;
+    r->slot_ = renderers_.size();
     renderers_.push_back(r);
+    rendererAwake_.push_back(1);
   }
   if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
   if (auto* a = dynamic_cast<AudioSource*>(&c)) {
     a->registered_ = true;
     audio.sources.push_back(a);
-    if (a->playOnCreate && o.activeInHierarchy_) a->play();
+    audio.starting.push_back(a);
   }
   if (auto* p = dynamic_cast<ParticleBurst*>(&c); p && p->playOnCreate && o.activeInHierarchy_) {
     p->autoPlayed_ = true;
@@ -267,6 +271,7 @@ void World::behaviourBecameActive(Behaviour& b) {
   }
   if (b.enabled() && !b.removed_ && !b.enableNotified_ && b.gameObject().activeInHierarchy_) {
     b.enableNotified_ = true;
+    behaviourStateChanged(b);
     b.onEnable();
     if (!b.started_) pendingStart_.push_back(&b);
   }
@@ -275,6 +280,7 @@ void World::behaviourBecameActive(Behaviour& b) {
 void World::behaviourBecameInactive(Behaviour& b) {
   if (b.enableNotified_) {
     b.enableNotified_ = false;
+    behaviourStateChanged(b);
     b.onDisable();
   }
 }
@@ -290,6 +296,7 @@ void World::objectActivityChanged(GameObject& o) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = o.components_[i].get();
     if (c->removed_) continue;
+    if (auto* r = dynamic_cast<Renderer*>(c)) wakeRenderer(*r);
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
       if (o.activeInHierarchy_)
         behaviourBecameActive(*b);
@@ -303,6 +310,22 @@ void World::objectActivityChanged(GameObject& o) {
       a->stop();
     }
   }
+}
+
+void World::behaviourStateChanged(Behaviour& b) {
+  if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b)
+    behaviourRuns_[b.slot_] = b.started_ && b.enableNotified_;
+}
+
+void World::wakeRenderer(Renderer& r) {
+  if (r.registered_) rendererAwake_[r.slot_] = 1;
+}
+
+void World::unregisterRenderer(Renderer& r) {
+  if (!r.registered_) return;
+  renderers_[r.slot_] = nullptr;
+  r.registered_ = false;
+  ++removedRenderers_;
 }
 
 void World::after(Ref owner, float seconds, std::function<void()> action, bool unscaled) {

@@ -20,6 +20,7 @@
 
 namespace eng {
 
+struct Bounds;
 class Camera;
 class Device;
 class PhysicsWorld;
@@ -73,6 +74,8 @@ class World {
   Device& device() { return *device_; }
   void setDevice(Device* device);  // not owned; nullptr goes back to a fake device
   Camera* mainCamera() const;
+  // Whether the box lies in the view of an active camera (conservative, as visibility is).
+  bool inAnyCameraView(const Bounds& box) const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
@@ -81,9 +84,13 @@ class World {
   bool hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
   void loadScene(const std::string& name);  // at the end of this frame
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+  // Set by a host without threads: background preparations then run a slice of their steps
+  // in each frame instead of on a worker thread.
+  bool prepareBetweenFrames = false;
   const std::string& sceneName() const { return sceneName_; }
 
-  // What happened, for traces: kind is "scene", "message" or "log".
+  // What happened, for traces: kind is "scene", "message", "log" or "sound" (detail "loop" for a
+  // looping clip).
   std::function<void(const std::string& kind, const std::string& what, const std::string& detail)> trace;
   std::function<void(const std::string& line)> logSink;
   void log(const std::string& line);
@@ -92,6 +99,7 @@ class World {
   friend class GameObject;
   friend class Component;
   friend class Behaviour;
+  friend class Renderer;
   struct Slot {
     std::unique_ptr<GameObject> object;
     uint32_t serial = 0;
@@ -112,6 +120,9 @@ class World {
   void behaviourBecameActive(Behaviour& b);
   void behaviourBecameInactive(Behaviour& b);
   void objectActivityChanged(GameObject& o);
+  void behaviourStateChanged(Behaviour& b);  // after started_ or enableNotified_ changed
+  void wakeRenderer(Renderer& r);
+  void unregisterRenderer(Renderer& r);
   void addToIndex(GameObject& o);
   void removeFromIndex(GameObject& o);
   void reindexName(GameObject& o, const std::string& oldName);
@@ -127,6 +138,7 @@ class World {
   void flushRemovedComponents();
   void compactBehaviours();
   void finishSceneLoads();
+  void prepareSlice();
   void switchScene(const std::string& name);
 
   std::vector<Slot> slots_;
@@ -135,8 +147,16 @@ class World {
   Index byName_;
   Index byTag_;
   std::vector<Behaviour*> behaviours_;  // index-stable during a frame; nulls compacted after
+  // Per behaviour: started and told it is enabled, so the frame's calls reach it. Kept beside
+  // the list so that the loops don't visit the thousands of pooled behaviours that sleep.
+  std::vector<uint8_t> behaviourRuns_;
   std::vector<Behaviour*> pendingStart_;
   std::vector<Renderer*> renderers_;
+  // Per renderer: it may be active or still marked visible, so the visibility pass looks at it.
+  // Pooled objects that sit inactive cost the pass nothing until something wakes them.
+  std::vector<uint8_t> rendererAwake_;
+  size_t removedRenderers_ = 0;   // nulls in renderers_ left for the end of the frame
+  size_t removedBehaviours_ = 0;  // nulls in behaviours_ likewise
   std::vector<Camera*> cameras_;
   std::vector<Component*> removedComponents_;
   std::vector<Ref> destroyQueue_;
@@ -154,6 +174,12 @@ class World {
   std::string pendingScene_;
   std::vector<std::shared_ptr<SceneLoad>> asyncLoads_;
   std::vector<std::thread> preparations_;
+  struct SlicedPreparation {
+    std::shared_ptr<SceneLoad> load;
+    std::vector<std::function<void()>> steps;
+    size_t next = 0;
+  };
+  std::vector<SlicedPreparation> slicedPreparations_;
   World* previous_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // The frame loop of the world, end-of-frame destruction and scene loads.
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -9,6 +10,10 @@
 #include "platform/world.h"
 
 namespace eng {
+
+namespace {
+constexpr float kPreparedProgress = 0.9f;  // of a background load; 1 once the scene is active
+}  // namespace
 
 void World::frame(float realSeconds) {
   makeCurrent();
@@ -23,13 +28,14 @@ void World::frame(float realSeconds) {
   runStarts();
   const size_t n = behaviours_.size();  // behaviours made during this stage wait for the next frame
   for (size_t i = 0; i < n; ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->enableNotified_) b->onFrame();
+    if (behaviourRuns_[i]) behaviours_[i]->onFrame();
   runTimers();
   for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->enableNotified_) b->onAfterFrame();
+    if (behaviourRuns_[i]) behaviours_[i]->onAfterFrame();
   updateVisibility();
   if (onDraw) onDraw();
   flushDestruction();
+  prepareSlice();
   finishSceneLoads();
   input.endFrame();
 }
@@ -40,9 +46,15 @@ void World::runStarts() {
     Behaviour* b = pendingStart_[i];
     if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
     b->started_ = true;
+    behaviourStateChanged(*b);
     b->onStart();
   }
   pendingStart_.clear();
+  // Sources start here rather than when attached, so settings made right after add() count.
+  std::vector<AudioSource*> starting;
+  starting.swap(audio.starting);
+  for (AudioSource* a : starting)
+    if (a->playOnCreate && a->isActiveAndEnabled()) a->play();
 }
 
 void World::runFixedSteps() {
@@ -56,7 +68,7 @@ void World::runFixedSteps() {
     time.deltaTime = time.fixedDeltaTime;
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i)
-      if (Behaviour* b = behaviours_[i]; b && b->started_ && b->enableNotified_) b->onFixedStep();
+      if (behaviourRuns_[i]) behaviours_[i]->onFixedStep();
     physics_->step(time.fixedDeltaTime);
     time.inFixedStep = false;
     runStarts();
@@ -87,34 +99,43 @@ void World::runTimers() {
 }
 
 void World::updateVisibility() {
-  std::vector<Mat4> frusta;
+  std::vector<Frustum> frusta;
   for (Camera* c : cameras_)
-    if (c->isActiveAndEnabled()) frusta.push_back(c->viewProjection(screenSize));
+    if (c->isActiveAndEnabled()) frusta.emplace_back(c->viewProjection(screenSize));
   const size_t n = renderers_.size();
   for (size_t i = 0; i < n; ++i) {
     Renderer* r = renderers_[i];
-    if (!r) continue;
+    if (!r || !rendererAwake_[i]) continue;
     bool seen = false;
     if (r->isActiveAndEnabled()) {
       const Bounds b = r->worldBounds();
-      for (const Mat4& vp : frusta)
-        if (boundsInFrustum(b, vp)) {
+      for (const Frustum& f : frusta)
+        if (boundsInFrustum(b, f)) {
           seen = true;
           break;
         }
     }
-    if (seen == r->visible_) continue;
-    r->visible_ = seen;
-    GameObject& o = r->gameObject();
-    // Disabled behaviours hear it too: a dormant behaviour may wake itself when first seen.
-    for (size_t k = 0; k < o.components_.size(); ++k)
-      if (auto* b = dynamic_cast<Behaviour*>(o.components_[k].get()); b && !b->removed_ && b->created_) {
-        if (seen)
-          b->onVisible();
-        else
-          b->onInvisible();
-      }
+    if (seen != r->visible_) {
+      r->visible_ = seen;
+      GameObject& o = r->gameObject();
+      // Disabled behaviours hear it too: a dormant behaviour may wake itself when first seen.
+      for (size_t k = 0; k < o.components_.size(); ++k)
+        if (auto* b = dynamic_cast<Behaviour*>(o.components_[k].get()); b && !b->removed_ && b->created_) {
+          if (seen)
+            b->onVisible();
+          else
+            b->onInvisible();
+        }
+    }
+    // The callbacks may have switched it back on; that wakes it again.
+    if (renderers_[i] == r && !r->visible_ && !r->isActiveAndEnabled()) rendererAwake_[i] = 0;
   }
+}
+
+bool World::inAnyCameraView(const Bounds& box) const {
+  for (Camera* c : cameras_)
+    if (c->isActiveAndEnabled() && boundsInFrustum(box, c->viewProjection(screenSize))) return true;
+  return false;
 }
 
 void World::flushDestruction() {
@@ -140,10 +161,13 @@ void World::destroyNow(GameObject& o) {
         behaviourBecameInactive(*b);
         if (b->created_) b->onDestroy();
       }
-      if (b->slot_ < behaviours_.size()) behaviours_[b->slot_] = nullptr;
+      if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
+        behaviours_[b->slot_] = nullptr;
+        behaviourRuns_[b->slot_] = 0;
+        ++removedBehaviours_;
+      }
     }
-    if (auto* r = dynamic_cast<Renderer*>(c))
-      std::replace(renderers_.begin(), renderers_.end(), r, (Renderer*)nullptr);
+    if (auto* r = dynamic_cast<Renderer*>(c)) unregisterRenderer(*r);
     if (auto* cam = dynamic_cast<Camera*>(c)) std::erase(cameras_, cam);
     if (auto* a = dynamic_cast<AudioSource*>(c)) {
       std::erase(audio.sources, a);
@@ -169,11 +193,14 @@ void World::flushRemovedComponents() {
     GameObject& o = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
       if (b->created_) b->onDestroy();
-      if (b->slot_ < behaviours_.size()) behaviours_[b->slot_] = nullptr;
+      if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
+        behaviours_[b->slot_] = nullptr;
+        behaviourRuns_[b->slot_] = 0;
+        ++removedBehaviours_;
+      }
       std::erase(pendingStart_, b);
     }
-    if (auto* r = dynamic_cast<Renderer*>(c))
-      std::replace(renderers_.begin(), renderers_.end(), r, (Renderer*)nullptr);
+    if (auto* r = dynamic_cast<Renderer*>(c)) unregisterRenderer(*r);
     if (auto* cam = dynamic_cast<Camera*>(c)) std::erase(cameras_, cam);
     if (auto* a = dynamic_cast<AudioSource*>(c)) {
       std::erase(audio.sources, a);
@@ -190,14 +217,30 @@ void World::flushRemovedComponents() {
 }
 
 void World::compactBehaviours() {
-  size_t w = 0;
-  for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* b = behaviours_[i]) {
-      b->slot_ = w;
-      behaviours_[w++] = b;
-    }
-  behaviours_.resize(w);
-  std::erase(renderers_, nullptr);
+  if (removedBehaviours_ > 0) {
+    size_t w = 0;
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+      if (Behaviour* b = behaviours_[i]) {
+        b->slot_ = w;
+        behaviourRuns_[w] = behaviourRuns_[i];
+        behaviours_[w++] = b;
+      }
+    behaviours_.resize(w);
+    behaviourRuns_.resize(w);
+    removedBehaviours_ = 0;
+  }
+  if (removedRenderers_ > 0) {
+    size_t w = 0;
+    for (size_t i = 0; i < renderers_.size(); ++i)
+      if (Renderer* r = renderers_[i]) {
+        r->slot_ = w;
+        rendererAwake_[w] = rendererAwake_[i];
+        renderers_[w++] = r;
+      }
+    renderers_.resize(w);
+    rendererAwake_.resize(w);
+    removedRenderers_ = 0;
+  }
 }
 
 // ---- scenes ----------------------------------------------------------------------------------
@@ -222,18 +265,41 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
     return load;
   }
   asyncLoads_.push_back(load);
-  auto prepare = scenes_[name].prepare;
-  if (!prepare) {
-    load->progress = 0.9f;
+  const std::vector<std::function<void()>>& steps = scenes_[name].preparation;
+  if (steps.empty()) {
+    load->progress = kPreparedProgress;
     load->prepared = true;
     return load;
   }
-  preparations_.emplace_back([load, prepare] {
-    prepare([&](float f) { load->progress = std::clamp(f, 0.0f, 1.0f) * 0.9f; });
-    load->progress = 0.9f;
+  if (prepareBetweenFrames) {
+    slicedPreparations_.push_back({load, steps});
+    return load;
+  }
+  preparations_.emplace_back([load, steps] {
+    for (size_t i = 0; i < steps.size(); ++i) {
+      steps[i]();
+      load->progress = kPreparedProgress * float(i + 1) / float(steps.size());
+    }
     load->prepared = true;
   });
   return load;
+}
+
+void World::prepareSlice() {
+  // At least one step a frame, more while the slice's budget lasts: the frame stays short
+  // enough for the loading screen to move.
+  constexpr auto kBudget = std::chrono::milliseconds(8);
+  const auto start = std::chrono::steady_clock::now();
+  while (!slicedPreparations_.empty()) {
+    SlicedPreparation& p = slicedPreparations_.front();
+    p.steps[p.next++]();
+    p.load->progress = kPreparedProgress * float(p.next) / float(p.steps.size());
+    if (p.next == p.steps.size()) {
+      p.load->prepared = true;
+      slicedPreparations_.erase(slicedPreparations_.begin());
+    }
+    if (std::chrono::steady_clock::now() - start >= kBudget) break;
+  }
 }
 
 void World::finishSceneLoads() {

@@ -19,6 +19,8 @@ inline constexpr const char* kShowSkin = "showSkin";    // skin index on display
 inline constexpr const char* kSkinBuyed = "skinBuyed";  // skins bought with coins
 inline constexpr const char* kMaxPet = "maxPet";        // best final crowd size
 inline constexpr const char* kFirstGame = "firstGame";  // matches started, counted up to 4
+// 1: rivals carry symbols and colours that stay apart for colour-blind players; absent reads 0, off
+inline constexpr const char* kColorSafe = "colorSafe";
 // Written and never read.
 inline constexpr const char* kInstBtn = "instBtn";
 inline constexpr const char* kNumLvlPlayer = "numLvlPlayer";

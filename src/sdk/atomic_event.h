@@ -54,18 +54,29 @@ class AtomicEvent {
   using List = std::vector<Entry>;
   using Ptr = std::shared_ptr<const List>;
 
-  Ptr snapshot() const { return list_.load(); }
   template <class Edit>
   void update(Edit edit) {
-    Ptr seen = list_.load();
+    Ptr seen = snapshot();
     for (;;) {
       auto next = std::make_shared<List>(*seen);
       edit(*next);
-      if (list_.compare_exchange_weak(seen, Ptr(std::move(next)))) return;
+      if (publish(seen, Ptr(std::move(next)))) return;
     }
   }
 
+#if defined(__cpp_lib_atomic_shared_ptr)
+  Ptr snapshot() const { return list_.load(); }
+  bool publish(Ptr& seen, Ptr next) { return list_.compare_exchange_weak(seen, std::move(next)); }
   std::atomic<Ptr> list_{std::make_shared<const List>()};
+#else
+  // The web build's standard library has no std::atomic<std::shared_ptr> yet; the atomic
+  // free functions on a shared_ptr do the same.
+  Ptr snapshot() const { return std::atomic_load(&list_); }
+  bool publish(Ptr& seen, Ptr next) {
+    return std::atomic_compare_exchange_weak(&list_, &seen, std::move(next));
+  }
+  Ptr list_ = std::make_shared<const List>();
+#endif
   std::atomic<Id> nextId_{0};
 };
 

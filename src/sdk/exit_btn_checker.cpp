@@ -5,7 +5,7 @@
 
 namespace Umbrix {
 
-void ExitBtnChecker::onFrame() {
+void ExitBtnChecker::onAfterFrame() {
   if (!world().input.keyDown(eng::Key::Back)) return;
   UmbrixSdk& sdk = UmbrixSdk::Instance();
   if (sdk.HasExit()) sdk.Exit();

@@ -63,18 +63,27 @@ TEST(GameLoop, FreshInstallationThroughMenuMatchAndBackToTheMenu) {
   fs::create_directories(dir);
   std::ofstream(dir / "loop.txt") << loopScript();
   const std::string out =
-      run("--headless --seed 7 --seconds 150 --input " + (dir / "loop.txt").string() + " --data-dir " +
-          (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string());
+      run("--headless --seed 7 --sdk sim --seconds 150 --input " + (dir / "loop.txt").string() +
+          " --data-dir " + (dir / "data").string() + " --trace " + (dir / "trace.jsonl").string());
   EXPECT_NE(out.find("headless run: scene menu"), std::string::npos) << out;
 
   std::ifstream trace(dir / "trace.jsonl");
   std::string line, scenes;
-  while (std::getline(trace, line))
+  int loopedMusic = 0, effects = 0;
+  while (std::getline(trace, line)) {
+    if (line.find("\"kind\":\"sound\"") != std::string::npos) {
+      const bool music = line.find("\"what\":\"Music\"") != std::string::npos;
+      loopedMusic += music && line.find("\"detail\":\"loop\"") != std::string::npos;
+      effects += !music && line.find("\"detail\"") == std::string::npos;
+    }
     if (line.find("\"kind\":\"scene\"") != std::string::npos) {
       const size_t at = line.find("\"what\":\"") + 8;
       scenes += line.substr(at, line.find('"', at) - at) + " ";
     }
+  }
   EXPECT_EQ(scenes, "startup main menu game menu ");
+  EXPECT_GE(loopedMusic, 3) << "the menu's, the match's and the menu's again, each looped";
+  EXPECT_GT(effects, 0) << "clicks and effects are one-shots";
 
   auto store = dumpStore(dir / "data");
   EXPECT_EQ(store["firstStart"], "1");
@@ -84,11 +93,10 @@ TEST(GameLoop, FreshInstallationThroughMenuMatchAndBackToTheMenu) {
   EXPECT_EQ(store["weeklyStart"], "1");
   EXPECT_EQ(store["firstGame"], "1");
   EXPECT_EQ(store["numLvlPlayer"], "1");
-  // A record is written only when beaten; a leader knocked out with no pets leaves none.
-  if (store.count("maxPet")) {
-    EXPECT_GT(std::stoi(store["maxPet"]), 0);
-  }
-  EXPECT_GE(std::stoi(store["gold"]), 3950 - 1200) << "the match pays, never takes";
+  // The seeded run repeats exactly: the crowd of 22 is knocked out before it earns an award.
+  EXPECT_NE(out.find("match over: place -, crowd 22, score 0, coins 0"), std::string::npos) << out;
+  EXPECT_EQ(store["maxPet"], "22") << "the final crowd is the first record";
+  EXPECT_EQ(store["gold"], std::to_string(3950 - 1200)) << "start less the upgrade; a knock-out pays nothing";
   fs::remove_all(dir);
 }
 

@@ -1,5 +1,8 @@
 // MenuCoins, coin offers and upgrades.
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "menu/menu_values.h"
 #include "menu_fixture.h"
@@ -20,6 +23,24 @@ TEST_F(MenuUpgrades, ExactPriceBuysTheLevelAndLeavesNoCoins) {
   EXPECT_EQ(text("t_lvl3"), "6%");
   EXPECT_EQ(textOfChild("b_chance2pets", "T_COST"), "2400");
   EXPECT_FALSE(menu().NoEnoughTip->activeSelf());
+}
+
+// The free-coins video pays at once; the counter shows the gain as the burst's coins land on it.
+TEST_F(MenuUpgrades, RewardCoinsFlyToTheCounterThatCountsUpAsTheyLand) {
+  returningPlayer();
+  press("b_video");
+  EXPECT_EQ(store("gold"), 3950 + 12000);
+  EXPECT_EQ(text("t_coins"), "3950");
+  std::vector<int> seen;
+  for (int i = 0; i < 150; ++i) {
+    w.frame(kFrame);
+    const int shown = std::stoi(text("t_coins"));
+    if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+  }
+  EXPECT_EQ(seen.back(), 15950);
+  EXPECT_GT(seen.size(), 4u) << "counted up in steps, not in one jump";
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_FALSE(obj("coin")) << "every coin landed or went";
 }
 
 TEST_F(MenuUpgrades, TooFewCoinsShowsThePanelAndPressesWaitUntilItCloses) {

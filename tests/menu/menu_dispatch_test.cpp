@@ -166,6 +166,33 @@ TEST_F(MenuPresses, SoundPressedTwiceRestoresVolumeAndTint) {
   EXPECT_EQ(tintOf("b_sound"), menu::kFull);
 }
 
+TEST_F(MenuPresses, ColourSafeToggleIsStoredAndLit) {
+  returningPlayer();
+  EXPECT_EQ(tintOf("b_colorSafe"), menu::kSoundOff);
+  press("b_colorSafe");
+  EXPECT_EQ(store("colorSafe"), 1);
+  EXPECT_EQ(tintOf("b_colorSafe"), menu::kFull);
+  openMenu();
+  EXPECT_EQ(tintOf("b_colorSafe"), menu::kFull);
+  press("b_colorSafe");
+  EXPECT_EQ(store("colorSafe"), 0);
+}
+
+// Back on another page goes to the play page, as its tab does.
+TEST_F(MenuPresses, BackGoesToThePlayPageFromAnyOtherPage) {
+  returningPlayer();
+  openMenu();
+  for (const char* tab : {"b_shopmode", "b_upgrademode", "b_skinmode", "b_achiv", "b_info"}) {
+    press(tab);
+    ASSERT_NE(cameraX(), menu::kPagePlay) << tab;
+    w.input.pressKey(eng::Key::Back);
+    w.frame(kFrame);
+    w.input.releaseKey(eng::Key::Back);
+    EXPECT_EQ(cameraX(), menu::kPagePlay) << tab;
+    EXPECT_EQ(tintOf("b_playmode"), menu::kFull) << tab;
+  }
+}
+
 TEST_F(MenuPresses, TabsDimTheOthersAndMoveTheCamera) {
   returningPlayer();
   openMenu();

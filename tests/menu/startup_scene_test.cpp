@@ -26,12 +26,11 @@ TEST(StartupLoader, ReportsEveryFrameShows100AndActivatesOneFrameLater) {
   std::atomic<bool> halfway{false};
   bool built = false;
   w.addScene("first", {[&](eng::World&) { built = true; },
-                       [&](const std::function<void(float)>& progress) {
-                         progress(0.5f);
-                         halfway = true;
-                         while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                         progress(1);
-                       }});
+                       {[] {},
+                        [&] {
+                          halfway = true;
+                          while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        }}});
   std::vector<std::string> log;
   w.logSink = [&](const std::string& line) { log.push_back(line); };
   const eng::Ref percent = w.create("t_percent");
@@ -66,11 +65,9 @@ TEST(StartupLoader, ReportsEveryFrameShows100AndActivatesOneFrameLater) {
 TEST(StartupLoader, FramesFasterThanTheWallClockWaitForThePreparationAtAFixedFrame) {
   for (int run = 0; run < 2; ++run) {
     eng::World w;
-    w.addScene("first", {[](eng::World&) {},
-                         [run](const std::function<void(float)>& progress) {
+    w.addScene("first", {[](eng::World&) {}, {[run] {
                            std::this_thread::sleep_for(std::chrono::milliseconds(150 + 100 * run));
-                           progress(1);
-                         }});
+                         }}});
     w.create("Startup")->add<content::StartupLoader>()->address = "first";
     int frames = 0;
     while (w.sceneName() != "first" && frames < 1000) {
@@ -80,6 +77,33 @@ TEST(StartupLoader, FramesFasterThanTheWallClockWaitForThePreparationAtAFixedFra
     // Half a second of frames ahead of the wall clock, "100%", then the switch a frame later.
     EXPECT_EQ(frames, 33) << "run " << run;
   }
+}
+
+TEST(StartupLoader, WithoutThreadsThePreparationRunsStepByStepBetweenFrames) {
+  eng::World w;
+  w.prepareBetweenFrames = true;
+  std::vector<std::thread::id> ranOn;
+  // Each step outlasts a frame's budget, so one step runs a frame.
+  const auto step = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ranOn.push_back(std::this_thread::get_id());
+  };
+  bool built = false;
+  w.addScene("first", {[&](eng::World&) { built = true; }, {step, step, step}});
+  const eng::Ref percent = w.create("t_percent");
+  percent->add<eng::TextLabel>();
+  auto* loader = w.create("Startup")->add<content::StartupLoader>();
+  loader->address = "first";
+  loader->percent = percent;
+  std::vector<std::string> shown;
+  for (int i = 0; i < 6 && !built; ++i) {
+    w.frame(1.0f / 60);
+    if (!built) shown.push_back(percent->get<eng::TextLabel>()->text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"0%", "33%", "67%", "100%"}));
+  EXPECT_TRUE(built);
+  EXPECT_EQ(ranOn, std::vector<std::thread::id>(3, std::this_thread::get_id()))
+      << "all on the frame's thread";
 }
 
 TEST(StartupScene, GameStartsThereAndReachesTheMenuThroughTheOpeningScreen) {

@@ -19,6 +19,12 @@ struct GoldCounter : eng::Behaviour {
 ENG_MESSAGE(GoldCounter, SetGold);
 ENG_MESSAGE(GoldCounter, GoldEffect);
 
+struct CrowdRewardCounter : eng::Behaviour {
+  int rewards = 0;
+  void GetRewardCrowd() { ++rewards; }
+};
+ENG_MESSAGE(CrowdRewardCounter, GetRewardCrowd);
+
 class AdsTest : public ::testing::Test {
  protected:
   AdsTest() {
@@ -41,7 +47,7 @@ class AdsTest : public ::testing::Test {
 };
 
 TEST_F(AdsTest, ANewcomerInALoadedSceneGivesWayToTheFirstFacade) {
-  world.addScene("menu", {[](eng::World& w) { w.create("ADS")->add<ads_go>(); }, nullptr});
+  world.addScene("menu", {[](eng::World& w) { w.create("ADS")->add<ads_go>(); }, {}});
   ads_go* first = addFacade();
   world.frame(sdktest::kFrame);
   world.find("ADS")->send("ShowRewarded", 3);
@@ -76,6 +82,7 @@ TEST_F(AdsTest, TheLastRequestedKindIsGrantedOnce) {
 
 TEST_F(AdsTest, GrantsActOnTheNamedObjects) {
   eng::Ref main = world.create("_MainSystem");
+  auto* crowd = main->add<CrowdRewardCounter>();
   eng::Ref gui = world.create("GUI");
   auto* counter = gui->add<GoldCounter>();
   eng::Ref video = world.create("b_video");
@@ -90,6 +97,10 @@ TEST_F(AdsTest, GrantsActOnTheNamedObjects) {
   rewardEvent();
   EXPECT_EQ(std::make_pair(counter->gold, counter->effects), std::make_pair(5000, 1));
   EXPECT_EQ(video->position(), eng::Vec3(0, 9999, 9999));
+  f->ShowRewarded(5);
+  rewardEvent();
+  EXPECT_EQ(crowd->rewards, 1) << "the match controller's crowd reward";
+  EXPECT_EQ(main->position(), eng::Vec3(0, 5, 0)) << "kind 5 sends no height signal";
   for (int kind : {0, 6, -1}) {
     f->ShowRewarded(kind);
     rewardEvent();
@@ -98,8 +109,22 @@ TEST_F(AdsTest, GrantsActOnTheNamedObjects) {
   EXPECT_EQ(counter->gold, 5000);
 }
 
+TEST_F(AdsTest, TheCrowdOfferPanelMovesAlongItsOwnUpAxis) {
+  eng::Ref panel = world.create("rewardCrowdUp");
+  panel->setPosition({1, 2, 3});
+  panel->setEulerAngles({0, 0, 90});  // its up axis points along -x
+  ads_go* f = addFacade();
+  world.frame(sdktest::kFrame);
+  f->ShowRewarded(4);
+  rewardEvent();
+  const eng::Vec3 at = panel->position();
+  EXPECT_NEAR(at.x, 1 - 999, 1e-3f);
+  EXPECT_NEAR(at.y, 2, 1e-3f);
+  EXPECT_NEAR(at.z, 3, 1e-3f);
+}
+
 TEST_F(AdsTest, RedirectLoadsOnceOnTheFirstFrameOnly) {
-  world.addScene("menu", {[](eng::World&) {}, nullptr});
+  world.addScene("menu", {[](eng::World&) {}, {}});
   addFacade("menu");
   for (int i = 0; i < 4; ++i) world.frame(sdktest::kFrame);
   EXPECT_EQ(loads, std::vector<std::string>{"menu"});

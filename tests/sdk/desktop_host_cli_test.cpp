@@ -1,5 +1,5 @@
 // The desktop game with its simulated host: a scripted host message reaches the bridge, and
-// "--sdk off" leaves the host alone.
+// "--sdk off", the default, leaves the host alone.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -34,15 +34,22 @@ struct HeadlessRun {
 TEST(DesktopHostCli, ScriptedHostMessagesReachTheBridge) {
   HeadlessRun run;
   const std::string t =
-      run.trace("ExampleAD", "0.5 host {\"type\":2,\"msg\":\"player-7\"}\n0.6 host not json\n");
+      run.trace("ExampleAD", "0.5 host {\"type\":2,\"msg\":\"player-7\"}\n0.6 host not json\n", "--sdk sim");
   EXPECT_NE(t.find("账号为::::player-7"), std::string::npos) << t;
   EXPECT_NE(t.find("登录成功"), std::string::npos);
+  // The text that is not JSON reaches the bridge as well and is dropped without a word.
+  const size_t bad = t.find(R"("detail":"not json")");
+  ASSERT_NE(bad, std::string::npos) << t;
+  const std::string after = t.substr(t.find('\n', bad) + 1);
+  EXPECT_EQ(after.find(R"("kind":"log")"), std::string::npos) << after;
+  EXPECT_EQ(after.find(R"("kind":"message")"), std::string::npos) << after;
 }
 
 TEST(DesktopHostCli, SdkOffSendsNoLogin) {
   HeadlessRun run;
-  EXPECT_NE(run.trace("ExampleScenes", "").find("Oruna调用登录"), std::string::npos);
+  EXPECT_NE(run.trace("ExampleScenes", "", "--sdk sim").find("Oruna调用登录"), std::string::npos);
   EXPECT_EQ(run.trace("ExampleScenes", "", "--sdk off").find("Oruna调用登录"), std::string::npos);
+  EXPECT_EQ(run.trace("ExampleScenes", "").find("Oruna调用登录"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/class_registry.h"
+#include "sdk/android/pell_sdk_instance.h"
 #include "sdk/android/send_android.h"
 #include "sdk_fixture.h"
 
@@ -16,6 +17,18 @@ struct NotASdk : eng::Reflected {
   explicit NotASdk(bool) {}
 };
 ENG_CLASS(NotASdk, "Umbrix.NotASdk");
+
+// Puts a class that is no SDK instance under the channel instance's name, and the real one back.
+struct ChannelClassReplaced {
+  template <class T>
+  static void registerAsChannel() {
+    eng::registerClass(UmbrixSdk::PELL_SDK_CLASS_NAME, [](bool flag) -> std::unique_ptr<eng::Reflected> {
+      return std::make_unique<T>(flag);
+    });
+  }
+  ChannelClassReplaced() { registerAsChannel<NotASdk>(); }
+  ~ChannelClassReplaced() { registerAsChannel<Umbrix::PellSdkInstance>(); }
+};
 
 class FacadeTest : public SdkWorld {};
 
@@ -47,7 +60,7 @@ TEST_F(FacadeTest, SdkOffAnswersDefaultsAndSucceedsAtOnce) {
 }
 
 TEST_F(FacadeTest, OneFacadeSurvivesLoadsAndADestroyedOneCountsAsAbsent) {
-  world.addScene("menu", {[](eng::World&) {}, nullptr});
+  world.addScene("menu", {[](eng::World&) {}, {}});
   install();
   UmbrixSdk* first = &facade();
   EXPECT_EQ(&facade(), first);
@@ -75,6 +88,28 @@ TEST_F(FacadeTest, InstanceCreationByNameReportsMissingOrIncapableClasses) {
   } catch (const Umbrix::SdkInstanceError& e) {
     EXPECT_STREQ(e.what(), "Umbrix.NotASdk 不可转为 IPellSdk,请检查是否引入Umbrix.NotASdk");
   }
+}
+
+TEST_F(FacadeTest, AFailedInstanceCreationReachesTheCallerAndTheFacadeStaysWithoutOne) {
+  const ChannelClassReplaced replaced;
+  sdk::setHostPlatform(sdk::HostPlatform::Android);
+  try {
+    UmbrixSdk::Instance();
+    FAIL() << "no error";
+  } catch (const Umbrix::SdkInstanceError& e) {
+    EXPECT_STREQ(e.what(), "Umbrix.PellSdkInstance 不可转为 IPellSdk,请检查是否引入Umbrix.PellSdkInstance");
+  }
+  ASSERT_TRUE(UmbrixSdk::HasInstance());
+  // The lock was let go and the facade kept: later uses get it, without an instance behind it.
+  UmbrixSdk& sdk = UmbrixSdk::Instance();
+  EXPECT_EQ(&UmbrixSdk::Instance(), &sdk);
+  int rewards = 0;
+  sdk.ShowVideo(
+      "FreeGold", [&] { ++rewards; }, nullptr);
+  EXPECT_FALSE(sdk.HasVideo());
+  EXPECT_FALSE(sdk.HasInters());
+  EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(sdk.shuShu(), nullptr);
 }
 
 TEST_F(FacadeTest, TwoShowVideoBeforeTheResultRunTheSecondCallersCallbacks) {

@@ -71,12 +71,17 @@ eng::SpriteRef lockIcon() {
   });
 }
 
+void paintPaw(Canvas& cv, Vec2 origin, float scale, eng::Color colour) {
+  const auto at = [&](Vec2 p) { return origin + p * scale; };
+  cv.fill(
+      joined(circle(at({64, 84}), 26 * scale), roundedBox(at({64, 98}), Vec2(32, 14) * scale, 14 * scale)),
+      colour);
+  for (const Vec2& toe : {Vec2(26, 56), Vec2(48, 32), Vec2(80, 32), Vec2(102, 56)})
+    cv.fill(circle(at(toe), 13 * scale), colour);
+}
+
 eng::SpriteRef pawIcon() {
-  return icon("paw", [](Canvas& cv) {
-    cv.fill(joined(circle({64, 84}, 26), roundedBox({64, 98}, {32, 14}, 14)), c::kWhite);
-    for (const Vec2& toe : {Vec2(26, 56), Vec2(48, 32), Vec2(80, 32), Vec2(102, 56)})
-      cv.fill(circle(toe, 13), c::kWhite);
-  });
+  return icon("paw", [](Canvas& cv) { paintPaw(cv, {0, 0}, 1, c::kWhite); });
 }
 
 eng::SpriteRef plusIcon() {

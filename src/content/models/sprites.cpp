@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/cache.h"
 #include "content/models/canvas.h"
@@ -132,6 +133,72 @@ eng::SpriteRef joystickStick() {
   return sprite("joystickStick", 128, 128, [](Canvas& cv) {
     cv.fill(circle(kMid, 62), Color(0.75f, 0.78f, 0.85f, 1));
     cv.fill(circle(kMid - Vec2(0, 4), 54), c::kWhite);
+  });
+}
+
+namespace {
+
+std::vector<Vec2> regular(Vec2 centre, float radius, int corners, float turn) {
+  std::vector<Vec2> out;
+  for (int i = 0; i < corners; ++i) {
+    const float a = turn + 2 * 3.14159265f * float(i) / float(corners);
+    out.push_back(centre + radius * Vec2(std::sin(a), -std::cos(a)));
+  }
+  return out;
+}
+
+Shape bar(Vec2 from, Vec2 to, float half) {
+  const Vec2 d = glm::normalize(to - from), n(-d.y, d.x);
+  return polygon({from + n * half, to + n * half, to - n * half, from - n * half});
+}
+
+// The ten shapes differ in outline, not only in size or turn.
+Shape symbolShape(int n, Vec2 m, float r) {
+  switch (n % kRivalSymbols) {
+    case 0:
+      return circle(m, r * 0.85f);
+    case 1:
+      return polygon(regular(m + Vec2(0, r * 0.15f), r, 3, 0));
+    case 2:
+      return roundedBox(m, Vec2(r * 0.75f), 4);
+    case 3:
+      return polygon(star(m, r, r * 0.42f, 5));
+    case 4:
+      return polygon(regular(m, r, 4, 0));
+    case 5:
+      return joined(roundedBox(m, {r, r * 0.3f}, 3), roundedBox(m, {r * 0.3f, r}, 3));
+    case 6:
+      return polygon(regular(m, r * 0.9f, 6, 0));
+    case 7:
+      return ring(m, r * 0.72f, r * 0.3f);
+    case 8:
+      return joined(bar(m - Vec2(r * 0.7f), m + Vec2(r * 0.7f), r * 0.22f),
+                    bar(m + Vec2(-r * 0.7f, r * 0.7f), m + Vec2(r * 0.7f, -r * 0.7f), r * 0.22f));
+    default:  // a heart
+      return joined(joined(circle(m + Vec2(-r * 0.45f, -r * 0.25f), r * 0.5f),
+                           circle(m + Vec2(r * 0.45f, -r * 0.25f), r * 0.5f)),
+                    polygon({m + Vec2(-r * 0.93f, -r * 0.05f), m + Vec2(r * 0.93f, -r * 0.05f),
+                             m + Vec2(0, r * 0.9f)}));
+  }
+}
+
+}  // namespace
+
+eng::SpriteRef rivalSymbol(int n) {
+  const int k = ((n % kRivalSymbols) + kRivalSymbols) % kRivalSymbols;
+  return sprite("rival" + std::to_string(k), 128, 128, [k](Canvas& cv) {
+    const Shape s = symbolShape(k, kMid, 46);
+    cv.fill(grown(s, 8), kOutline);
+    cv.fill(s, c::kWhite);
+  });
+}
+
+eng::SpriteRef colourSafeIcon() {
+  return sprite("colourSafe", 128, 128, [](Canvas& cv) {
+    const Shape shapes[] = {circle({34, 40}, 22), polygon(regular({94, 46}, 26, 3, 0)),
+                            roundedBox({64, 96}, {20, 20}, 3)};
+    for (const Shape& s : shapes) cv.fill(grown(s, 5), kOutline);
+    for (const Shape& s : shapes) cv.fill(s, c::kWhite);
   });
 }
 

@@ -17,5 +17,10 @@ eng::SpriteRef crownIcon();
 eng::SpriteRef arrowIcon();      // white arrow pointing up
 eng::SpriteRef joystickBase();   // translucent ring and disc
 eng::SpriteRef joystickStick();  // white knob with a soft rim
+// Symbol n (0 .. kRivalSymbols - 1) that tells a rival apart without colour: white with a dark
+// outline, readable on any crowd colour and under any turn of the sprite it sits on.
+inline constexpr int kRivalSymbols = 10;
+eng::SpriteRef rivalSymbol(int n);
+eng::SpriteRef colourSafeIcon();  // a circle, a triangle and a square: the colour-safe toggle
 
 }  // namespace content::models

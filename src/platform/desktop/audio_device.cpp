@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/desktop/alsa_quiet.h"
+
 namespace desktop {
 
 namespace {
@@ -19,6 +21,7 @@ AudioDevice::~AudioDevice() { close(); }
 
 bool AudioDevice::open(eng::World& world, eng::AudioMixer& mixer) {
   close();
+  quietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "farmcrowd: no sound (%s); playing silent\n", SDL_GetError());
     return false;

@@ -6,9 +6,10 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <thread>
+#include <utility>
 
+#include "platform/locale_language.h"
 #include "platform/log.h"
 
 extern char** environ;
@@ -26,19 +27,12 @@ size_t collect(char* data, size_t size, size_t n, void* out) {
   return size * n;
 }
 
-std::string languageOfLocale(const std::string& locale) {
-  static const std::map<std::string, std::string> names = {
-      {"zh", "Chinese"}, {"en", "English"},    {"ru", "Russian"},    {"ar", "Arabic"},
-      {"fr", "French"},  {"vi", "Vietnamese"}, {"pt", "Portuguese"}, {"de", "German"},
-      {"es", "Spanish"}, {"ja", "Japanese"},   {"ko", "Korean"},     {"it", "Italian"},
-      {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"be", "Belarusian"}};
-  auto it = names.find(locale.substr(0, 2));
-  return it == names.end() ? "Unknown" : it->second;
-}
-
 class SystemDevice : public Device {
  public:
-  explicit SystemDevice(bool online) : online_(online) { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  SystemDevice(bool online, std::string languageCode)
+      : online_(online), languageCode_(std::move(languageCode)) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+  }
   ~SystemDevice() override {
     for (auto& t : workers_) t.join();
     curl_global_cleanup();
@@ -52,9 +46,10 @@ class SystemDevice : public Device {
   }
 
   std::string systemLanguage() override {
+    if (!languageCode_.empty()) return eng::languageOfLocale(languageCode_);
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
       if (const char* v = std::getenv(var); v && *v && std::string(v) != "C" && std::string(v) != "POSIX")
-        return languageOfLocale(v);
+        return eng::languageOfLocale(v);
     return "English";
   }
 
@@ -110,11 +105,14 @@ class SystemDevice : public Device {
 
  private:
   bool online_;
+  std::string languageCode_;  // "en", "zh", ...: chosen by the player over the system's
   std::vector<std::thread> workers_;
 };
 
 }  // namespace
 
-std::unique_ptr<Device> makeDesktopDevice(bool online) { return std::make_unique<SystemDevice>(online); }
+std::unique_ptr<eng::Device> makeDesktopDevice(bool online, const std::string& languageCode) {
+  return std::make_unique<SystemDevice>(online, languageCode);
+}
 
 }  // namespace desktop

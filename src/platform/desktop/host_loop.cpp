@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "platform/audio_mixer.h"
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/window.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/screenshot.h"
+#include "platform/render/draw_items.h"
 
 namespace desktop {
 
@@ -46,11 +48,19 @@ std::string counterText(const render::RenderStats& s, float fps) {
   return line;
 }
 
-bool saveScreenshot(const std::string& file, const render::ViewRect& view, const render::RenderStats& stats) {
+bool saveScreenshot(const std::string& file, const render::ViewRect& view, const render::RenderStats& stats,
+                    const eng::World& world, render::TextLayoutCache& text) {
   std::string error;
   const render::RgbImage image = render::readView(view);
   if (!render::writePng(file, image, error)) {
     std::fprintf(stderr, "farmcrowd: %s\n", error.c_str());
+    return false;
+  }
+  // Beside the picture, what it shows item by item, for layout checks.
+  std::ofstream items(file + ".json");
+  items << render::drawItemsJson(render::listDrawItems(world, text)) << '\n';
+  if (!items) {
+    std::fprintf(stderr, "farmcrowd: can't write %s.json\n", file.c_str());
     return false;
   }
   std::printf("render stats: %s\n", stats.describe().c_str());
@@ -108,10 +118,12 @@ int runWindow(eng::World& world, const WindowOptions& o, eng::InputScript* scrip
     const float real = clock.tick();
     const float dt = shot ? kFixedFrame : std::clamp(real, 0.0f, kLongestFrame);
     if (script) script->apply(world, world.time.unscaledTime + dt);
+    if (o.recorder) o.recorder->record(world.input, dt);
     world.frame(dt);
+    if (o.afterFrame) o.afterFrame();
     mixer.update();
     if (shot && frame + 1 == frames) {
-      if (!saveScreenshot(o.screenshotFile, view, stats)) exitCode = 1;
+      if (!saveScreenshot(o.screenshotFile, view, stats, world, renderer.text)) exitCode = 1;
       break;
     }
     window.swap();

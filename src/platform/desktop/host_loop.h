@@ -1,8 +1,10 @@
 #pragma once
 // The windowed host: opens the window, feeds its events into the world's input, steps the
 // world with real frame time and draws it, until the window closes or a frame budget is spent.
+#include <functional>
 #include <string>
 
+#include "platform/input_recording.h"
 #include "platform/input_script.h"
 #include "platform/world.h"
 
@@ -12,10 +14,12 @@ struct WindowOptions {
   int width = 540;  // the game view in pixels; also the window's first size
   int height = 960;
   bool fullscreen = false;
-  long frames = 0;             // stop after this many frames; 0 runs until the window closes
-  float seconds = 0;           // stop after this much real time; 0 never
-  std::string screenshotFile;  // write the last frame here as PNG and print the render stats
-  int frameCap = 60;           // frames a second at most (on top of vsync); 0 uncapped
+  long frames = 0;                         // stop after this many frames; 0 runs until the window closes
+  float seconds = 0;                       // stop after this much real time; 0 never
+  std::string screenshotFile;              // write the last frame here as PNG and print the render stats
+  int frameCap = 60;                       // frames a second at most (on top of vsync); 0 uncapped
+  eng::InputRecorder* recorder = nullptr;  // stamps every frame's input and time step
+  std::function<void()> afterFrame;        // called after every frame
 };
 
 // Frames made for a screenshot when no frame count is given.

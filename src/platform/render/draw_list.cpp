@@ -1,7 +1,9 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/draw_layer.h"
 #include "platform/game_object.h"
 #include "platform/render/motion_pose.h"
 
@@ -10,6 +12,7 @@ namespace render {
 namespace {
 
 const eng::Material kWhite{"white", eng::Color(1), 0};
+constexpr float kOutlineWidth = 0.045f;  // of the line height
 
 eng::Vec3 translationOf(const eng::Mat4& m) { return eng::Vec3(m[3]); }
 
@@ -65,6 +68,10 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   shadowIndex_.clear();
   pending_.clear();
   quads_.clear();
+  layerPaths_.assign(1, {});
+  firstItem_ = items ? items->size() : 0;
+  layerOfObject_.clear();
+  screen_ = world.screenSize;
 
   const eng::GameObject& co = camera.gameObject();
   eye_ = co.position();
@@ -78,11 +85,13 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   for (const eng::Renderer* r : world.renderers()) {
     if (!r || !r->isActiveAndEnabled() || dynamic_cast<const eng::ScreenCircle*>(r)) continue;
     const eng::Mat4 m = drawnLocalToWorld(r->gameObject(), now);
+    current_ = r;
     const auto* mesh = dynamic_cast<const eng::MeshRenderer*>(r);
     if (mesh && mesh->mesh && r->castShadows &&
         boundsInFrustum(cullBox(*r, m, false), out.shadow.viewProjection))
       addShadowCaster(*mesh, m, out);
     if (!boundsInFrustum(cullBox(*r, m, isBillboard(r)), out.viewProjection)) continue;
+    currentLayer_ = layerOf(r->gameObject());
     if (mesh) {
       if (mesh->mesh) addMesh(*mesh, m, out);
     } else if (auto* s = dynamic_cast<const eng::SpriteRenderer*>(r)) {
@@ -106,7 +115,9 @@ void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, Dr
         slot < r.materials.size() && r.materials[slot] ? r.materials[slot].get() : &kWhite;
     const MeshSlot key{mesh, r.mesh, slot, mat};
     if (mat->color.a < 0.999f) {
-      Pending p{r.order, glm::dot(translationOf(m) - eye_, forward_), uint32_t(pending_.size()), {}};
+      Pending p{
+          r.order, glm::dot(translationOf(m) - eye_, forward_), uint32_t(pending_.size()), {}, currentLayer_,
+          &r};
       p.draw.isMesh = true;
       p.draw.mesh = key;
       p.draw.model = m;
@@ -117,6 +128,14 @@ void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, Dr
     auto [it, added] = batchIndex_.try_emplace(key, out.opaque.size());
     if (added) out.opaque.push_back({key, {}});
     out.opaque[it->second].models.push_back(m);
+    if (items && slot == 0) {
+      Pending p;
+      p.draw.isMesh = true;
+      p.draw.model = m;
+      p.from = &r;
+      p.layer = currentLayer_;
+      listItem(p, out.viewProjection, screen_);
+    }
   }
 }
 
@@ -137,7 +156,7 @@ eng::Mat4 DrawListBuilder::billboard(const eng::Mat4& m) const {
 
 void DrawListBuilder::pushQuads(int order, eng::Vec3 at, QuadKind kind, eng::SpriteRef image, size_t first,
                                 uint32_t instances) {
-  Pending p{order, glm::dot(at - eye_, forward_), uint32_t(pending_.size()), {}};
+  Pending p{order, glm::dot(at - eye_, forward_), uint32_t(pending_.size()), {}, currentLayer_, current_};
   p.draw.kind = kind;
   p.draw.image = std::move(image);
   p.draw.first = uint32_t(first);
@@ -163,12 +182,23 @@ bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
   if (layout.quads.empty()) return false;
   const eng::Mat4 base = r.billboard ? billboard(m) : m;
   const size_t first = quads_.size();
-  for (const GlyphQuad& g : layout.quads)
-    quads_.push_back(
-        {inPlane(base, g.center.x * r.size, g.center.y * r.size, g.size.x * r.size, g.size.y * r.size),
-         r.color,
-         g.uv,
-         {0, 1, 0, 0}});
+  auto glyphs = [&](eng::Vec2 shift, eng::Color color) {
+    for (const GlyphQuad& g : layout.quads)
+      quads_.push_back({inPlane(base, (g.center.x + shift.x) * r.size, (g.center.y + shift.y) * r.size,
+                                g.size.x * r.size, g.size.y * r.size),
+                        color,
+                        g.uv,
+                        {0, 1, 0, 0}});
+  };
+  // The rim: the glyphs in the outline colour shifted eight ways under the text, in the same draw.
+  if (r.outline.a > 0) {
+    const eng::Color rim(eng::Vec3(r.outline), r.outline.a * r.color.a);
+    for (int k = 0; k < 8; ++k) {
+      const float a = 3.14159265f * 0.25f * float(k);
+      glyphs(kOutlineWidth * eng::Vec2(std::cos(a), std::sin(a)), rim);
+    }
+  }
+  glyphs(eng::Vec2(0), r.color);
   pushQuads(r.order, translationOf(m), QuadKind::Glyph, nullptr, first, 0);
   return true;
 }
@@ -196,14 +226,41 @@ void DrawListBuilder::addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, 
   pushQuads(r.order, translationOf(m), QuadKind::Disc, nullptr, first, uint32_t(particles_.size()));
 }
 
+uint32_t DrawListBuilder::layerOf(const eng::GameObject& o) {
+  if (auto it = layerOfObject_.find(&o); it != layerOfObject_.end()) return it->second;
+  const eng::GameObject* parent = o.parent().get();
+  uint32_t layer = parent ? layerOf(*parent) : 0;
+  if (const auto* l = o.get<eng::DrawLayer>(); l && l->enabled()) {
+    std::vector<uint64_t> path = layerPaths_[layer];
+    path.push_back(uint64_t(uint32_t(l->order) ^ 0x80000000u) << 32 | l->made());
+    layerPaths_.push_back(std::move(path));
+    layer = uint32_t(layerPaths_.size() - 1);
+  }
+  layerOfObject_.emplace(&o, layer);
+  return layer;
+}
+
 void DrawListBuilder::finishSorted(DrawList& out) {
-  // Higher order on top; within an order, far before near so blending reads right.
-  std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+  // A layer draws after the layers it lies in and after its lower siblings, as a whole.
+  std::vector<uint32_t> byPath(layerPaths_.size()), rank(layerPaths_.size());
+  for (uint32_t i = 0; i < byPath.size(); ++i) byPath[i] = i;
+  std::sort(byPath.begin(), byPath.end(),
+            [this](uint32_t a, uint32_t b) { return layerPaths_[a] < layerPaths_[b]; });
+  for (uint32_t i = 0; i < byPath.size(); ++i) rank[byPath[i]] = i;
+  if (items)
+    for (size_t i = firstItem_; i < items->size(); ++i) (*items)[i].layer = rank[(*items)[i].layer];
+  // Then higher order on top; within an order, far before near so blending reads right.
+  std::sort(pending_.begin(), pending_.end(), [&rank](const Pending& a, const Pending& b) {
+    if (a.layer != b.layer) return rank[a.layer] < rank[b.layer];
     if (a.order != b.order) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.seq < b.seq;
   });
   for (Pending& p : pending_) {
+    if (items && listItem(p, out.viewProjection, screen_)) {
+      items->back().layer = rank[p.layer];
+      items->back().sorted = true;
+    }
     out.instances += int(p.draw.instances);
     if (p.draw.isMesh) {
       out.sorted.push_back(std::move(p.draw));
@@ -223,6 +280,38 @@ void DrawListBuilder::finishSorted(DrawList& out) {
   }
 }
 
+bool DrawListBuilder::listItem(const Pending& p, const eng::Mat4& viewProjection, eng::Vec2 screen) {
+  DrawItem item;
+  item.object = p.from ? &p.from->gameObject() : nullptr;
+  item.layer = p.layer;
+  eng::Vec2 lo(1e9f), hi(-1e9f);
+  auto take = [&](eng::Vec3 at) {
+    const eng::Vec4 c = viewProjection * eng::Vec4(at, 1);
+    if (c.w <= 1e-6f) return;
+    const eng::Vec2 ndc = eng::Vec2(c) / c.w;
+    const eng::Vec2 px((ndc.x + 1) * 0.5f * screen.x, (1 - ndc.y) * 0.5f * screen.y);
+    lo = glm::min(lo, px);
+    hi = glm::max(hi, px);
+  };
+  if (p.draw.isMesh) {
+    item.kind = "mesh";
+    const eng::Bounds b = p.from->localBounds().transformed(p.draw.model);
+    for (int corner = 0; corner < 8; ++corner)
+      take(b.center + b.extents * eng::Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
+  } else {
+    item.kind = p.draw.kind == QuadKind::Glyph ? "label" : "sprite";
+    for (uint32_t i = p.draw.first; i < p.draw.first + p.draw.count; ++i)
+      for (eng::Vec2 corner :
+           {eng::Vec2(-0.5f), eng::Vec2(0.5f), eng::Vec2(-0.5f, 0.5f), eng::Vec2(0.5f, -0.5f)})
+        take(eng::Vec3(quads_[i].model * eng::Vec4(corner, 0, 1)));
+    if (auto* label = dynamic_cast<const eng::TextLabel*>(p.from)) item.text = label->text;
+  }
+  if (lo.x > hi.x) return false;
+  item.rect = {lo.x, lo.y, hi.x, hi.y};
+  items->push_back(std::move(item));
+  return true;
+}
+
 void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
   out.discs.clear();
   out.glyphs.clear();
@@ -234,6 +323,11 @@ void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
   for (const eng::ScreenCircle* c : circles) {
     const eng::Vec3 p = c->gameObject().position();
     out.discs.push_back({inPlane(eng::Mat4(1), p.x, p.y, 2 * c->radius, 2 * c->radius), c->color});
+    if (items && c->color.a > 0 && c->radius > 0)
+      items->push_back({"circle", &c->gameObject(),
+                        eng::Vec4(p.x - c->radius, world.screenSize.y - p.y - c->radius, p.x + c->radius,
+                                  world.screenSize.y - p.y + c->radius),
+                        ""});
   }
 }
 

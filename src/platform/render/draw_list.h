@@ -3,6 +3,7 @@
 // touching GL: opaque meshes grouped into instanced batches, shadow casters, and transparent
 // and interface items sorted by drawing order and distance, with neighbours of one kind
 // merged into single draws. The GL renderer only uploads and issues what is listed here.
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -78,6 +79,17 @@ struct DrawList {
   int instances = 0;  // instances listed, as RenderStats counts them
 };
 
+// One drawn item as a layout check sees it, listed in drawing order when asked for.
+struct DrawItem {
+  const char* kind = "";  // "mesh", "sprite", "label" or "circle"
+  const eng::GameObject* object = nullptr;
+  eng::Vec4 rect{0};    // x0, y0, x1, y1 in window pixels, origin top left
+  std::string text;     // a label's
+  uint32_t layer = 0;   // the drawing layer, counted up in drawing order; 0 outside every layer
+  bool sorted = false;  // drawn in the blended pass, in layer order (opaque meshes and screen
+                        // circles are not: depth or the overlay decides for them)
+};
+
 // Items in screen pixels over everything: screen circles and host texts.
 struct ScreenList {
   std::vector<QuadInstance> discs;
@@ -92,6 +104,8 @@ class DrawListBuilder {
   explicit DrawListBuilder(TextLayoutCache& text) : text_(text) {}
 
   float shadowDistance = 45;  // units of view in front of the camera that get shadows
+  // When set, build and buildScreen also list what they draw, in drawing order.
+  std::vector<DrawItem>* items = nullptr;
   void build(const eng::World& world, const eng::Camera& camera, DrawList& out);
   void buildScreen(const eng::World& world, ScreenList& out);
   // A host text in screen pixels: top-left corner and line height.
@@ -103,7 +117,9 @@ class DrawListBuilder {
     int order = 0;
     float depth = 0;
     uint32_t seq = 0;
-    SortedDraw draw;  // first and count index `quads_`
+    SortedDraw draw;     // first and count index `quads_`
+    uint32_t layer = 0;  // index in layerPaths_
+    const eng::Renderer* from = nullptr;
   };
   struct SlotHash {
     size_t operator()(const MeshSlot& s) const;
@@ -120,6 +136,17 @@ class DrawListBuilder {
   eng::Mat4 billboard(const eng::Mat4& m) const;
   void finishSorted(DrawList& out);
   Sun findSun(const eng::World& world) const;
+  uint32_t layerOf(const eng::GameObject& o);
+  bool listItem(const Pending& p, const eng::Mat4& viewProjection, eng::Vec2 screen);  // false: off screen
+
+  const eng::Renderer* current_ = nullptr;  // the renderer being added
+  uint32_t currentLayer_ = 0;
+  // The layers of the frame, each as the path of (order, made) keys of its roots, outermost
+  // first; 0 is the scene outside every layer. Objects are looked up once a build.
+  std::vector<std::vector<uint64_t>> layerPaths_;
+  std::unordered_map<const eng::GameObject*, uint32_t> layerOfObject_;
+  eng::Vec2 screen_{0};
+  size_t firstItem_ = 0;  // the first item this build lists
 
   TextLayoutCache& text_;
   std::unordered_map<MeshSlot, size_t, SlotHash> batchIndex_;

@@ -117,8 +117,8 @@ void buildExampleAd(eng::World& w) {
 }  // namespace
 
 void registerExampleScenes(eng::World& world) {
-  world.addScene(kExampleSelectorScene, {buildSelector, nullptr});
-  world.addScene(kExampleAdScene, {buildExampleAd, nullptr});
+  world.addScene(kExampleSelectorScene, {buildSelector, {}});
+  world.addScene(kExampleAdScene, {buildExampleAd, {}});
 }
 
 }  // namespace sdk

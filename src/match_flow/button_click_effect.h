@@ -4,7 +4,7 @@
 // then removes itself. It runs on game time, so it stands still while the game is paused.
 #include "platform/behaviour.h"
 
-namespace menu {
+namespace match_flow {
 
 class ButtonClickEffect : public eng::Behaviour {
  public:
@@ -30,4 +30,4 @@ class ButtonClickEffect : public eng::Behaviour {
 // What both controllers do with a pressed button: restore a running effect, start a new one.
 void restartClickEffect(eng::GameObject& button);
 
-}  // namespace menu
+}  // namespace match_flow

@@ -1,9 +1,9 @@
-#include "menu/button_click_effect.h"
+#include "match_flow/button_click_effect.h"
 
 #include "platform/game_object.h"
 #include "platform/world.h"
 
-namespace menu {
+namespace match_flow {
 
 void ButtonClickEffect::onCreate() {
   go = true;
@@ -49,4 +49,4 @@ void restartClickEffect(eng::GameObject& button) {
   button.add<ButtonClickEffect>();
 }
 
-}  // namespace menu
+}  // namespace match_flow

@@ -4,11 +4,11 @@
 
 #include "platform/behaviour.h"
 
-namespace menu {
+namespace match {
 
 class SkinCollector : public eng::Behaviour {
  public:
   std::vector<eng::Ref> skins;  // scene: skin templates, index = skin number
 };
 
-}  // namespace menu
+}  // namespace match

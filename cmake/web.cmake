@@ -1,0 +1,49 @@
+# The web build (emcmake): the game for the browser as farmcrowd.js + farmcrowd.wasm + data.
+# scripts/build_web.sh drives it and adds the page, the service worker and the manifest.
+# Bullet comes from FARMCROWD_WEB_DEPS (scripts/web_deps.sh builds it from Debian's source);
+# header-only libraries come from the system's include folder through links of their own, so
+# the compiler never sees the system's C library headers.
+set(FARMCROWD_WEB_DEPS "" CACHE PATH "Prefix with Bullet built for the web")
+set(FARMCROWD_WEB_FONT "" CACHE FILEPATH "The font file the page's data carries")
+if(NOT FARMCROWD_WEB_DEPS OR NOT FARMCROWD_WEB_FONT)
+  message(FATAL_ERROR "the web build needs FARMCROWD_WEB_DEPS and FARMCROWD_WEB_FONT (see scripts/build_web.sh)")
+endif()
+
+set(WEB_HEADERS ${CMAKE_BINARY_DIR}/system-headers)
+file(MAKE_DIRECTORY ${WEB_HEADERS})
+foreach(dir glm nlohmann stb)
+  if(NOT EXISTS ${WEB_HEADERS}/${dir})
+    file(CREATE_LINK /usr/include/${dir} ${WEB_HEADERS}/${dir} SYMBOLIC)
+  endif()
+endforeach()
+
+add_library(web_bullet INTERFACE)
+target_include_directories(web_bullet SYSTEM INTERFACE ${FARMCROWD_WEB_DEPS}/include/bullet)
+target_link_libraries(web_bullet INTERFACE ${FARMCROWD_WEB_DEPS}/lib/libBulletDynamics.a
+                                           ${FARMCROWD_WEB_DEPS}/lib/libBulletCollision.a
+                                           ${FARMCROWD_WEB_DEPS}/lib/libLinearMath.a)
+
+# The engine core without its desktop-only parts: the SQLite file of the store with its
+# checkpoint thread (the page's storage stands in) and PNG files (zlib).
+file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/(desktop|gl|web)/")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/(settings_store|store_file|wal_checkpointer|render/png_writer)\\.cpp$")
+file(GLOB GL_SOURCES CONFIGURE_DEPENDS src/platform/gl/*.cpp)
+list(FILTER GL_SOURCES EXCLUDE REGEX "screenshot\\.cpp$")
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
+     src/progress/*.cpp src/match/*.cpp src/match_flow/*.cpp src/menu/*.cpp src/sdk/*.cpp src/content/*.cpp)
+
+add_executable(farmcrowd src/app/web/main.cpp src/app/trace_writer.cpp ${PLATFORM_SOURCES} ${GL_SOURCES}
+                         ${WEB_SOURCES} ${GAME_SOURCES})
+target_include_directories(farmcrowd PRIVATE src)
+target_include_directories(farmcrowd SYSTEM PRIVATE ${WEB_HEADERS})
+target_link_libraries(farmcrowd PRIVATE web_bullet)
+target_compile_options(farmcrowd PRIVATE -O2)
+set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/src/platform/web/browser_page.js)
+target_link_options(farmcrowd PRIVATE
+  -O2 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
+  --js-library ${WEB_JS_LIBRARY} --preload-file ${FARMCROWD_WEB_FONT}@/font.ttf)
+set_target_properties(farmcrowd PROPERTIES SUFFIX ".js" LINK_DEPENDS ${WEB_JS_LIBRARY})

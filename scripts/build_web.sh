@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds build/web/: the page, farmcrowd.js/.wasm/.data, the manifest with its icons and the
+# service worker, each also precompressed (.br, .gz). build/web/ can go on any static host.
+#   --native-build DIR  the desktop build tree that makes the icons (default build/release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+native=build/release
+if [[ "${1:-}" == "--native-build" ]]; then native=$2; fi
+export NODE_PATH=/usr/share/nodejs  # emscripten's JS optimiser finds Debian's acorn there
+
+gen=build/web-gen
+out=build/web
+mkdir -p "$gen"
+deps=$(scripts/web_deps.sh)
+
+# The CJK font cut to the characters the game's texts use.
+/usr/bin/python3 scripts/web_glyphs.py src >"$gen/glyphs.txt"
+if [[ ! -f "$gen/font.ttf" || "$gen/glyphs.txt" -nt "$gen/font.ttf" ]]; then
+  pyftsubset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --font-number=0 \
+    --text-file="$gen/glyphs.txt" --output-file="$gen/font.ttf" --no-hinting --desubroutinize \
+    --layout-features='' --name-IDs='*'
+fi
+
+# The icons, drawn by the game's own sprite code in the desktop build.
+if [[ ! -f "$native/build.ninja" ]]; then
+  cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARMCROWD_TESTS=OFF -DFARMCROWD_BENCH=OFF >/dev/null
+fi
+cmake --build "$native" --target farmcrowd_web_icons
+"$native/farmcrowd_web_icons" "$gen"
+
+emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DFARMCROWD_WEB_DEPS="$deps" -DFARMCROWD_WEB_FONT="$PWD/$gen/font.ttf" >/dev/null
+cmake --build build/web-cmake
+
+rm -rf "$out"
+mkdir -p "$out"
+cp build/web-cmake/farmcrowd.js build/web-cmake/farmcrowd.wasm build/web-cmake/farmcrowd.data "$out/"
+cp src/app/web/page/index.html src/app/web/page/manifest.webmanifest "$gen"/icon-*.png "$out/"
+version=$(cat "$out"/* src/app/web/page/service-worker.js | sha256sum | cut -c1-16)
+sed "s/@VERSION@/$version/" src/app/web/page/service-worker.js >"$out/service-worker.js"
+/usr/bin/python3 - "$out" <<'PY'
+import brotli, gzip, pathlib, sys
+for f in pathlib.Path(sys.argv[1]).iterdir():
+    if f.suffix in (".png",):
+        continue
+    data = f.read_bytes()
+    pathlib.Path(str(f) + ".br").write_bytes(brotli.compress(data, quality=11))
+    pathlib.Path(str(f) + ".gz").write_bytes(gzip.compress(data, 9, mtime=0))
+PY
+echo "web build: $out ($(du -sh --apparent-size "$out" | cut -f1)), version $version"

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the balancing runs:
+//   farmcrowd balance [--matches N] [--jobs J] [--seed S] [--player idle|autopilot] [--wait S]
+//                     [--shard K/M] --out DIR
+//   farmcrowd balance merge DIR... --out DIR
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/balance_player.h"
+
+namespace app {
+
+struct BalanceOptions {
+  long matches = 100;
+  int jobs = 1;  // the number of cores unless given
+  unsigned long seed = 1;
+  PlayerMode mode = PlayerMode::Idle;
+  float wait = 5;  // seconds the idle player waits before its first tap
+  long shard = 0;  // plays matches shard, shard + shards, ...
+  long shards = 1;
+  std::string out;
+  std::vector<std::string> merge;  // folders to join; empty: play
+  // A worker process plays matches first, first + step, ... below `matches` and prints them.
+  std::optional<long> workerFirst;
+  long workerStep = 1;
+};
+
+// argv[0] is "balance". nullopt after printing the problem to standard error.
+std::optional<BalanceOptions> parseBalanceOptions(int argc, char** argv);
+void printBalanceUsage();
+
+}  // namespace app

@@ -1,0 +1,249 @@
+#include "app/balance_summary.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "app/balance_match.h"
+#include "content/field_settings.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kPlaces = kBalanceBots + 1;
+constexpr int kSamples = int(content::field::kMatchSeconds) / kCurveStep;
+const char* const kCurveNames[4] = {"first", "second", "third", "player"};
+
+std::vector<std::string> split(const std::string& row) {
+  std::vector<std::string> cells;
+  std::stringstream in(row);
+  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+  if (!row.empty() && row.back() == ',') cells.emplace_back();
+  return cells;
+}
+
+std::optional<double> value(const std::string& cell) {
+  if (cell.empty()) return std::nullopt;
+  return std::stod(cell);
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Summary {
+  long matches = 0;
+  std::string mode;
+  std::map<std::string, long> places;  // "1" .. "10", "out"
+  long outBeforeHalfTime = 0;
+  long outBeforeFirstTap = 0;
+  long knockOuts = 0;
+  long farmerKnockOuts = 0;
+  long playerByFarmer = 0;
+  double medianLength = 0;
+  double medianFinal = 0;
+  std::array<std::vector<double>, 4> curves;  // median per sample
+};
+
+Summary summarize(const RunRows& rows) {
+  Summary s;
+  const std::vector<std::string> names = split(matchesHeader());
+  auto column = [&](const char* name) {
+    return size_t(std::find(names.begin(), names.end(), name) - names.begin());
+  };
+  std::vector<double> lengths, finals;
+  std::set<std::string> modes;
+  for (const std::string& row : rows.matches) {
+    const std::vector<std::string> c = split(row);
+    if (c.size() != names.size()) continue;
+    ++s.matches;
+    modes.insert(c[column("player")]);
+    ++s.places[c[column("player_place")]];
+    const auto tap = value(c[column("first_tap_s")]);
+    const auto out = value(c[column("knocked_out_s")]);
+    if (out && (!tap || *out < *tap)) ++s.outBeforeFirstTap;
+    if (out && *out < tap.value_or(0) + content::field::kMatchSeconds / 2) ++s.outBeforeHalfTime;
+    s.playerByFarmer += c[column("knocked_out_by")] == "farmer";
+    s.knockOuts += long(value(c[column("knockouts")]).value_or(0));
+    s.farmerKnockOuts += long(value(c[column("farmer_knockouts")]).value_or(0));
+    lengths.push_back(value(c[column("match_length_s")]).value_or(0));
+    finals.push_back(value(c[column("player_final")]).value_or(0));
+  }
+  s.mode = modes.size() == 1 ? *modes.begin() : "mixed";
+  s.medianLength = median(lengths);
+  s.medianFinal = median(finals);
+  std::array<std::vector<std::vector<double>>, 4> samples;
+  for (auto& who : samples) who.resize(size_t(kSamples));
+  for (const std::string& row : rows.curves) {
+    const std::vector<std::string> c = split(row);
+    for (int t = 0; t < kSamples; ++t)
+      for (int k = 0; k < 4; ++k)
+        if (const size_t at = 1 + size_t(t * 4 + k); at < c.size())
+          if (const auto v = value(c[at])) samples[size_t(k)][size_t(t)].push_back(*v);
+  }
+  for (int k = 0; k < 4; ++k)
+    for (const auto& at : samples[size_t(k)]) s.curves[size_t(k)].push_back(median(at));
+  return s;
+}
+
+double share(long part, long whole) { return whole > 0 ? double(part) / double(whole) : 0; }
+
+std::string placeKey(int p) { return p > kPlaces ? "out" : std::to_string(p); }
+
+std::string json(const Summary& s) {
+  std::ostringstream o;
+  o << "{\n  \"matches\": " << s.matches << ",\n  \"player\": \"" << s.mode << "\",\n  \"player_places\": {";
+  for (int p = 1; p <= kPlaces + 1; ++p) {
+    const auto it = s.places.find(placeKey(p));
+    o << (p > 1 ? ", " : "") << "\"" << placeKey(p) << "\": " << (it == s.places.end() ? 0 : it->second);
+  }
+  o << "},\n  \"knocked_out_before_half_time\": " << s.outBeforeHalfTime
+    << ",\n  \"knocked_out_before_half_time_rate\": " << share(s.outBeforeHalfTime, s.matches)
+    << ",\n  \"knocked_out_before_first_tap\": " << s.outBeforeFirstTap
+    << ",\n  \"player_knocked_out_by_farmer\": " << s.playerByFarmer << ",\n  \"knockouts\": " << s.knockOuts
+    << ",\n  \"farmer_share_of_knockouts\": " << share(s.farmerKnockOuts, s.knockOuts)
+    << ",\n  \"median_match_length_s\": " << s.medianLength
+    << ",\n  \"median_player_final\": " << s.medianFinal << ",\n  \"median_crowd\": {\n    \"seconds\": [";
+  for (int t = 0; t < kSamples; ++t) o << (t ? ", " : "") << (t + 1) * kCurveStep;
+  o << "]";
+  for (int k = 0; k < 4; ++k) {
+    o << ",\n    \"" << kCurveNames[k] << "\": [";
+    for (size_t t = 0; t < s.curves[size_t(k)].size(); ++t) o << (t ? ", " : "") << s.curves[size_t(k)][t];
+    o << "]";
+  }
+  o << "\n  }\n}\n";
+  return o.str();
+}
+
+std::string svg(const Summary& s) {
+  constexpr int kW = 960, kH = 440, kChartX = 60, kChartY = 60, kChartW = 460, kChartH = 300;
+  const char* colours[4] = {"#e0a000", "#909090", "#b06030", "#2a7de1"};
+  double top = 1;
+  for (const auto& c : s.curves)
+    for (double v : c) top = std::max(top, v);
+  std::ostringstream o;
+  o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kW << "\" height=\"" << kH
+    << "\" font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" "
+       "fill=\"white\"/>\n"
+    << "<text x=\"" << kChartX
+    << "\" y=\"22\" font-size=\"15\">Median crowd at each 10 s of the clock</text>\n"
+    << "<text x=\"" << kChartX << "\" y=\"40\">" << s.matches << " matches, player " << s.mode << "</text>\n"
+    << "<line x1=\"" << kChartX << "\" y1=\"" << kChartY + kChartH << "\" x2=\"" << kChartX + kChartW
+    << "\" y2=\"" << kChartY + kChartH << "\" stroke=\"black\"/>\n<line x1=\"" << kChartX << "\" y1=\""
+    << kChartY << "\" x2=\"" << kChartX << "\" y2=\"" << kChartY + kChartH << "\" stroke=\"black\"/>\n";
+  auto px = [&](int t) { return kChartX + kChartW * (t + 1) / kSamples; };
+  auto py = [&](double v) { return kChartY + kChartH - int(double(kChartH) * v / top); };
+  for (int t = 0; t < kSamples; t += 2)
+    o << "<text x=\"" << px(t) - 8 << "\" y=\"" << kChartY + kChartH + 16 << "\">" << (t + 1) * kCurveStep
+      << "s</text>\n";
+  for (int k = 0; k <= 4; ++k)
+    o << "<text x=\"" << kChartX - 8 << "\" y=\"" << py(top * k / 4) + 4 << "\" text-anchor=\"end\">"
+      << int(top * k / 4 + 0.5) << "</text>\n";
+  for (int k = 0; k < 4; ++k) {
+    o << "<polyline fill=\"none\" stroke-width=\"2.5\" stroke=\"" << colours[k] << "\" points=\"";
+    for (size_t t = 0; t < s.curves[size_t(k)].size(); ++t)
+      o << px(int(t)) << "," << py(s.curves[size_t(k)][t]) << " ";
+    o << "\"/>\n<text x=\"" << kChartX + 10 + 90 * k << "\" y=\"" << kH - 20 << "\" fill=\"" << colours[k]
+      << "\">&#9632; " << (k < 3 ? std::string("place ") + char('1' + k) : std::string("player"))
+      << "</text>\n";
+  }
+  constexpr int kBarsX = 610, kBarsW = 330;
+  long most = 1;
+  for (const auto& [place, n] : s.places) most = std::max(most, n);
+  o << "<text x=\"" << kBarsX << "\" y=\"22\" font-size=\"15\">Player's place at the end</text>\n";
+  for (int p = 1; p <= kPlaces + 1; ++p) {
+    const auto it = s.places.find(placeKey(p));
+    const long n = it == s.places.end() ? 0 : it->second;
+    const int h = int(double(kChartH) * double(n) / double(most));
+    const int x = kBarsX + (p - 1) * kBarsW / (kPlaces + 1);
+    o << "<rect x=\"" << x << "\" y=\"" << kChartY + kChartH - h << "\" width=\""
+      << kBarsW / (kPlaces + 1) - 4 << "\" height=\"" << h << "\" fill=\""
+      << (p > kPlaces ? "#c04040" : "#2a7de1") << "\"/>\n<text x=\"" << x << "\" y=\""
+      << kChartY + kChartH + 16 << "\">" << placeKey(p) << "</text>\n<text x=\"" << x << "\" y=\""
+      << kChartY + kChartH - h - 4 << "\" font-size=\"10\">" << n << "</text>\n";
+  }
+  o << "</svg>\n";
+  return o.str();
+}
+
+void printTable(const Summary& s) {
+  std::printf("balance: %ld matches, player %s\nplace    ", s.matches, s.mode.c_str());
+  for (int p = 1; p <= kPlaces + 1; ++p) std::printf("%6s", placeKey(p).c_str());
+  std::printf("\nmatches  ");
+  for (int p = 1; p <= kPlaces + 1; ++p) {
+    const auto it = s.places.find(placeKey(p));
+    std::printf("%6ld", it == s.places.end() ? 0 : it->second);
+  }
+  std::printf("\nknocked out before half time: %ld (%.1f%%), before the first tap: %ld\n",
+              s.outBeforeHalfTime, 100 * share(s.outBeforeHalfTime, s.matches), s.outBeforeFirstTap);
+  std::printf("farmers' share of knock-outs: %.1f%% of %ld; player knocked out by a farmer: %ld\n",
+              100 * share(s.farmerKnockOuts, s.knockOuts), s.knockOuts, s.playerByFarmer);
+  std::printf("median match length %.1f s, median final crowd of the player %.1f\nmedian crowd",
+              s.medianLength, s.medianFinal);
+  for (int t = 0; t < kSamples; ++t) std::printf("%6ds", (t + 1) * kCurveStep);
+  std::printf("\n");
+  for (int k = 0; k < 4; ++k) {
+    std::printf("  %-10s", kCurveNames[k]);
+    for (double v : s.curves[size_t(k)]) std::printf("%7.1f", v);
+    std::printf("\n");
+  }
+}
+
+bool writeFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  if (out.good()) return true;
+  std::fprintf(stderr, "farmcrowd balance: can't write %s\n", file.string().c_str());
+  return false;
+}
+
+std::string csv(const std::string& header, const std::vector<std::string>& rows) {
+  std::string text = header + "\n";
+  for (const std::string& r : rows) text += r + "\n";
+  return text;
+}
+
+bool readCsv(const std::filesystem::path& file, const std::string& header, std::vector<std::string>& rows) {
+  std::ifstream in(file);
+  std::string line;
+  if (!in || !std::getline(in, line) || line != header) {
+    std::fprintf(stderr, "farmcrowd balance: %s is not a balancing run's file\n", file.string().c_str());
+    return false;
+  }
+  while (std::getline(in, line))
+    if (!line.empty()) rows.push_back(line);
+  return true;
+}
+
+}  // namespace
+
+bool writeRun(const std::string& dir, const RunRows& rows) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const std::filesystem::path d(dir);
+  const Summary s = summarize(rows);
+  if (!writeFile(d / "matches.csv", csv(matchesHeader(), rows.matches)) ||
+      !writeFile(d / "curves.csv", csv(curvesHeader(), rows.curves)) ||
+      !writeFile(d / "summary.json", json(s)) || !writeFile(d / "summary.svg", svg(s)))
+    return false;
+  printTable(s);
+  return true;
+}
+
+bool readRun(const std::string& dir, RunRows& rows) {
+  const std::filesystem::path d(dir);
+  return readCsv(d / "matches.csv", matchesHeader(), rows.matches) &&
+         readCsv(d / "curves.csv", curvesHeader(), rows.curves);
+}
+
+}  // namespace app

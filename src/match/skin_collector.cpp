@@ -1,0 +1,1 @@
+#include "match/skin_collector.h"

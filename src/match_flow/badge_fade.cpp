@@ -1,0 +1,74 @@
+#include "match_flow/badge_fade.h"
+
+#include <algorithm>
+
+#include "platform/camera.h"
+#include "platform/drawables.h"
+#include "platform/world.h"
+
+namespace match_flow {
+
+namespace {
+
+std::vector<BadgeFade*>& all() {
+  static std::vector<BadgeFade*> badges;
+  return badges;
+}
+
+eng::Color* colourOf(eng::Renderer* r) {
+  if (auto* s = dynamic_cast<eng::SpriteRenderer*>(r)) return &s->color;
+  if (auto* t = dynamic_cast<eng::TextLabel*>(r)) return &t->color;
+  return nullptr;
+}
+
+void collect(eng::GameObject& o, std::vector<eng::Renderer*>& out) {
+  for (const auto& c : o.components())
+    if (auto* r = dynamic_cast<eng::Renderer*>(c.get()); r && colourOf(r)) out.push_back(r);
+  for (const eng::Ref& child : o.children()) collect(*child, out);
+}
+
+}  // namespace
+
+BadgeFade::BadgeFade() { all().push_back(this); }
+BadgeFade::BadgeFade(const BadgeFade& o) : Behaviour(o) { all().push_back(this); }
+BadgeFade::~BadgeFade() { std::erase(all(), this); }
+
+bool BadgeFade::covered() const {
+  const eng::World& w = world();
+  const eng::Camera* camera = w.mainCamera();
+  if (!camera) return false;
+  const eng::Vec3 eye = camera->gameObject().position();
+  const eng::Vec3 here = gameObject().position();
+  const auto mine = camera->worldToScreen(here, w.screenSize);
+  if (!mine) return false;
+  const float myDistance = glm::distance(eye, here);
+  for (const BadgeFade* other : all()) {
+    if (other == this || &other->world() != &w || !other->isActiveAndEnabled()) continue;
+    const eng::Vec3 there = other->gameObject().position();
+    const auto theirs = camera->worldToScreen(there, w.screenSize);
+    if (theirs && glm::distance(*mine, *theirs) < kCoverPixels && glm::distance(eye, there) < myDistance)
+      return true;
+  }
+  return false;
+}
+
+void BadgeFade::onAfterFrame() {
+  const float target = covered() ? kFaded : 1;
+  const float step = kFadeRate * world().time.unscaledDeltaTime;
+  fade = fade < target ? std::min(target, fade + step) : std::max(target, fade - step);
+  apply();
+}
+
+void BadgeFade::apply() {
+  std::vector<eng::Renderer*> renderers;
+  collect(gameObject(), renderers);
+  for (eng::Renderer* r : renderers) {
+    eng::Color& c = *colourOf(r);
+    Alpha& a = alphas_.try_emplace(r, Alpha{c.a, -1}).first->second;
+    if (c.a != a.written) a.own = c.a;
+    c.a = a.own * fade;
+    a.written = c.a;
+  }
+}
+
+}  // namespace match_flow

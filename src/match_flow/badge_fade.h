@@ -1,0 +1,42 @@
+#pragma once
+// Keeps crowd badges readable where crowds meet: a leader's counter box (its count, name and
+// symbol) fades while the box of a leader nearer the camera covers it on the screen, and comes
+// back once they part. The nearer badge always wins.
+#include <unordered_map>
+#include <vector>
+
+#include "platform/behaviour.h"
+
+namespace eng {
+class Renderer;
+}
+
+namespace match_flow {
+
+class BadgeFade : public eng::Behaviour {
+ public:
+  static constexpr float kCoverPixels = 70;  // badges closer than this on the screen cover each other
+  static constexpr float kFaded = 0.15f;     // alpha factor of a covered badge
+  static constexpr float kFadeRate = 6;      // factor change per second
+
+  BadgeFade();
+  BadgeFade(const BadgeFade& o);
+  ~BadgeFade() override;
+
+  float fade = 1;  // 1 shown, kFaded covered
+
+  void onAfterFrame() override;
+
+ private:
+  bool covered() const;
+  void apply();
+  // Alpha of each renderer of the box as its owner set it, and what this last wrote over it:
+  // a colour written by someone else since is taken as the new own alpha.
+  struct Alpha {
+    float own = 1;
+    float written = -1;
+  };
+  std::unordered_map<eng::Renderer*, Alpha> alphas_;
+};
+
+}  // namespace match_flow

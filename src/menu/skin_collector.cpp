@@ -1,1 +1,0 @@
-#include "menu/skin_collector.h"

@@ -1,0 +1,24 @@
+#pragma once
+// The web host loop: the game in the page's canvas through WebGL 2, one world frame per
+// animation frame of the browser, sound through Web Audio. The canvas is drawn at the device's
+// pixel ratio up to a cap, lowered while frames come slower than 30 a second. A hidden page
+// runs no frames and is silent; shown again, it goes on where it stopped.
+#include <functional>
+
+#include "platform/world.h"
+
+namespace web {
+
+struct BrowserOptions {
+  // The game view, in game pixels: the interface is laid out for this portrait shape, so a
+  // screen of another shape shows it whole with black bars on the free sides.
+  eng::Vec2 game{540, 960};
+  float maxPixelRatio = 2;
+  // A line for the console once a second of play and at each change of visibility.
+  std::function<void()> report;
+};
+
+// Starts the loop and returns; the loop runs for as long as the page.
+bool runBrowser(eng::World& world, BrowserOptions options);
+
+}  // namespace web

@@ -1,0 +1,81 @@
+#include "platform/web/browser_input.h"
+
+#include <cstring>
+
+namespace web {
+
+void BrowserInput::listen(const char* canvas) {
+  emscripten_set_touchstart_callback(canvas, this, true, onTouch);
+  emscripten_set_touchmove_callback(canvas, this, true, onTouch);
+  emscripten_set_touchend_callback(canvas, this, true, onTouch);
+  emscripten_set_touchcancel_callback(canvas, this, true, onTouch);
+  emscripten_set_mousedown_callback(canvas, this, true, onMouse);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onKey);
+}
+
+void BrowserInput::setMapping(eng::Vec2 css, eng::Vec2 game) {
+  css_ = css;
+  game_ = game;
+  view_ = render::letterbox(css, game);
+}
+
+EM_BOOL BrowserInput::onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
+  auto& self = *static_cast<BrowserInput*>(user);
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    const eng::Vec2 at(float(t.targetX), float(t.targetY));
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !self.finger_ && !self.in_.pointerHeld) {
+      self.press(at);
+      if (self.in_.pointerHeld) self.finger_ = t.identifier;
+    } else if (self.finger_ == t.identifier) {
+      if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        self.move(at);
+      } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+        self.finger_.reset();
+        self.in_.releasePointer();
+      }
+    }
+  }
+  return EM_FALSE;  // the page's own listener cancels what the browser would do with it
+}
+
+EM_BOOL BrowserInput::onMouse(int type, const EmscriptenMouseEvent* e, void* user) {
+  auto& self = *static_cast<BrowserInput*>(user);
+  if (self.finger_) return EM_FALSE;
+  const eng::Vec2 at(float(e->targetX), float(e->targetY));
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) {
+    self.press(at);
+    self.mouseHeld_ = self.in_.pointerHeld;
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && self.mouseHeld_) {
+    self.move(at);
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0 && self.mouseHeld_) {
+    self.mouseHeld_ = false;
+    self.in_.releasePointer();
+  }
+  return EM_TRUE;
+}
+
+EM_BOOL BrowserInput::onKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
+  auto& self = *static_cast<BrowserInput*>(user);
+  if (std::strcmp(e->key, "Escape") != 0 && std::strcmp(e->key, "GoBack") != 0) return EM_FALSE;
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN && !e->repeat) self.in_.pressKey(eng::Key::Back);
+  if (type == EMSCRIPTEN_EVENT_KEYUP) self.in_.releaseKey(eng::Key::Back);
+  return EM_TRUE;
+}
+
+void BrowserInput::press(eng::Vec2 cssPoint) {
+  const eng::Vec2 flipped(cssPoint.x, css_.y - cssPoint.y);
+  if (!view_.contains(flipped)) return;  // a press on the bars beside the view is no tap
+  in_.pressPointer(render::windowToGame(cssPoint, css_, view_, game_));
+}
+
+void BrowserInput::move(eng::Vec2 cssPoint) {
+  const eng::Vec2 p = render::windowToGame(cssPoint, css_, view_, game_);
+  in_.pointer = glm::clamp(p, eng::Vec2(0), game_);
+}
+
+}  // namespace web

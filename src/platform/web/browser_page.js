@@ -1,0 +1,130 @@
+// The page side of the web host: storage, fetch, the browser's language and pages, sound
+// through Web Audio, and what a phone page must do (first touch, visibility, no gestures).
+mergeInto(LibraryManager.library, {
+  $fcPage: {
+    audio: null,
+    node: null,
+    hidden: false,
+    firstTouchDone: false,
+    allocString: function (text) {
+      const size = lengthBytesUTF8(text) + 1;
+      const ptr = _malloc(size);
+      stringToUTF8(text, ptr, size);
+      return ptr;
+    },
+  },
+
+  // Every entry saved under the prefix, as one JSON object (numbers are ints, strings strings).
+  fc_store_load__deps: ['$fcPage', 'malloc'],
+  fc_store_load: function (prefixPtr) {
+    const prefix = UTF8ToString(prefixPtr);
+    const entries = {};
+    try {
+      for (let i = 0; i < localStorage.length; ++i) {
+        const name = localStorage.key(i);
+        if (name.startsWith(prefix)) entries[name.slice(prefix.length)] = JSON.parse(localStorage.getItem(name));
+      }
+    } catch (e) {
+      console.warn('farmcrowd: saved progress could not be read: ' + e);
+    }
+    return fcPage.allocString(JSON.stringify(entries));
+  },
+
+  // One entry, handed to the browser before the call returns: 1 once stored, 0 when refused.
+  fc_store_save: function (prefixPtr, keyPtr, jsonPtr) {
+    try {
+      localStorage.setItem(UTF8ToString(prefixPtr) + UTF8ToString(keyPtr), UTF8ToString(jsonPtr));
+      return 1;
+    } catch (e) {
+      console.warn('farmcrowd: progress could not be saved: ' + e);
+      return 0;
+    }
+  },
+
+  fc_http_get: function (id, urlPtr, timeoutMs) {
+    const url = UTF8ToString(urlPtr);
+    const abort = new AbortController();
+    const timer = setTimeout(() => abort.abort(), timeoutMs);
+    const done = (status, body, error) => {
+      clearTimeout(timer);
+      const b = fcPage.allocString(body), e = fcPage.allocString(error);
+      _fc_http_done(id, status, b, e);
+      _free(b);
+      _free(e);
+    };
+    // A page may read only its own site's answers (or those that allow it); asking another
+    // site without CORS keeps the console free of refusals, and its answer stays unread.
+    const own = new URL(url, location.href).origin === location.origin;
+    fetch(url, {signal: abort.signal, cache: 'no-store', mode: own ? 'same-origin' : 'no-cors'})
+      .then((r) => r.type === 'opaque' ? done(0, '', 'the answer of another site is not readable in a browser')
+                                       : r.text().then((t) => done(r.status, t, '')))
+      .catch((e) => done(0, '', abort.signal.aborted ? 'timed out' : String(e)));
+  },
+  fc_http_get__deps: ['$fcPage', 'free'],
+
+  fc_open_url: function (urlPtr) {
+    window.open(UTF8ToString(urlPtr), '_blank', 'noopener');
+  },
+
+  fc_language__deps: ['$fcPage', 'malloc'],
+  fc_language: function () {
+    return fcPage.allocString(navigator.language || 'en');
+  },
+
+  // Sound: a processor node pulls stereo frames from the mixer. Browsers start audio only
+  // from a user gesture, so the context is made (or resumed) on the first touch.
+  fc_audio_start__deps: ['$fcPage'],
+  fc_audio_start: function () {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    const unlock = () => {
+      if (!fcPage.audio) {
+        fcPage.audio = new Context();
+        const node = fcPage.audio.createScriptProcessor(2048, 0, 2);
+        const rate = fcPage.audio.sampleRate;
+        node.onaudioprocess = (e) => {
+          const left = e.outputBuffer.getChannelData(0), right = e.outputBuffer.getChannelData(1);
+          const ptr = _fc_audio_render(left.length, rate) >> 2;
+          const mixed = HEAPF32;
+          for (let i = 0; i < left.length; ++i) {
+            left[i] = mixed[ptr + 2 * i];
+            right[i] = mixed[ptr + 2 * i + 1];
+          }
+        };
+        node.connect(fcPage.audio.destination);
+        fcPage.node = node;
+      }
+      if (!fcPage.hidden) fcPage.audio.resume();
+    };
+    for (const kind of ['touchend', 'mouseup', 'keydown']) window.addEventListener(kind, unlock, true);
+  },
+
+  // Phone page behaviour: fullscreen on the first tap where allowed, pause and silence while
+  // hidden, persistent storage asked for once.
+  fc_page_start__deps: ['$fcPage'],
+  fc_page_start: function () {
+    const first = () => {
+      if (fcPage.firstTouchDone) return;
+      fcPage.firstTouchDone = true;
+      const root = document.documentElement;
+      if (root.requestFullscreen && !document.fullscreenElement)
+        root.requestFullscreen({navigationUI: 'hide'})
+          .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('portrait'))
+          .catch(() => {});
+    };
+    window.addEventListener('touchend', first, true);
+    document.addEventListener('visibilitychange', () => {
+      fcPage.hidden = document.visibilityState === 'hidden';
+      if (fcPage.audio) fcPage.hidden ? fcPage.audio.suspend() : fcPage.audio.resume();
+      _fc_page_visibility(fcPage.hidden ? 0 : 1);
+    });
+    // No scrolling, zooming, pull-to-refresh or mouse events made up from touches. A touch
+    // the browser already scrolls with can't be cancelled, and trying would be an error.
+    for (const kind of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick'])
+      document.addEventListener(kind, (e) => { if (e.cancelable) e.preventDefault(); }, {passive: false});
+    document.addEventListener('contextmenu', (e) => e.preventDefault());
+    if (navigator.storage && navigator.storage.persist)
+      navigator.storage.persist().then((granted) => console.log('farmcrowd: persistent storage ' +
+                                                                (granted ? 'granted' : 'not granted')));
+  },
+});

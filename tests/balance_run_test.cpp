@@ -1,0 +1,96 @@
+// Balancing runs through the game binary: the same matches.csv whatever the number of worker
+// processes and however the run is sharded and merged; the summary files and the table.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+  int status;
+  std::string out;
+};
+
+RunResult balance(const std::string& args) {
+  const std::string cmd = std::string(FARMCROWD_BINARY) + " balance " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  return {WEXITSTATUS(pclose(p)), out};
+}
+
+std::string slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class BalanceRun : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("farmcrowd-balance-" + std::to_string(getpid()));
+  void SetUp() override { fs::remove_all(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string out(const char* name) { return (dir / name).string(); }
+};
+
+// A short wait: the idle player's crowd of one meets the bots soon, so the matches stay short.
+constexpr const char* kRun = "--matches 4 --seed 11 --player idle --wait 1 ";
+
+TEST_F(BalanceRun, SameRowsForOneOrEightJobsAndForTwoShardsMerged) {
+  const RunResult one = balance(std::string(kRun) + "--jobs 1 --out " + out("one"));
+  ASSERT_EQ(one.status, 0) << one.out;
+  ASSERT_EQ(balance(std::string(kRun) + "--jobs 8 --out " + out("eight")).status, 0);
+  ASSERT_EQ(balance(std::string(kRun) + "--jobs 2 --shard 0/2 --out " + out("a")).status, 0);
+  ASSERT_EQ(balance(std::string(kRun) + "--jobs 1 --shard 1/2 --out " + out("b")).status, 0);
+  const RunResult merged = balance("merge " + out("a") + " " + out("b") + " --out " + out("merged"));
+  ASSERT_EQ(merged.status, 0) << merged.out;
+
+  const std::string rows = slurp(dir / "one" / "matches.csv");
+  EXPECT_EQ(slurp(dir / "eight" / "matches.csv"), rows);
+  EXPECT_EQ(slurp(dir / "merged" / "matches.csv"), rows);
+  EXPECT_NE(slurp(dir / "a" / "matches.csv"), rows) << "a shard holds only its own matches";
+  EXPECT_EQ(slurp(dir / "merged" / "summary.json"), slurp(dir / "one" / "summary.json"));
+
+  std::istringstream lines(rows);
+  std::string header, line;
+  std::getline(lines, header);
+  for (const char* column : {"player_place", "first_tap_s", "knocked_out_s", "knocked_out_by"})
+    EXPECT_NE(header.find(column), std::string::npos) << column;
+  int matches = 0;
+  while (std::getline(lines, line)) {
+    EXPECT_EQ(line.rfind(std::to_string(11 + matches) + ",idle,", 0), 0u)
+        << "match i uses seed S + i: " << line;
+    ++matches;
+  }
+  EXPECT_EQ(matches, 4);
+  EXPECT_NE(one.out.find("balance: 4/4 matches"), std::string::npos) << "the progress line";
+  EXPECT_NE(one.out.find("knocked out before half time"), std::string::npos) << "the table";
+  EXPECT_NE(one.out.find("matches/s"), std::string::npos);
+  EXPECT_NE(slurp(dir / "one" / "summary.svg").find("<svg"), std::string::npos);
+  EXPECT_NE(slurp(dir / "one" / "summary.json").find("\"knocked_out_before_first_tap\": 0"),
+            std::string::npos);
+}
+
+TEST_F(BalanceRun, BadArgumentsAreRefusedClearly) {
+  for (const char* args : {"--matches 0 --out x", "--matches 3x --out x", "--shard 2/2 --out x",
+                           "--player lazy --out x", "--matches 2", "merge --out x"}) {
+    const RunResult r = balance(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.out.find("farmcrowd balance: "), std::string::npos) << args << "\n" << r.out;
+  }
+  const RunResult r = balance("merge " + out("missing") + " --out " + out("m"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("not a balancing run's file"), std::string::npos) << r.out;
+}
+
+}  // namespace

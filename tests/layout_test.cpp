@@ -1,0 +1,200 @@
+// Every screen of the game keeps its layout, in Chinese and in English: every menu page and
+// pop-up, and the match from the tutorial to the end panel. What a screen draws is read from
+// its draw items, as the screenshot's JSON lists them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/menu_scene.h"
+#include "layout_check.h"
+#include "menu/menu_fixture.h"
+#include "menu/menu_values.h"
+#include "menu/text_contrast.h"
+#include "platform/input_script.h"
+
+namespace {
+
+const std::vector<std::string> kMenuPanels = {
+    "rewardCrowdUp", "NoEnoughTip", "Tip",  "8.RateGame", "buyPlane", "b_a1", "b_a2",
+    "b_a3",          "b_a4",        "b_a5", "b_a6",       "b_a7",     "b_a8", "b_a9"};
+const std::vector<std::string> kMatchPanels = {"halfTimerGobj", "tapToContinue", "rewardCrowdGame",
+                                               "ExtraTime",     "EndLevel",      "Tip"};
+
+// A CJK ideograph in UTF-8 starts with a lead byte from 0xE3 to 0xE9.
+bool hasChinese(const std::string& s) {
+  for (unsigned char c : s)
+    if (c >= 0xE3 && c <= 0xE9) return true;
+  return false;
+}
+
+// Chinese left on an interface label of an English screen, nicknames apart.
+std::vector<std::string> untranslated(const eng::World& w, render::TextLayoutCache& text) {
+  std::vector<std::string> out;
+  for (const render::DrawItem& i : render::listDrawItems(w, text))
+    if (layout::interfaceLabel(i) && i.object->name() != "PlayerName" && i.object->name() != "name" &&
+        hasChinese(i.text))
+      out.push_back(i.object->name() + " \"" + i.text + "\"");
+  return out;
+}
+
+class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  layout::Checker check;
+  void expectClean(const std::string& state) {
+    const auto problems = check.problems(w, kMenuPanels);
+    EXPECT_TRUE(problems.empty()) << state << ":\n" << ::testing::PrintToString(problems);
+    if (device.language == "English") {
+      EXPECT_EQ(untranslated(w, check.text), std::vector<std::string>{}) << state;
+    }
+  }
+  // Every text on these tiles, or on the lock over one, reads at 4.5 : 1 or better.
+  void expectReadable(const std::vector<std::string>& tiles) {
+    for (const std::string& name : tiles) {
+      eng::GameObject* tile = &must(name);
+      for (const eng::Ref& child : tile->children())
+        if (child->name() == "b_a" + name.substr(4) && child->activeInHierarchy()) tile = child.get();
+      const eng::Color shown = menu::shownColour(*tile, content::menu_colours::kPage);
+      for (const eng::Ref& child : tile->children())
+        if (auto* label = child->get<eng::TextLabel>(); label && !label->text.empty()) {
+          EXPECT_GE(menu::contrastRatio(label->color, shown), menu::kReadableContrast)
+              << name << "/" << child->name() << " \"" << label->text << "\"";
+        }
+    }
+  }
+};
+
+TEST_P(MenuLayout, EveryPageAndPopUpKeepsItsLayout) {
+  device.language = GetParam();
+  openMenu();
+  expectClean("first visit");
+  openMenu();
+  expectClean("play page");
+  for (const char* tab : {"b_shopmode", "b_upgrademode", "b_skinmode", "b_playmode", "b_achiv", "b_info"}) {
+    press(tab);
+    expectClean(tab);
+  }
+  tap("b_rateus");
+  run(0.5f);
+  ASSERT_EQ(must("8.RateGame").localPosition(), eng::Vec3(0));
+  expectClean("rating prompt");
+  press("b_norate");
+
+  press("b_skinmode");
+  press("b_right");  // a skin not owned: the buy panel in front of the select button
+  expectClean("skin buy panel");
+
+  setStore("gold", 0);
+  press("b_upgrademode");
+  press("b_speed");
+  ASSERT_TRUE(must("NoEnoughTip").activeSelf());
+  expectClean("not enough coins");
+  menu().CloseCoinEnough();
+
+  videosReady(false);
+  press("b_playmode");
+  press("b_video");
+  run(0.4f);
+  expectClean("no-video tip");
+  run(2);
+
+  press("b_play");
+  run(0.5f);
+  expectClean("starting-crowd offer");
+  press("b_crowd");
+  run(0.4f);
+  expectClean("no-video tip over the offer");
+}
+
+TEST_P(MenuLayout, CalendarAndAchievementsInEveryState) {
+  device.language = GetParam();
+  returningPlayer();
+  setStore("weeklyStart", 1);
+  setStore("weekDay", 3);
+  setStore("maxPet", 60);  // three ready, one of them collected, the rest locked
+  setStore("achi1", 1);
+  device.day = 9;
+  openMenu();
+  ASSERT_EQ(cameraX(), menu::kPageWeekly);
+  run(0.1f);
+  expectClean("calendar");
+  expectReadable({"b_day1", "b_day2", "b_day3", "b_day4", "b_day7"});  // claimed, today, to come
+  press("b_achiv");
+  press("b_ach2");  // collected now: the tile turns green
+  expectClean("achievements");
+  expectReadable({"tile1", "tile2", "tile3", "tile4"});  // collected before, now, ready, locked
+}
+
+TEST(TextContrast, RatiosAreWcags) {
+  EXPECT_NEAR(menu::contrastRatio(eng::Color(1), eng::Color(0, 0, 0, 1)), 21, 1e-3);
+  EXPECT_NEAR(menu::contrastRatio(eng::Color(0.4667f, 0.4667f, 0.4667f, 1), eng::Color(1)), 4.48f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLayout, ::testing::Values("Chinese", "English"));
+
+// A match with a crowd big enough to see the whole clock, played through every panel.
+class MatchLayout : public ::testing::TestWithParam<const char*> {
+ protected:
+  eng::World w;
+  eng::FakeDevice device;
+  layout::Checker check;
+
+  MatchLayout() {
+    sdktest::resetProcessState();
+    Umbrix::AppConfig::SDK_ON = false;  // videos pay at once
+    device.language = GetParam();
+    w.setDevice(&device);
+    w.random.setSeed(7);
+    w.settings().setInt("firstStart", 1);
+    w.settings().setInt("skill2", 40);
+    content::registerScenes(w);
+    w.loadScene("game");
+    w.frame(0);
+  }
+  ~MatchLayout() override { sdktest::resetProcessState(); }
+
+  void expectClean(const std::string& state, const char* panel) {
+    if (panel) {
+      ASSERT_TRUE(w.find(panel)) << state << ": no " << panel;
+    }
+    const auto problems = check.problems(w, kMatchPanels);
+    EXPECT_TRUE(problems.empty()) << state << ":\n" << ::testing::PrintToString(problems);
+    if (device.language == "English") {
+      EXPECT_EQ(untranslated(w, check.text), std::vector<std::string>{}) << state;
+    }
+  }
+};
+
+TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
+  std::string lines = "1.0 tap 270 600\n62 tap 270 600\n63 tap b_nocrowd\n125 tap b_nothx\n";
+  const char* sides[] = {"1 0", "0 1", "-1 0", "0 -1"};
+  for (int k = 0; k < 64; ++k)
+    lines += std::to_string(0.5f + 2.0f * float(k)) + " joystick " + sides[k % 4] + "\n";
+  std::string error;
+  auto script = eng::InputScript::parse(lines, error);
+  ASSERT_TRUE(script) << error;
+  const std::pair<float, const char*> checks[] = {
+      {0.5f, "tutorial"},         {30, nullptr},      {58, "halfTimerGobj"}, {61.8f, "tapToContinue"},
+      {62.6f, "rewardCrowdGame"}, {124, "ExtraTime"}, {126.5f, "EndLevel"},
+  };
+  for (const auto& [at, panel] : checks) {
+    while (w.time.unscaledTime < at) {
+      script->apply(w, w.time.unscaledTime + menu_test::kFrame);
+      w.frame(menu_test::kFrame);
+    }
+    expectClean(std::to_string(at) + " s", panel);
+    if (panel && std::string(panel) == "rewardCrowdGame") {
+      EXPECT_FALSE(w.find("t_tap")) << "answered with its buttons";
+    }
+  }
+  // Once the match is over nothing steers: no joystick, no arrows.
+  EXPECT_FALSE(w.find("Joystick"));
+  for (const render::DrawItem& i : render::listDrawItems(w, check.text)) {
+    EXPECT_STRNE(i.kind, "circle");
+    EXPECT_NE(i.object->name(), "sprite") << "an arrow still shows";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MatchLayout, ::testing::Values("Chinese", "English"));
+
+}  // namespace
