@@ -16,6 +16,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/settings_store.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int kKeys = 500;  // writes cycle through this many keys; the value is the write's number
 
 struct Row {
+  explicit Row(std::string caseName) : name(std::move(caseName)) {}
   std::string name;
   int runs = 0;
   long acknowledged = 0;  // writes the store reported saved
