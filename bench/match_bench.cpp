@@ -80,8 +80,8 @@ void FullMatch(benchmark::State& state) {
 BENCHMARK(FullMatch)->Unit(benchmark::kSecond)->Iterations(3);
 
 // Matches in a row in one world, each back to the menu, with the SDK layer on (1: the desktop's
-// Android host answers) or off (0). The heap after the tenth match, and its growth per match
-// from there to the last.
+// Android host answers) or off (0). The heap half way, and its growth per match over the second
+// half.
 void MatchesInARow(benchmark::State& state) {
   const int matches = int(state.range(0));
   for (auto _ : state) {
@@ -89,16 +89,16 @@ void MatchesInARow(benchmark::State& state) {
     const auto host = sdk::installDesktopHost(w, state.range(1) == 0);
     w.random.setSeed(1);
     content::registerScenes(w);
-    size_t afterTen = 0;
+    size_t halfWay = 0;
     for (int i = 1; i <= matches; ++i) {
       playToEndPanel(w);
       if (match_flow::MainSystem* m = controller(w)) m->PressButton("b_toMainMenu");
       for (int f = 0; f < 10; ++f) w.frame(kFrame);
-      if (i == 10) afterTen = mallinfo2().uordblks;
+      if (i == matches / 2) halfWay = mallinfo2().uordblks;
     }
-    state.counters["heap_after_10_kb"] = double(afterTen) / 1024;
+    state.counters["heap_half_way_kb"] = double(halfWay) / 1024;
     state.counters["growth_per_match_bytes"] =
-        (double(mallinfo2().uordblks) - double(afterTen)) / (matches - 10);
+        (double(mallinfo2().uordblks) - double(halfWay)) / double(matches - matches / 2);
   }
 }
 BENCHMARK(MatchesInARow)->Args({300, 1})->Args({300, 0})->Unit(benchmark::kSecond)->Iterations(1);

@@ -8,8 +8,9 @@
 
 namespace eng {
 
-// Far more than one match or one test makes.
-inline constexpr size_t kRecentRecords = 4096;
+// Far more than one match or one test makes (a match plays a dozen sounds and asks the host a
+// few dozen times).
+inline constexpr size_t kRecentRecords = 1024;
 
 template <typename T>
 void keepRecent(std::vector<T>& records, T record, size_t limit = kRecentRecords) {
