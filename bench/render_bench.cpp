@@ -7,9 +7,8 @@
 
 #include <cmath>
 
+#include "bench_window.h"
 #include "platform/camera.h"
-#include "platform/desktop/window.h"
-#include "platform/gl/gl_renderer.h"
 #include "platform/world.h"
 
 namespace {
@@ -100,18 +99,10 @@ void DrawList(benchmark::State& state) {
 BENCHMARK(DrawList)->Unit(benchmark::kMillisecond);
 
 void GlFrame(benchmark::State& state) {
-  desktop::Window window;
-  std::string error;
-  if (!window.open("render bench", 540, 960, false, error)) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
-  SDL_GL_SetSwapInterval(0);
-  render::GlRenderer renderer;
-  if (!renderer.init(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  BenchWindow gl;
+  if (!gl.open(state, "render bench", 540, 960)) return;
+  desktop::Window& window = gl.window;
+  render::GlRenderer& renderer = gl.renderer;
   renderer.shadowDistance() = kShadowDistance;
   Scene scene;
   render::RenderStats stats;

@@ -66,18 +66,53 @@ auto image() {
   return i;
 }
 
-TEST_F(DrawListTest, ObjectsSharingMeshAndMaterialsBecomeOneBatchPerSlot) {
-  for (int i = 0; i < 300; ++i) meshAt(Vec3(float(i % 20) - 10, float(i / 20) - 7, 40), {red, blue});
+TEST_F(DrawListTest, ObjectsOfOneMeshInAnyMaterialsBecomeOneBatch) {
+  // Two slots of 25 triangles each: 300 of them are more than the baker takes.
+  const auto base = mesh;
+  mesh = std::make_shared<eng::Mesh>(*base);
+  mesh->indices.clear();
+  for (int slot = 0; slot < 2; ++slot)
+    for (int copy = 0; copy < 25; ++copy)
+      mesh->indices.insert(mesh->indices.end(), base->indices.begin() + slot * 3,
+                           base->indices.begin() + slot * 3 + 3);
+  mesh->submeshes = {{0, 75}, {75, 75}};
+  constexpr int kMany = 300;
+  for (int i = 0; i < kMany; ++i) meshAt(Vec3(float(i % 20) - 10, float(i / 20) - 7, 40), {red, blue});
   meshAt(Vec3(0, 0, 5), {blue});  // second slot missing: drawn in white
   build();
-  ASSERT_EQ(list.opaque.size(), 4u);  // red slot 0, blue slot 1, blue slot 0, white slot 1
-  EXPECT_EQ(list.opaque[0].models.size(), 300u);
-  EXPECT_EQ(list.opaque[0].what.material, red.get());
-  EXPECT_EQ(list.opaque[1].models.size(), 300u);
-  EXPECT_EQ(list.opaque[3].what.material->name, "white");
-  EXPECT_EQ(list.instances, 602);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  const render::MeshBatch& b = list.opaque[0];
+  ASSERT_EQ(b.instances.size(), size_t(kMany + 1));
+  EXPECT_EQ(b.instances[0].colors[0], red->color);
+  EXPECT_EQ(b.instances[0].colors[1], blue->color);
+  EXPECT_EQ(b.instances[0].colors[2], render::kHiddenSlot);  // the mesh has two slots
+  EXPECT_EQ(b.instances[kMany].colors[0], blue->color);
+  EXPECT_EQ(b.instances[kMany].colors[1], eng::Color(1));
+  EXPECT_EQ(list.instances, 2 * (kMany + 1));
   ASSERT_EQ(list.shadowCasters.size(), 1u);  // the shadow pass draws whole meshes, slots together
-  EXPECT_EQ(list.shadowCasters[0].models.size(), 301u);
+  EXPECT_EQ(list.shadowCasters[0].models.size(), size_t(kMany + 1));
+  EXPECT_TRUE(list.baked.empty());
+  EXPECT_EQ(list.draws(), 2);
+}
+
+TEST_F(DrawListTest, MeshesWithFewInstancesAreBakedIntoOneDrawOpenOnesBothWaysRound) {
+  meshAt(Vec3(0, 0, 5), {red, blue});
+  meshAt(Vec3(1, 0, 5), {red, std::make_shared<eng::Material>(eng::Material{"lamp", {1, 1, 0, 1}, 1})});
+  build();
+  EXPECT_TRUE(list.opaque.empty());
+  EXPECT_TRUE(list.shadowCasters.empty());
+  // Two objects of two open triangles, each drawn both ways round in colour; shadows are drawn
+  // without culling, so once.
+  ASSERT_EQ(list.bakedShadowFirst, 2u * 2 * 2 * 3);
+  ASSERT_EQ(list.baked.size(), list.bakedShadowFirst + 2 * 2 * 3);
+  EXPECT_EQ(list.bakedSlots, 4);
+  const render::GpuVertex& first = list.baked[0];
+  EXPECT_EQ(first.position, Vec3(-0.5f, 0, 5));  // in the world
+  EXPECT_EQ(first.color, red->color);
+  EXPECT_EQ(list.baked[6].color, blue->color);                // the second slot's triangle
+  EXPECT_EQ(list.baked[18].emission, 1);                      // the lamp glows
+  EXPECT_EQ(list.baked[1].position, list.baked[5].position);  // the same triangle the other way round
+  EXPECT_EQ(list.draws(), 2);                                 // one colour draw, one shadow draw
 }
 
 TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {
@@ -87,15 +122,32 @@ TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {
   meshAt(Vec3(1, 0, 5), {red})->setEnabled(false);
   meshAt(Vec3(2, 0, 5), {red})->gameObject().setActive(false);
   build();
-  ASSERT_EQ(list.opaque.size(), 2u);
-  EXPECT_EQ(list.opaque[0].models.size(), 1u);
+  EXPECT_EQ(list.bakedSlots, 2);                 // its slots: red and the missing one in white
+  EXPECT_EQ(list.bakedShadowFirst, 2u * 2 * 3);  // one object of two open triangles
+}
+
+TEST_F(DrawListTest, CastersWhoseShadowCannotReachTheViewAreLeftOut) {
+  world.create("sun")->setEulerAngles(Vec3(90, 0, 0));  // straight down
+  world.find("sun")->add<eng::Light>();
+  meshAt(Vec3(0, 0, 5), {red});   // in view: a receiver down to y = 0
+  meshAt(Vec3(0, 12, 8), {red});  // above the view, its shadow falls into it
+  meshAt(Vec3(12, 0, 5), {red});  // beside the view, its shadow stays beside it
+  builder.shadowDistance = 60;
+  build();
+  ASSERT_EQ(list.shadowCasters.size(), 0u);                          // baked: few instances
+  EXPECT_EQ(list.baked.size() - list.bakedShadowFirst, 2u * 2 * 3);  // two casters
+  for (size_t i = list.bakedShadowFirst; i < list.baked.size(); ++i) EXPECT_LT(list.baked[i].position.x, 1);
 }
 
 TEST_F(DrawListTest, TransparentItemsGoByOrderThenFarToNearAndNeighboursMerge) {
   auto picture = image();
   auto* nearLow = spriteAt(Vec3(0, 0, 2), 0, picture);
   auto* farLow = spriteAt(Vec3(0, 0, 8), 0, picture);
-  auto* nearHigh = spriteAt(Vec3(0, 0, 1), 5, image());
+  spriteAt(Vec3(0, 0, 1), 5, image());  // another picture, on the same sprite page
+  auto large = std::make_shared<eng::Image>();
+  large->width = large->height = render::SpriteAtlas::kLargest + 1;
+  large->rgba.assign(size_t(large->width * large->height) * 4, 255);
+  spriteAt(Vec3(0, 0, 0.5f), 6, large);  // too large for the page: its own texture
   auto* glass =
       meshAt(Vec3(0, 0, 4), {std::make_shared<eng::Material>(eng::Material{"glass", {1, 1, 1, 0.5f}})});
   glass->materials.push_back(red);  // its second slot is opaque
@@ -103,16 +155,23 @@ TEST_F(DrawListTest, TransparentItemsGoByOrderThenFarToNearAndNeighboursMerge) {
   ASSERT_EQ(list.sorted.size(), 4u);
   EXPECT_FALSE(list.sorted[0].isMesh);  // far sprite at order 0
   EXPECT_TRUE(list.sorted[1].isMesh);   // the glass between the two sprites
-  EXPECT_EQ(list.sorted[2].image, picture);
-  EXPECT_EQ(list.sorted[3].image.get(), nearHigh->sprite.get());
-  EXPECT_EQ(list.opaque.size(), 1u);
-  // Without the glass in between, the two sprites of one picture are one draw.
+  EXPECT_EQ(list.sorted[1].instance.colors[0].a, 0.5f);
+  EXPECT_EQ(list.sorted[1].instance.colors[1], render::kHiddenSlot);  // drawn with the opaque ones
+  EXPECT_EQ(list.sorted[2].count, 2u);  // the near sprite and the one above it, both on the page
+  EXPECT_EQ(list.sorted[2].image, nullptr);
+  EXPECT_EQ(list.sorted[3].image, large);
+  EXPECT_EQ(list.bakedSlots, 1);
+  // Without the glass in between, the page's sprites are one draw.
   glass->setEnabled(false);
   build();
   ASSERT_EQ(list.sorted.size(), 2u);
-  EXPECT_EQ(list.sorted[0].count, 2u);
+  EXPECT_EQ(list.sorted[0].count, 3u);
   EXPECT_EQ(list.sortedQuads[list.sorted[0].first].model[3].z, farLow->gameObject().position().z);
   EXPECT_EQ(list.sortedQuads[list.sorted[0].first + 1].model[3].z, nearLow->gameObject().position().z);
+  // Page pictures sample their own cell.
+  const eng::Vec4 uv = list.sortedQuads[list.sorted[0].first].uv;
+  EXPECT_GT(uv.z, uv.x);
+  EXPECT_LT(uv.z - uv.x, 0.01f);
 }
 
 // A page label of a high order behind a pop-up of order 0: the pop-up's layer draws whole over
@@ -140,9 +199,9 @@ TEST_F(DrawListTest, LayersDrawWholeOverWhatLiesBeneathThem) {
   EXPECT_EQ(items[0].layer, 0u);
   EXPECT_LT(items[1].layer, items[3].layer);
   EXPECT_TRUE(items[1].sorted);
-  // Neighbours of one picture still merge, in layer order: page, backdrop, caption in one draw.
-  ASSERT_EQ(list.sorted.size(), 2u);
-  EXPECT_EQ(list.sorted[0].count, 3u);
+  // Pictures share one sprite page, so the layers still merge into one draw, in layer order.
+  ASSERT_EQ(list.sorted.size(), 1u);
+  EXPECT_EQ(list.sorted[0].count, 4u);
   // The rect is the sprite's square on the screen, origin top left.
   EXPECT_LT(items[0].rect.x, items[0].rect.z);
   EXPECT_LT(items[0].rect.y, items[0].rect.w);
@@ -156,7 +215,7 @@ TEST_F(DrawListTest, SpritesWithoutPictureOrFillDrawNothing) {
   half->fillAmount = 0.5f;
   build();
   ASSERT_EQ(list.sortedQuads.size(), 1u);
-  EXPECT_EQ(list.sortedQuads[0].fill, eng::Vec4(3, 0.5f, 0, 0));
+  EXPECT_EQ(list.sortedQuads[0].fill, eng::Vec4(3, 0.5f, float(render::QuadKind::Picture), 0));
 }
 
 TEST_F(DrawListTest, LabelsSlidersAndBurstsAddTheirQuads) {

@@ -34,7 +34,7 @@ TEST(RenderGlEs, ShowcaseDrawsOnAnEsContextAsListed) {
     render::DrawListBuilder builder(text);
     render::DrawList list;
     builder.build(world, *world.mainCamera(), list);
-    EXPECT_EQ(stats.drawCalls, int(list.shadowCasters.size() + list.opaque.size() + list.sorted.size()));
+    EXPECT_EQ(stats.drawCalls, list.draws());
     EXPECT_EQ(stats.instances, list.instances);
     EXPECT_EQ(stats.labels, 6);
 

@@ -64,8 +64,7 @@ Expected expectedShowcase() {
   auto onScreen = [&](float x, float y) {
     return *world.mainCamera()->worldToScreen(eng::Vec3(timer * eng::Vec4(x, y, 0, 1)), world.screenSize);
   };
-  return {int(list.shadowCasters.size() + list.opaque.size() + list.sorted.size()), list.instances,
-          list.labels, onScreen(0.04f, 0.04f), onScreen(-0.04f, 0.04f)};
+  return {list.draws(), list.instances, list.labels, onScreen(0.04f, 0.04f), onScreen(-0.04f, 0.04f)};
 }
 
 TEST(RenderScreenshot, ShowcaseDrawsTheWholeSceneInAFewInstancedCalls) {

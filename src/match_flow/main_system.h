@@ -4,6 +4,7 @@
 // in-match buttons. The boost pickups it spawns come from the `MatchAssets` on its object.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 

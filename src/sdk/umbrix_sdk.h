@@ -113,7 +113,7 @@ class UmbrixSdk : public eng::Behaviour {
   static inline std::atomic<uint64_t> _instance{0};  // packed handle of the facade's object
   static inline std::mutex _lock;
 
-  const SdkPreference* _sdkPreference = nullptr;  // editor record; never filled at run time
+  [[maybe_unused]] const SdkPreference* _sdkPreference = nullptr;  // editor record; never filled at run time
   Action _videoSuccessHandle;
   Action _videoFailHandle;
   std::unique_ptr<IGoolgeSdk> _goolgeSdk;

@@ -13,8 +13,10 @@ namespace render {
 namespace {
 
 constexpr GLint kShadowUnit = 1;
+constexpr GLint kGlyphUnit = 2;
 constexpr GLsizei kQuadStride = GLsizei(sizeof(QuadInstance));
 constexpr GLsizei kModelStride = GLsizei(sizeof(eng::Mat4));
+constexpr GLsizei kInstanceStride = GLsizei(sizeof(MeshInstance));
 
 void setViewport(const ViewRect& r) {
   glViewport(GLint(r.origin.x), GLint(r.origin.y), GLsizei(r.size.x), GLsizei(r.size.y));
@@ -37,10 +39,12 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(mesh_.id);
   glDeleteProgram(depthProgram_);
   glDeleteProgram(quad_.id);
-  glDeleteVertexArrays(1, &quadVao_);
-  const GLuint buffers[] = {quadCorners_, quadInstances_, meshInstances_};
-  glDeleteBuffers(3, buffers);
-  glDeleteTextures(1, &atlasTexture_);
+  const GLuint arrays[] = {quadVao_, bakedVao_};
+  glDeleteVertexArrays(2, arrays);
+  const GLuint buffers[] = {quadCorners_, quadInstances_, meshInstances_, shadowModels_, bakedVertices_};
+  glDeleteBuffers(5, buffers);
+  const GLuint textures[] = {atlasTexture_, spriteTexture_};
+  glDeleteTextures(2, textures);
 }
 
 bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::string& fontFile) {
@@ -53,8 +57,7 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
   auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
   mesh_.viewProjection = at(mesh_.id, "u_viewProjection");
   mesh_.shadowViewProjection = at(mesh_.id, "u_shadowViewProjection");
-  mesh_.material = at(mesh_.id, "u_material");
-  mesh_.emission = at(mesh_.id, "u_emission");
+  mesh_.firstSlot = at(mesh_.id, "u_firstSlot");
   mesh_.lightDirection = at(mesh_.id, "u_lightDirection");
   mesh_.lightColor = at(mesh_.id, "u_lightColor");
   mesh_.ambient = at(mesh_.id, "u_ambient");
@@ -63,7 +66,7 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
   depthViewProjection_ = at(depthProgram_, "u_viewProjection");
   quad_.viewProjection = at(quad_.id, "u_viewProjection");
   quad_.texture = at(quad_.id, "u_texture");
-  quad_.mode = at(quad_.id, "u_mode");
+  quad_.glyphs = at(quad_.id, "u_glyphs");
 
   if (!shadowMap_.create(DrawListBuilder::kShadowResolution)) {
     error = "can't make the shadow map framebuffer";
@@ -80,6 +83,16 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
   glBindVertexArray(0);
   glGenBuffers(1, &quadInstances_);
   glGenBuffers(1, &meshInstances_);
+  glGenBuffers(1, &shadowModels_);
+  glGenVertexArrays(1, &bakedVao_);
+  glBindVertexArray(bakedVao_);
+  glGenBuffers(1, &bakedVertices_);
+  glBindBuffer(GL_ARRAY_BUFFER, bakedVertices_);
+  vertexAttributes();
+  glBindVertexArray(0);
+  // Meshes are wound clockwise seen from their front in this engine's left-handed view.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
 
   glGenTextures(1, &atlasTexture_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
@@ -89,6 +102,13 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenTextures(1, &spriteTexture_);
+  glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpriteAtlas::kMipLevels - 1);
   std::string fontError;
   if (!atlas.open(fontFile, fontError)) eng::debugLog("texts will not show: " + fontError);
   uploadAtlas();
@@ -128,7 +148,8 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
   builder_.build(world, camera, list_);
   stats.labels += list_.labels;
   uploadAtlas();
-  uploadMeshModels();
+  uploadSprites();
+  uploadMeshInstances();
   drawShadows(stats);
 
   const ViewRect rect = cameraRect(camera, view);
@@ -144,31 +165,48 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
   drawSorted(stats);
 }
 
-void GlRenderer::uploadMeshModels() {
-  meshModels_.clear();
+void GlRenderer::uploadMeshInstances() {
+  meshInstanceData_.clear();
+  shadowModelData_.clear();
   opaqueFirst_.clear();
   sortedFirst_.clear();
   shadowFirst_.clear();
   for (const MeshBatch& b : list_.opaque) {
-    opaqueFirst_.push_back(meshModels_.size());
-    meshModels_.insert(meshModels_.end(), b.models.begin(), b.models.end());
+    opaqueFirst_.push_back(meshInstanceData_.size());
+    meshInstanceData_.insert(meshInstanceData_.end(), b.instances.begin(), b.instances.end());
   }
   for (const SortedDraw& d : list_.sorted) {
-    sortedFirst_.push_back(meshModels_.size());
-    if (d.isMesh) meshModels_.push_back(d.model);
+    sortedFirst_.push_back(meshInstanceData_.size());
+    if (d.isMesh) meshInstanceData_.push_back(d.instance);
   }
   for (const ShadowBatch& b : list_.shadowCasters) {
-    shadowFirst_.push_back(meshModels_.size());
-    meshModels_.insert(meshModels_.end(), b.models.begin(), b.models.end());
+    shadowFirst_.push_back(shadowModelData_.size());
+    shadowModelData_.insert(shadowModelData_.end(), b.models.begin(), b.models.end());
   }
-  glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshModels_.size() * sizeof(eng::Mat4)), meshModels_.data(),
+  bakedInstance_ = meshInstanceData_.size();
+  meshInstanceData_.push_back({eng::Mat4(1), {eng::Color(1), eng::Color(1), eng::Color(1), eng::Color(1)}});
+  bakedShadowModel_ = shadowModelData_.size();
+  shadowModelData_.push_back(eng::Mat4(1));
+  glBindBuffer(GL_ARRAY_BUFFER, bakedVertices_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list_.baked.size() * sizeof(GpuVertex)), list_.baked.data(),
                GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshInstanceData_.size() * sizeof(MeshInstance)),
+               meshInstanceData_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(shadowModelData_.size() * sizeof(eng::Mat4)),
+               shadowModelData_.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::setCulling(bool cull) {
+  if (cull == culling_) return;
+  cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+  culling_ = cull;
 }
 
 void GlRenderer::drawShadows(RenderStats& stats) {
   shadowMap_.begin();
-  if (list_.shadowCasters.empty()) return;
+  if (list_.shadowCasters.empty() && list_.baked.size() == list_.bakedShadowFirst) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -176,6 +214,9 @@ void GlRenderer::drawShadows(RenderStats& stats) {
   // Slope-scaled offset keeps lit surfaces from shadowing themselves.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
+  // Every face goes in: with the slope-scaled offset a back face near an outline is sometimes
+  // the nearer one, and culling it would move the shadows' edges.
+  setCulling(false);
   glUseProgram(depthProgram_);
   uniformMatrix(depthViewProjection_, list_.shadow.viewProjection);
   for (size_t i = 0; i < list_.shadowCasters.size(); ++i) {
@@ -183,10 +224,18 @@ void GlRenderer::drawShadows(RenderStats& stats) {
     const GpuMesh& g = meshes_.get(b.mesh);
     if (!g.indexCount) continue;
     glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
     instanceMatrix(kAttrMeshModel, kModelStride, shadowFirst_[i] * sizeof(eng::Mat4));
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(g.indexCount), GL_UNSIGNED_INT, nullptr,
                             GLsizei(b.models.size()));
+    ++stats.drawCalls;
+  }
+  if (list_.baked.size() > list_.bakedShadowFirst) {
+    glBindVertexArray(bakedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
+    instanceMatrix(kAttrMeshModel, kModelStride, bakedShadowModel_ * sizeof(eng::Mat4));
+    glDrawArraysInstanced(GL_TRIANGLES, GLint(list_.bakedShadowFirst),
+                          GLsizei(list_.baked.size() - list_.bakedShadowFirst), 1);
     ++stats.drawCalls;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -212,24 +261,48 @@ void GlRenderer::drawOpaque(RenderStats& stats) {
   useMeshProgram();
   for (size_t i = 0; i < list_.opaque.size(); ++i) {
     const MeshBatch& b = list_.opaque[i];
-    drawMeshSlot(b.what, opaqueFirst_[i], b.models.size(), stats);
+    glFrontFace(b.mirrored ? GL_CCW : GL_CW);
+    drawMesh(b.mesh, b.firstSlot, opaqueFirst_[i], b.instances.size(), false, stats);
+    stats.instances += b.slots;
   }
+  glFrontFace(GL_CW);
+  // After the crowds, so the ground under them fails the depth test instead of being shaded.
+  drawBaked(stats);
+  setCulling(false);
 }
 
-void GlRenderer::drawMeshSlot(const MeshSlot& slot, size_t firstModel, size_t count, RenderStats& stats) {
-  const GpuMesh& g = meshes_.get(slot.ref);
-  const eng::SubMesh range = GpuMeshes::slotRange(*slot.mesh, slot.slot, g.indexCount);
-  if (!range.indexCount) return;
-  glUniform4fv(mesh_.material, 1, &slot.material->color[0]);
-  glUniform1f(mesh_.emission, slot.material->emission);
-  glBindVertexArray(g.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
-  instanceMatrix(kAttrMeshModel, kModelStride, firstModel * sizeof(eng::Mat4));
-  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
-                          GLsizei(count));
+void GlRenderer::drawBaked(RenderStats& stats) {
+  if (!list_.bakedShadowFirst) return;
+  setCulling(true);  // open meshes were baked both ways round
+  glUniform1f(mesh_.firstSlot, 0);
+  glBindVertexArray(bakedVao_);
+  bindMeshInstance(bakedInstance_);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, GLsizei(list_.bakedShadowFirst), 1);
   ++stats.drawCalls;
-  stats.instances += int(count);
+  stats.instances += list_.bakedSlots;
+}
+
+void GlRenderer::bindMeshInstance(size_t first) {
+  glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
+  const size_t base = first * sizeof(MeshInstance);
+  instanceMatrix(kAttrMeshModel, kInstanceStride, base + offsetof(MeshInstance, model));
+  for (GLuint k = 0; k < kSlotsPerDraw; ++k)
+    instanceVec4(kAttrSlotColors + k, kInstanceStride,
+                 base + offsetof(MeshInstance, colors) + k * sizeof(eng::Color));
+  instanceVec4(kAttrSlotEmission, kInstanceStride, base + offsetof(MeshInstance, emission));
+}
+
+void GlRenderer::drawMesh(const eng::MeshRef& mesh, uint32_t firstSlot, size_t firstInstance, size_t count,
+                          bool seeThrough, RenderStats& stats) {
+  const GpuMesh& g = meshes_.get(mesh);
+  if (!g.indexCount) return;
+  // The far side of a see-through mesh shows through its near side.
+  setCulling(g.closed && !seeThrough);
+  glUniform1f(mesh_.firstSlot, float(firstSlot));
+  glBindVertexArray(g.vao);
+  bindMeshInstance(firstInstance);
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(g.indexCount), GL_UNSIGNED_INT, nullptr, GLsizei(count));
+  ++stats.drawCalls;
 }
 
 void GlRenderer::drawSorted(RenderStats& stats) {
@@ -244,16 +317,17 @@ void GlRenderer::drawSorted(RenderStats& stats) {
     if (d.isMesh) {
       if (!meshProgram) useMeshProgram();
       meshProgram = true;
-      drawMeshSlot(d.mesh, sortedFirst_[i], 1, stats);
+      drawMesh(d.mesh, d.firstSlot, sortedFirst_[i], 1, true, stats);
+      stats.instances += int(d.instances);
       continue;
     }
     if (meshProgram || i == 0) {
+      setCulling(false);
       glUseProgram(quad_.id);
       uniformMatrix(quad_.viewProjection, list_.viewProjection);
       meshProgram = false;
     }
-    const GLuint texture = d.kind == QuadKind::Glyph ? atlasTexture_ : textures_.get(d.image);
-    drawQuads(d.kind, texture, d.first, d.count, stats);
+    drawQuads(d.image ? textures_.get(d.image) : spriteTexture_, d.first, d.count, stats);
     stats.instances += int(d.instances);
   }
   glDepthMask(GL_TRUE);
@@ -266,10 +340,12 @@ void GlRenderer::uploadQuads(const std::vector<QuadInstance>& quads) {
                GL_STREAM_DRAW);
 }
 
-void GlRenderer::drawQuads(QuadKind kind, GLuint texture, size_t first, size_t count, RenderStats& stats) {
+void GlRenderer::drawQuads(GLuint texture, size_t first, size_t count, RenderStats& stats) {
   if (!count) return;
-  glUniform1i(quad_.mode, int(kind));
   glUniform1i(quad_.texture, 0);
+  glUniform1i(quad_.glyphs, kGlyphUnit);
+  glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(quadVao_);
@@ -291,6 +367,17 @@ void GlRenderer::uploadAtlas() {
                   GL_RED, GL_UNSIGNED_BYTE, &atlas.pixels[size_t(atlas.dirtyTop) * GlyphAtlas::kSize]);
   glGenerateMipmap(GL_TEXTURE_2D);
   atlas.markUploaded();
+}
+
+void GlRenderer::uploadSprites() {
+  SpriteAtlas& page = builder_.sprites;
+  if (!page.dirty) return;
+  glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, SpriteAtlas::kSize, SpriteAtlas::kSize, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, page.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  page.dirty = false;
 }
 
 void GlRenderer::drawScreen(const eng::World& world, const ViewRect& view, const std::string& hostText) {
@@ -319,8 +406,7 @@ void GlRenderer::drawScreen(const eng::World& world, const ViewRect& view, const
   all.insert(all.end(), screen_.glyphs.begin(), screen_.glyphs.end());
   uploadQuads(all);
   RenderStats overlay;  // the overlay is the host's, not the scene's: it stays out of the stats
-  drawQuads(QuadKind::Disc, textures_.get(nullptr), 0, screen_.discs.size(), overlay);
-  drawQuads(QuadKind::Glyph, atlasTexture_, screen_.discs.size(), screen_.glyphs.size(), overlay);
+  drawQuads(spriteTexture_, 0, all.size(), overlay);
   glDisable(GL_BLEND);
 }
 

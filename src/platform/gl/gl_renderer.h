@@ -38,12 +38,12 @@ class GlRenderer {
  private:
   struct MeshProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, shadowViewProjection = -1, material = -1, emission = -1;
+    GLint viewProjection = -1, shadowViewProjection = -1, firstSlot = -1;
     GLint lightDirection = -1, lightColor = -1, ambient = -1, shadowMap = -1, shadowTexel = -1;
   };
   struct QuadProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, texture = -1, mode = -1;
+    GLint viewProjection = -1, texture = -1, glyphs = -1;
   };
 
   void drawCamera(const eng::World& world, const eng::Camera& camera, const ViewRect& view, bool clearColour,
@@ -51,29 +51,38 @@ class GlRenderer {
   void drawShadows(RenderStats& stats);
   void drawOpaque(RenderStats& stats);
   void drawSorted(RenderStats& stats);
-  void drawMeshSlot(const MeshSlot& slot, size_t firstModel, size_t count, RenderStats& stats);
-  void drawQuads(QuadKind kind, GLuint texture, size_t first, size_t count, RenderStats& stats);
+  void drawMesh(const eng::MeshRef& mesh, uint32_t firstSlot, size_t firstInstance, size_t count,
+                bool seeThrough, RenderStats& stats);
+  void setCulling(bool cull);
+  void bindMeshInstance(size_t first);
+  void drawBaked(RenderStats& stats);
+  void drawQuads(GLuint texture, size_t first, size_t count, RenderStats& stats);
   void useMeshProgram();
-  void uploadMeshModels();
+  void uploadMeshInstances();
   void uploadQuads(const std::vector<QuadInstance>& quads);
   void uploadAtlas();
+  void uploadSprites();
 
   MeshProgram mesh_;
   GLuint depthProgram_ = 0;
   GLint depthViewProjection_ = -1;
   QuadProgram quad_;
   GLuint quadVao_ = 0, quadCorners_ = 0, quadInstances_ = 0;
-  GLuint meshInstances_ = 0;
-  GLuint atlasTexture_ = 0;
+  GLuint meshInstances_ = 0, shadowModels_ = 0;
+  GLuint bakedVao_ = 0, bakedVertices_ = 0;
+  size_t bakedInstance_ = 0, bakedShadowModel_ = 0;  // identity instances the baked draws read
+  bool culling_ = false;
+  GLuint atlasTexture_ = 0, spriteTexture_ = 0;
   GpuMeshes meshes_;
   GpuTextures textures_;
   ShadowMap shadowMap_;
   DrawListBuilder builder_{text};
   DrawList list_;
   ScreenList screen_;
-  // Model matrices of the frame's meshes, uploaded once: opaque batches, then sorted meshes,
-  // then shadow casters.
-  std::vector<eng::Mat4> meshModels_;
+  // The frame's mesh instances, uploaded once: opaque batches, then sorted meshes; and the
+  // shadow casters' models.
+  std::vector<MeshInstance> meshInstanceData_;
+  std::vector<eng::Mat4> shadowModelData_;
   std::vector<size_t> opaqueFirst_, sortedFirst_, shadowFirst_;
 };
 

@@ -1,11 +1,26 @@
 #include "platform/gl/gpu_layout.h"
 
+#include "platform/render/gpu_vertex.h"
+
 namespace render {
 
 void instanceVec4(GLuint location, GLsizei stride, size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
   glVertexAttribDivisor(location, 1);
+}
+
+void vertexAttributes() {
+  const auto stride = GLsizei(sizeof(GpuVertex));
+  auto attrib = [&](GLuint loc, GLint n, size_t offset) {
+    glEnableVertexAttribArray(loc);
+    glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+  };
+  attrib(kAttrPosition, 3, offsetof(GpuVertex, position));
+  attrib(kAttrNormal, 3, offsetof(GpuVertex, normal));
+  attrib(kAttrColor, 4, offsetof(GpuVertex, color));
+  attrib(kAttrSlot, 1, offsetof(GpuVertex, slot));
+  attrib(kAttrEmission, 1, offsetof(GpuVertex, emission));
 }
 
 void instanceMatrix(GLuint location, GLsizei stride, size_t offset) {

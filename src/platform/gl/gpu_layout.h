@@ -10,8 +10,12 @@ namespace render {
 inline constexpr GLuint kAttrPosition = 0;
 inline constexpr GLuint kAttrNormal = 1;
 inline constexpr GLuint kAttrColor = 2;
-inline constexpr GLuint kAttrUv = 3;
-inline constexpr GLuint kAttrMeshModel = 4;  // mat4: 4..7, one per instance
+inline constexpr GLuint kAttrSlot = 3;
+inline constexpr GLuint kAttrEmission = 13;
+// Mesh instances.
+inline constexpr GLuint kAttrMeshModel = 4;      // mat4: 4..7
+inline constexpr GLuint kAttrSlotColors = 8;     // a colour per material slot: 8..11
+inline constexpr GLuint kAttrSlotEmission = 12;  // emission of the four slots
 
 // Quads.
 inline constexpr GLuint kAttrCorner = 0;
@@ -20,6 +24,8 @@ inline constexpr GLuint kAttrQuadColor = 5;
 inline constexpr GLuint kAttrQuadUv = 6;
 inline constexpr GLuint kAttrQuadFill = 7;
 
+// Points the mesh vertex attributes at GpuVertex data in the bound array buffer.
+void vertexAttributes();
 // Points a mat4 attribute (four vec4 columns) at instance data starting at offset.
 void instanceMatrix(GLuint location, GLsizei stride, size_t offset);
 // Points a vec4 attribute at instance data starting at offset.

@@ -3,9 +3,11 @@
 // immutable once shared, so a copy never goes stale; a dead mesh's copy is freed.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gl/gl.h"
 #include "platform/mesh.h"
+#include "platform/render/mesh_slots.h"
 
 namespace render {
 
@@ -16,6 +18,7 @@ struct GpuMesh {
   GLuint vertices = 0;
   GLuint indices = 0;
   uint32_t indexCount = 0;  // 0 when the mesh is unusable (an index past its vertices)
+  bool closed = false;      // closed and wound outwards: back faces never show
 };
 
 class GpuMeshes {
@@ -27,8 +30,6 @@ class GpuMeshes {
 
   // Bound-ready vertex array; the per-instance attributes are set by the caller.
   const GpuMesh& get(const eng::MeshRef& mesh);
-  // The index range of a slot, cut to what the mesh holds (empty when nothing is left).
-  static SubMesh slotRange(const eng::Mesh& mesh, uint32_t slot, uint32_t indexCount);
   // Frees the copies of meshes nobody holds any more.
   void collect();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/draw_layer.h"
 #include "platform/game_object.h"
@@ -32,6 +33,19 @@ eng::Bounds cullBox(const eng::Renderer& r, const eng::Mat4& m, bool billboard) 
   return local.transformed(m);
 }
 
+// Meshes in view receive shadows, quads do not; every receiver lies above `floor`. A caster's
+// shadow stays inside the box it sweeps along the light down to that height, so a caster whose
+// swept box misses the view darkens nothing the camera sees.
+bool shadowReachesView(const eng::Bounds& box, eng::Vec3 light, float floor,
+                       const eng::Mat4& viewProjection) {
+  if (!std::isfinite(floor)) return false;  // nothing in view to fall on
+  const eng::Vec3 d = glm::normalize(light);
+  if (d.y > -0.05f) return true;  // a low sun throws shadows too far to bound
+  const eng::Vec3 far = d * std::max(0.0f, (box.max().y - floor) / -d.y);
+  const eng::Vec3 lo = glm::min(box.min(), box.min() + far), hi = glm::max(box.max(), box.max() + far);
+  return eng::boundsInFrustum({(lo + hi) * 0.5f, (hi - lo) * 0.5f}, viewProjection);
+}
+
 bool isBillboard(const eng::Renderer* r) {
   if (auto* s = dynamic_cast<const eng::SpriteRenderer*>(r)) return s->billboard;
   if (auto* t = dynamic_cast<const eng::TextLabel*>(r)) return t->billboard;
@@ -40,9 +54,8 @@ bool isBillboard(const eng::Renderer* r) {
 
 }  // namespace
 
-size_t DrawListBuilder::SlotHash::operator()(const MeshSlot& s) const {
-  const size_t a = std::hash<const void*>()(s.mesh), b = std::hash<const void*>()(s.material);
-  return a ^ (b * 0x9e3779b97f4a7c15ULL) ^ (size_t(s.slot) << 1);
+size_t DrawListBuilder::KeyHash::operator()(const BatchKey& k) const {
+  return std::hash<const void*>()(k.mesh) ^ (size_t(k.firstSlot * 2 + k.mirrored) * 0x9e3779b97f4a7c15ULL);
 }
 
 Sun DrawListBuilder::findSun(const eng::World& world) const {
@@ -68,6 +81,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   shadowIndex_.clear();
   pending_.clear();
   quads_.clear();
+  sprites.startFrame();
   layerPaths_.assign(1, {});
   firstItem_ = items ? items->size() : 0;
   layerOfObject_.clear();
@@ -82,18 +96,24 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   out.shadow = fitShadow(camera, world.screenSize, out.sun.direction, shadowDistance, kShadowResolution);
 
   const float now = world.time.time;
+  casters_.clear();
+  float floor = std::numeric_limits<float>::infinity();  // lowest point of a mesh in view
   for (const eng::Renderer* r : world.renderers()) {
     if (!r || !r->isActiveAndEnabled() || dynamic_cast<const eng::ScreenCircle*>(r)) continue;
     const eng::Mat4 m = drawnLocalToWorld(r->gameObject(), now);
     current_ = r;
     const auto* mesh = dynamic_cast<const eng::MeshRenderer*>(r);
-    if (mesh && mesh->mesh && r->castShadows &&
-        boundsInFrustum(cullBox(*r, m, false), out.shadow.viewProjection))
-      addShadowCaster(*mesh, m, out);
-    if (!boundsInFrustum(cullBox(*r, m, isBillboard(r)), out.viewProjection)) continue;
+    if (mesh && mesh->mesh && r->castShadows) {
+      const eng::Bounds box = cullBox(*r, m, false);
+      if (boundsInFrustum(box, out.shadow.viewProjection)) casters_.push_back({mesh, m, box});
+    }
+    const eng::Bounds box = cullBox(*r, m, isBillboard(r));
+    if (!boundsInFrustum(box, out.viewProjection)) continue;
     currentLayer_ = layerOf(r->gameObject());
     if (mesh) {
-      if (mesh->mesh) addMesh(*mesh, m, out);
+      if (!mesh->mesh) continue;
+      addMesh(*mesh, m, out);
+      floor = std::min(floor, box.min().y);
     } else if (auto* s = dynamic_cast<const eng::SpriteRenderer*>(r)) {
       addSprite(*s, m);
     } else if (auto* t = dynamic_cast<const eng::TextLabel*>(r)) {
@@ -104,38 +124,77 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
       addBurst(*p, m, now);
     }
   }
-  for (const MeshBatch& b : out.opaque) out.instances += int(b.models.size());
+  for (const Caster& c : casters_)
+    if (shadowReachesView(c.box, out.sun.direction, floor, out.viewProjection))
+      addShadowCaster(*c.mesh, c.model, out);
+  for (const MeshBatch& b : out.opaque) out.instances += b.slots;
+  bakeSmallBatches(out);
   finishSorted(out);
 }
 
+void DrawListBuilder::bakeSmallBatches(DrawList& out) {
+  baker_.collect();
+  out.baked.clear();
+  out.bakedSlots = 0;
+  std::erase_if(out.opaque, [&](const MeshBatch& b) {
+    if (!MeshBaker::fits(*b.mesh, b.instances.size())) return false;
+    for (const MeshInstance& i : b.instances) baker_.bake(b.mesh, b.firstSlot, i, out.baked);
+    out.bakedSlots += b.slots;
+    return true;
+  });
+  out.bakedShadowFirst = out.baked.size();
+  std::erase_if(out.shadowCasters, [&](const ShadowBatch& b) {
+    if (!MeshBaker::fits(*b.mesh, b.models.size())) return false;
+    for (const eng::Mat4& m : b.models) baker_.bakeShadow(b.mesh, m, out.baked);
+    return true;
+  });
+}
+
 void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out) {
-  const eng::Mesh* mesh = r.mesh.get();
-  for (uint32_t slot = 0; slot < mesh->slotCount(); ++slot) {
-    const eng::Material* mat =
-        slot < r.materials.size() && r.materials[slot] ? r.materials[slot].get() : &kWhite;
-    const MeshSlot key{mesh, r.mesh, slot, mat};
-    if (mat->color.a < 0.999f) {
-      Pending p{
-          r.order, glm::dot(translationOf(m) - eye_, forward_), uint32_t(pending_.size()), {}, currentLayer_,
-          &r};
-      p.draw.isMesh = true;
-      p.draw.mesh = key;
-      p.draw.model = m;
-      p.draw.instances = 1;
-      pending_.push_back(std::move(p));
-      continue;
+  const uint32_t slots = uint32_t(r.mesh->slotCount());
+  for (uint32_t first = 0; first < slots; first += kSlotsPerDraw) {
+    MeshInstance opaque{m};
+    int shown = 0;
+    for (uint32_t k = 0; k < kSlotsPerDraw && first + k < slots; ++k) {
+      const uint32_t slot = first + k;
+      const eng::Material* mat =
+          slot < r.materials.size() && r.materials[slot] ? r.materials[slot].get() : &kWhite;
+      if (mat->color.a < 0.999f) {
+        Pending p{r.order,
+                  glm::dot(translationOf(m) - eye_, forward_),
+                  uint32_t(pending_.size()),
+                  {},
+                  currentLayer_,
+                  &r};
+        p.draw.isMesh = true;
+        p.draw.mesh = r.mesh;
+        p.draw.firstSlot = first;
+        p.draw.instance.model = m;
+        p.draw.instance.colors[k] = mat->color;
+        p.draw.instance.emission[int(k)] = mat->emission;
+        p.draw.instances = 1;
+        pending_.push_back(std::move(p));
+        continue;
+      }
+      opaque.colors[k] = mat->color;
+      opaque.emission[int(k)] = mat->emission;
+      ++shown;
     }
-    auto [it, added] = batchIndex_.try_emplace(key, out.opaque.size());
-    if (added) out.opaque.push_back({key, {}});
-    out.opaque[it->second].models.push_back(m);
-    if (items && slot == 0) {
+    if (items && first == 0 && opaque.colors[0].a >= 0) {  // listed once, by its first slot
       Pending p;
       p.draw.isMesh = true;
-      p.draw.model = m;
+      p.draw.instance.model = m;
       p.from = &r;
       p.layer = currentLayer_;
       listItem(p, out.viewProjection, screen_);
     }
+    if (!shown) continue;
+    const bool mirror = mirrored(m);
+    auto [it, added] = batchIndex_.try_emplace(BatchKey{r.mesh.get(), first, mirror}, out.opaque.size());
+    if (added) out.opaque.push_back({r.mesh, first, {}, 0, mirror});
+    MeshBatch& b = out.opaque[it->second];
+    b.instances.push_back(opaque);
+    b.slots += shown;
   }
 }
 
@@ -154,10 +213,10 @@ eng::Mat4 DrawListBuilder::billboard(const eng::Mat4& m) const {
   return r;
 }
 
-void DrawListBuilder::pushQuads(int order, eng::Vec3 at, QuadKind kind, eng::SpriteRef image, size_t first,
+void DrawListBuilder::pushQuads(int order, eng::Vec3 at, bool picture, eng::SpriteRef image, size_t first,
                                 uint32_t instances) {
   Pending p{order, glm::dot(at - eye_, forward_), uint32_t(pending_.size()), {}, currentLayer_, current_};
-  p.draw.kind = kind;
+  p.draw.picture = picture;
   p.draw.image = std::move(image);
   p.draw.first = uint32_t(first);
   p.draw.count = uint32_t(quads_.size() - first);
@@ -169,11 +228,12 @@ void DrawListBuilder::addSprite(const eng::SpriteRenderer& r, const eng::Mat4& m
   if (!r.sprite || r.fillAmount <= 0) return;
   const eng::Mat4 base = r.billboard ? billboard(m) : m;
   const size_t first = quads_.size();
+  const std::optional<eng::Vec4> onPage = sprites.place(r.sprite);
   quads_.push_back({inPlane(base, 0, 0, r.size.x, r.size.y),
                     r.color,
-                    {0, 0, 1, 1},
-                    {float(int(r.fillMethod)), std::min(r.fillAmount, 1.0f), 0, 0}});
-  pushQuads(r.order, translationOf(m), QuadKind::Picture, r.sprite, first, 1);
+                    onPage.value_or(eng::Vec4(0, 0, 1, 1)),
+                    {float(int(r.fillMethod)), std::min(r.fillAmount, 1.0f), float(QuadKind::Picture), 0}});
+  pushQuads(r.order, translationOf(m), true, onPage ? nullptr : r.sprite, first, 1);
 }
 
 bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
@@ -188,7 +248,7 @@ bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
                                 g.size.x * r.size, g.size.y * r.size),
                         color,
                         g.uv,
-                        {0, 1, 0, 0}});
+                        {0, 1, float(QuadKind::Glyph), 0}});
   };
   // The rim: the glyphs in the outline colour shifted eight ways under the text, in the same draw.
   if (r.outline.a > 0) {
@@ -199,16 +259,18 @@ bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
     }
   }
   glyphs(eng::Vec2(0), r.color);
-  pushQuads(r.order, translationOf(m), QuadKind::Glyph, nullptr, first, 0);
+  pushQuads(r.order, translationOf(m), false, nullptr, first, 0);
   return true;
 }
 
 void DrawListBuilder::addSlider(const eng::Slider& r, const eng::Mat4& m) {
   const size_t first = quads_.size();
   const float filled = r.size.x * r.normalized();
-  quads_.push_back({inPlane(m, 0, 0, r.size.x, r.size.y), r.background});
-  if (filled > 0) quads_.push_back({inPlane(m, (filled - r.size.x) * 0.5f, 0, filled, r.size.y), r.fill});
-  pushQuads(r.order, translationOf(m), QuadKind::Picture, nullptr, first, uint32_t(quads_.size() - first));
+  const eng::Vec4 white = *sprites.place(nullptr);
+  quads_.push_back({inPlane(m, 0, 0, r.size.x, r.size.y), r.background, white});
+  if (filled > 0)
+    quads_.push_back({inPlane(m, (filled - r.size.x) * 0.5f, 0, filled, r.size.y), r.fill, white});
+  pushQuads(r.order, translationOf(m), true, nullptr, first, uint32_t(quads_.size() - first));
 }
 
 void DrawListBuilder::addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, float now) {
@@ -221,9 +283,9 @@ void DrawListBuilder::addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, 
     q[0] *= p.size;
     q[1] *= p.size;
     q[3] = eng::Vec4(p.position, 1);
-    quads_.push_back({q, p.color});
+    quads_.push_back({q, p.color, {0, 0, 1, 1}, {0, 1, float(QuadKind::Disc), 0}});
   }
-  pushQuads(r.order, translationOf(m), QuadKind::Disc, nullptr, first, uint32_t(particles_.size()));
+  pushQuads(r.order, translationOf(m), false, nullptr, first, uint32_t(particles_.size()));
 }
 
 uint32_t DrawListBuilder::layerOf(const eng::GameObject& o) {
@@ -269,8 +331,11 @@ void DrawListBuilder::finishSorted(DrawList& out) {
     const uint32_t first = uint32_t(out.sortedQuads.size());
     out.sortedQuads.insert(out.sortedQuads.end(), quads_.begin() + p.draw.first,
                            quads_.begin() + p.draw.first + p.draw.count);
+    // Quads go on the run before unless the two read different pictures.
     SortedDraw* last = out.sorted.empty() ? nullptr : &out.sorted.back();
-    if (last && !last->isMesh && last->kind == p.draw.kind && last->image == p.draw.image) {
+    if (last && !last->isMesh && (!last->picture || !p.draw.picture || last->image == p.draw.image)) {
+      if (p.draw.picture && !last->picture) last->image = p.draw.image;
+      last->picture |= p.draw.picture;
       last->count += p.draw.count;
       last->instances += p.draw.instances;
       continue;
@@ -295,11 +360,11 @@ bool DrawListBuilder::listItem(const Pending& p, const eng::Mat4& viewProjection
   };
   if (p.draw.isMesh) {
     item.kind = "mesh";
-    const eng::Bounds b = p.from->localBounds().transformed(p.draw.model);
+    const eng::Bounds b = p.from->localBounds().transformed(p.draw.instance.model);
     for (int corner = 0; corner < 8; ++corner)
       take(b.center + b.extents * eng::Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
   } else {
-    item.kind = p.draw.kind == QuadKind::Glyph ? "label" : "sprite";
+    item.kind = dynamic_cast<const eng::TextLabel*>(p.from) ? "label" : "sprite";
     for (uint32_t i = p.draw.first; i < p.draw.first + p.draw.count; ++i)
       for (eng::Vec2 corner :
            {eng::Vec2(-0.5f), eng::Vec2(0.5f), eng::Vec2(-0.5f, 0.5f), eng::Vec2(0.5f, -0.5f)})
@@ -322,7 +387,10 @@ void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
   std::stable_sort(circles.begin(), circles.end(), [](auto* a, auto* b) { return a->order < b->order; });
   for (const eng::ScreenCircle* c : circles) {
     const eng::Vec3 p = c->gameObject().position();
-    out.discs.push_back({inPlane(eng::Mat4(1), p.x, p.y, 2 * c->radius, 2 * c->radius), c->color});
+    out.discs.push_back({inPlane(eng::Mat4(1), p.x, p.y, 2 * c->radius, 2 * c->radius),
+                         c->color,
+                         {0, 0, 1, 1},
+                         {0, 1, float(QuadKind::Disc), 0}});
     if (items && c->color.a > 0 && c->radius > 0)
       items->push_back({"circle", &c->gameObject(),
                         eng::Vec4(p.x - c->radius, world.screenSize.y - p.y - c->radius, p.x + c->radius,
@@ -338,7 +406,7 @@ void DrawListBuilder::addScreenText(const std::string& text, eng::Vec2 topLeft, 
   for (const GlyphQuad& g : layout.quads)
     out.glyphs.push_back({inPlane(eng::Mat4(1), origin.x + g.center.x * height,
                                   origin.y + g.center.y * height, g.size.x * height, g.size.y * height),
-                          color, g.uv});
+                          color, g.uv, eng::Vec4(0, 1, float(QuadKind::Glyph), 0)});
 }
 
 }  // namespace render

@@ -1,6 +1,7 @@
 #pragma once
 // What one camera draws in one frame, gathered from the world's drawing components without
-// touching GL: opaque meshes grouped into instanced batches, shadow casters, and transparent
+// touching GL: opaque meshes grouped into instanced batches (one per mesh, whatever the
+// materials), shadow casters, and transparent
 // and interface items sorted by drawing order and distance, with neighbours of one kind
 // merged into single draws. The GL renderer only uploads and issues what is listed here.
 #include <string>
@@ -9,8 +10,10 @@
 
 #include "platform/camera.h"
 #include "platform/drawables.h"
+#include "platform/render/mesh_baker.h"
 #include "platform/render/particle_sim.h"
 #include "platform/render/shadow_frustum.h"
+#include "platform/render/sprite_atlas.h"
 #include "platform/render/text_layout.h"
 #include "platform/world.h"
 
@@ -21,26 +24,33 @@ struct QuadInstance {
   eng::Mat4 model{1};  // maps the unit quad (-0.5..0.5 in x and y) into the world
   eng::Color color{1};
   eng::Vec4 uv{0, 0, 1, 1};    // u0, v0 (top left), u1, v1 (bottom right)
-  eng::Vec4 fill{0, 1, 0, 0};  // fill method (eng::FillMethod as a number), fill amount
+  eng::Vec4 fill{0, 1, 0, 0};  // fill method (eng::FillMethod as a number), fill amount, QuadKind
 };
 
-// How a quad takes its colour: a picture (white when it has none), glyph coverage from the
-// atlas, or a soft round disc.
+// How a quad takes its colour: a picture (from the sprite page or a texture of its own),
+// glyph coverage from the glyph atlas, or a soft round disc. Each quad says which, so one
+// draw takes quads of every kind.
 enum class QuadKind : uint8_t { Picture, Glyph, Disc };
 
-struct MeshSlot {
-  const eng::Mesh* mesh = nullptr;
-  eng::MeshRef ref;  // keeps the GPU copy's key alive while listed
-  uint32_t slot = 0;
-  const eng::Material* material = nullptr;
-  bool operator==(const MeshSlot& o) const {
-    return mesh == o.mesh && slot == o.slot && material == o.material;
-  }
+// Material slots one mesh draw dresses; a mesh with more slots is drawn once per four.
+inline constexpr uint32_t kSlotsPerDraw = 4;
+// The colour of a slot an instance does not draw (its triangles are dropped).
+inline constexpr eng::Color kHiddenSlot{0, 0, 0, -1};
+
+// Per-instance data of a mesh draw: where it stands and how each of its slots looks, so
+// objects of one mesh in any materials (every crowd in its own skin) share one draw.
+struct MeshInstance {
+  eng::Mat4 model{1};
+  eng::Color colors[kSlotsPerDraw] = {kHiddenSlot, kHiddenSlot, kHiddenSlot, kHiddenSlot};
+  eng::Vec4 emission{0};  // per slot: 0 lit, 1 unlit full colour
 };
 
 struct MeshBatch {
-  MeshSlot what;
-  std::vector<eng::Mat4> models;
+  eng::MeshRef mesh;
+  uint32_t firstSlot = 0;  // the instances' colours are slots firstSlot.. firstSlot + 3
+  std::vector<MeshInstance> instances;
+  int slots = 0;          // visible slots of all instances, as RenderStats counts them
+  bool mirrored = false;  // the models turn the mesh inside out: its winding reads the other way
 };
 
 struct ShadowBatch {
@@ -48,14 +58,19 @@ struct ShadowBatch {
   std::vector<eng::Mat4> models;
 };
 
-// One draw of the sorted pass: a transparent mesh slot, or a run of quads of one kind.
+// A model matrix that mirrors (negative determinant) turns clockwise triangles anticlockwise.
+inline bool mirrored(const eng::Mat4& m) { return glm::determinant(glm::mat3(m)) < 0; }
+
+// One draw of the sorted pass: a transparent mesh slot, or a run of quads that read at most one
+// picture texture besides the glyph atlas.
 struct SortedDraw {
   bool isMesh = false;
-  MeshSlot mesh;
-  eng::Mat4 model{1};
-  QuadKind kind = QuadKind::Picture;
-  eng::SpriteRef image;
-  uint32_t first = 0;  // range in DrawList::sortedQuads
+  eng::MeshRef mesh;  // with one instance showing one slot
+  uint32_t firstSlot = 0;
+  MeshInstance instance;
+  bool picture = false;  // some quad reads a picture: from `image`, or the sprite page when null
+  eng::SpriteRef image;  // a picture too large for the sprite page
+  uint32_t first = 0;    // range in DrawList::sortedQuads
   uint32_t count = 0;
   uint32_t instances = 0;  // what the stats count (glyphs are not instances)
 };
@@ -73,10 +88,21 @@ struct DrawList {
   ShadowView shadow;
   std::vector<MeshBatch> opaque;
   std::vector<ShadowBatch> shadowCasters;
+  // World-space triangles of the meshes with few instances: [0, bakedShadowFirst) drawn in
+  // colour in one call, the rest into the shadow map in one call.
+  std::vector<GpuVertex> baked;
+  size_t bakedShadowFirst = 0;
+  int bakedSlots = 0;  // the baked instances' visible slots, as RenderStats counts them
   std::vector<SortedDraw> sorted;
   std::vector<QuadInstance> sortedQuads;
   int labels = 0;     // text labels listed
   int instances = 0;  // instances listed, as RenderStats counts them
+
+  // The draw calls this list costs.
+  int draws() const {
+    return int(shadowCasters.size() + opaque.size() + sorted.size()) + (bakedShadowFirst > 0) +
+           (baked.size() > bakedShadowFirst);
+  }
 };
 
 // One drawn item as a layout check sees it, listed in drawing order when asked for.
@@ -103,6 +129,7 @@ class DrawListBuilder {
 
   explicit DrawListBuilder(TextLayoutCache& text) : text_(text) {}
 
+  SpriteAtlas sprites;        // the page the renderer uploads
   float shadowDistance = 45;  // units of view in front of the camera that get shadows
   // When set, build and buildScreen also list what they draw, in drawing order.
   std::vector<DrawItem>* items = nullptr;
@@ -121,8 +148,21 @@ class DrawListBuilder {
     uint32_t layer = 0;  // index in layerPaths_
     const eng::Renderer* from = nullptr;
   };
-  struct SlotHash {
-    size_t operator()(const MeshSlot& s) const;
+  struct Caster {  // a mesh inside the shadow box, kept if its shadow can reach the view
+    const eng::MeshRenderer* mesh;
+    eng::Mat4 model;
+    eng::Bounds box;
+  };
+  struct BatchKey {
+    const eng::Mesh* mesh;
+    uint32_t firstSlot;
+    bool mirrored;
+    bool operator==(const BatchKey& o) const {
+      return mesh == o.mesh && firstSlot == o.firstSlot && mirrored == o.mirrored;
+    }
+  };
+  struct KeyHash {
+    size_t operator()(const BatchKey& k) const;
   };
 
   void addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out);
@@ -131,10 +171,11 @@ class DrawListBuilder {
   bool addLabel(const eng::TextLabel& r, const eng::Mat4& m);  // false when nothing shows
   void addSlider(const eng::Slider& r, const eng::Mat4& m);
   void addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, float now);
-  void pushQuads(int order, eng::Vec3 at, QuadKind kind, eng::SpriteRef image, size_t first,
+  void pushQuads(int order, eng::Vec3 at, bool picture, eng::SpriteRef image, size_t first,
                  uint32_t instances);
   eng::Mat4 billboard(const eng::Mat4& m) const;
   void finishSorted(DrawList& out);
+  void bakeSmallBatches(DrawList& out);
   Sun findSun(const eng::World& world) const;
   uint32_t layerOf(const eng::GameObject& o);
   bool listItem(const Pending& p, const eng::Mat4& viewProjection, eng::Vec2 screen);  // false: off screen
@@ -149,9 +190,11 @@ class DrawListBuilder {
   size_t firstItem_ = 0;  // the first item this build lists
 
   TextLayoutCache& text_;
-  std::unordered_map<MeshSlot, size_t, SlotHash> batchIndex_;
+  MeshBaker baker_;
+  std::unordered_map<BatchKey, size_t, KeyHash> batchIndex_;
   std::unordered_map<const eng::Mesh*, size_t> shadowIndex_;
   std::vector<Pending> pending_;
+  std::vector<Caster> casters_;
   std::vector<QuadInstance> quads_;
   std::vector<Particle> particles_;
   eng::Vec3 eye_{0};
