@@ -28,8 +28,9 @@ shot() {
   echo "$out/$name.png"
 }
 
-# A crowd big enough to last the whole clock, steered in a square.
-match_setup='0 store skill2 40\n'
+# A crowd big enough to last the whole clock (at this seed and steering), steered in a square;
+# the other skills as a fresh store has them.
+match_setup='0 store skill2 40\n0 store skill1 0\n0 store skill3 0\n0 store skill4 0\n'
 steer=''
 for k in $(seq 0 63); do
   steer+="$((k * 2)).5 joystick $(echo '1 0|0 1|-1 0|0 -1' | cut -d'|' -f$((k % 4 + 1)))\n"
