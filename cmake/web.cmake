@@ -39,7 +39,8 @@ add_executable(farmcrowd src/app/web/main.cpp src/app/trace_writer.cpp ${PLATFOR
 target_include_directories(farmcrowd PRIVATE src)
 target_include_directories(farmcrowd SYSTEM PRIVATE ${WEB_HEADERS})
 target_link_libraries(farmcrowd PRIVATE web_bullet)
-target_compile_options(farmcrowd PRIVATE -O2)
+# Clang warns of private fields no code reads; the SDK facade keeps such a record on purpose.
+target_compile_options(farmcrowd PRIVATE -O2 -Wno-unused-private-field)
 set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/src/platform/web/browser_page.js)
 target_link_options(farmcrowd PRIVATE
   -O2 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728

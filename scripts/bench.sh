@@ -18,14 +18,15 @@ pin=()
 [[ -n "${BENCH_CPU:-}" ]] && pin=(taskset -c "$BENCH_CPU")
 display=(env LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24")
 
-# run NAME [PREFIX...]: one benchmark executable, its console results in $out/NAME.txt.
+# run NAME [PREFIX...]: one benchmark executable, its console results in $out/NAME.txt
+# ($out/$RUN_AS.txt when RUN_AS is set, for a second run of the same executable).
 run() {
-  local name=$1
+  local name=$1 file=${RUN_AS:-$1}
   shift
-  echo "running $name" >&2
-  if ! "$@" "${pin[@]}" "build/bench/$name" --benchmark_color=false >"$out/$name.txt" 2>"$out/$name.log"; then
-    echo "  $name failed:" >&2
-    tail -3 "$out/$name.log" >&2
+  echo "running $file" >&2
+  if ! "$@" "${pin[@]}" "build/bench/$name" --benchmark_color=false >"$out/$file.txt" 2>"$out/$file.log"; then
+    echo "  $file failed:" >&2
+    tail -3 "$out/$file.log" >&2
   fi
 }
 
@@ -74,8 +75,12 @@ row() {
 
 for b in crowd_bench field_bench match_bench store_bench audio_mix_bench content_assets_bench; do run "$b"; done
 run render_bench "${display[@]}"
-# The busy-match window benchmark, once it is built (see the render rows below).
-[[ -x build/bench/window_bench ]] && run window_bench "${display[@]}" env LP_NUM_THREADS=2
+# The busy-match window benchmark (see the render rows below): on two rasteriser threads, the
+# phone-class budget, and on the machine's default.
+if [[ -x build/bench/window_bench ]]; then
+  run window_bench "${display[@]}" env LP_NUM_THREADS=2
+  RUN_AS=window_bench_default run window_bench "${display[@]}"
+fi
 
 # Simulation (issue 14). The spread is the crowd's look: within 5 % of 3.395 m, its value before
 # the speed work, taken at the same frame.
@@ -90,6 +95,8 @@ row "Field build and set-up (field_bench)" "$(value field_bench FieldBuildAndSet
 # Rendering (issue 14, the renderer's half): the busy match in a window, software GL.
 row "Draw calls per frame, busy match (window_bench)" "$(value window_bench Busy draw_calls)" "" "<=" 10
 row "Frame time, busy match, LP_NUM_THREADS=2 (window_bench)" "$(value window_bench Busy time)" ms "<=" 16.7
+row "Frame time, busy match, default threads (window_bench)" "$(value window_bench_default Busy time)" ms info ""
+row "Frame time, all crowds in view, LP_NUM_THREADS=2 (window_bench)" "$(value window_bench AllCrowdsInView time)" ms info ""
 row "Draw list, 3000 objects (render_bench)" "$(value render_bench DrawList time)" "$(value render_bench DrawList unit)" info ""
 row "GL frame, 3000 objects (render_bench)" "$(value render_bench GlFrame time)" "$(value render_bench GlFrame unit)" info ""
 # The rest, for the record.

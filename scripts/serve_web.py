@@ -2,12 +2,14 @@
 """Serves build/web (or the folder given after the port) on 127.0.0.1, port 8000 unless given
 (0: any free port), the way a static host with precompressed files does: file.br or file.gz
 when the browser takes that encoding."""
+import email.utils
 import functools
 import http.server
 import os
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "web")
+LOG_BYTES = os.environ.get("FARMCROWD_SERVE_LOG") == "1"  # one line per file sent, for tests
 TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
          ".data": "application/octet-stream", ".js": "text/javascript"}
 
@@ -27,8 +29,20 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return None
 
     def send_file(self, stored, original, encoding):
+        # Revalidation answers 304: the service worker's copy of a file the page just loaded
+        # costs a header, not the file again.
+        modified = email.utils.formatdate(os.stat(original).st_mtime, usegmt=True)
+        if self.headers.get("If-Modified-Since") == modified:
+            self.send_response(304)
+            self.send_header("Last-Modified", modified)
+            self.end_headers()
+            return None
         f = open(stored, "rb")
+        if LOG_BYTES:
+            print(f"served {self.path} {os.fstat(f.fileno()).st_size}", flush=True)
         self.send_response(200)
+        self.send_header("Last-Modified", modified)
+        self.send_header("Vary", "Accept-Encoding")
         ext = os.path.splitext(original)[1]
         self.send_header("Content-Type", TYPES.get(ext) or self.guess_type(original))
         if encoding:

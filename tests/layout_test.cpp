@@ -3,6 +3,7 @@
 // its draw items, as the screenshot's JSON lists them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,17 @@ class MatchLayout : public ::testing::TestWithParam<const char*> {
   }
   ~MatchLayout() override { sdktest::resetProcessState(); }
 
+  // The hints read from their first frame: at least 24 pixels a line at 540 x 960.
+  void expectHintHeight(const std::string& hint) {
+    for (const render::DrawItem& i : render::listDrawItems(w, check.text))
+      if (i.object && i.object->name() == hint) {
+        const float lines = float(1 + std::count(i.text.begin(), i.text.end(), '\n'));
+        EXPECT_GE((i.rect.w - i.rect.y) / lines, 24) << hint;
+        return;
+      }
+    ADD_FAILURE() << hint << " is not drawn";
+  }
+
   void expectClean(const std::string& state, const char* panel) {
     if (panel) {
       ASSERT_TRUE(w.find(panel)) << state << ": no " << panel;
@@ -174,7 +186,7 @@ TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
   auto script = eng::InputScript::parse(lines, error);
   ASSERT_TRUE(script) << error;
   const std::pair<float, const char*> checks[] = {
-      {0.5f, "tutorial"},         {30, nullptr},      {58, "halfTimerGobj"}, {61.8f, "tapToContinue"},
+      {0.05f, "tutorial"},        {30, nullptr},      {58, "halfTimerGobj"}, {61.8f, "tapToContinue"},
       {62.6f, "rewardCrowdGame"}, {124, "ExtraTime"}, {126.5f, "EndLevel"},
   };
   for (const auto& [at, panel] : checks) {
@@ -183,6 +195,8 @@ TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
       w.frame(menu_test::kFrame);
     }
     expectClean(std::to_string(at) + " s", panel);
+    if (panel && std::string(panel) == "tutorial") expectHintHeight("tutorial");
+    if (panel && std::string(panel) == "tapToContinue") expectHintHeight("t_tap");
     if (panel && std::string(panel) == "rewardCrowdGame") {
       EXPECT_FALSE(w.find("t_tap")) << "answered with its buttons";
     }

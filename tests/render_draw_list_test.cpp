@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera.h"
+#include "platform/draw_layer.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/motion_pose.h"
 #include "platform/world.h"
@@ -171,6 +172,39 @@ TEST_F(DrawListTest, TransparentItemsGoByOrderThenFarToNearAndNeighboursMerge) {
   const eng::Vec4 uv = list.sortedQuads[list.sorted[0].first].uv;
   EXPECT_GT(uv.z, uv.x);
   EXPECT_LT(uv.z - uv.x, 0.01f);
+}
+
+// A page label of a high order behind a pop-up of order 0: the pop-up's layer draws whole over
+// it; a layer beside it with a higher order goes on top; the listed items say so.
+TEST_F(DrawListTest, LayersDrawWholeOverWhatLiesBeneathThem) {
+  auto picture = image();
+  auto* page = spriteAt(Vec3(0, 0, 5), 50, picture);
+  Ref popUp = world.create("popUp");
+  popUp->add<eng::DrawLayer>();
+  auto* backdrop = spriteAt(Vec3(0, 0, 3), 0, picture);
+  backdrop->gameObject().setParent(popUp);
+  auto* caption = spriteAt(Vec3(0, 0, 2), 1, picture);
+  caption->gameObject().setParent(popUp);
+  Ref tip = world.create("tip");
+  tip->add<eng::DrawLayer>()->order = 10;
+  spriteAt(Vec3(0, 0, 4), 0, image())->gameObject().setParent(tip);
+  std::vector<render::DrawItem> items;
+  builder.items = &items;
+  build();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0].object, &page->gameObject());
+  EXPECT_EQ(items[1].object, &backdrop->gameObject());
+  EXPECT_EQ(items[2].object, &caption->gameObject());
+  EXPECT_EQ(items[3].object->parent().get(), tip.get());
+  EXPECT_EQ(items[0].layer, 0u);
+  EXPECT_LT(items[1].layer, items[3].layer);
+  EXPECT_TRUE(items[1].sorted);
+  // Neighbours of one picture still merge, in layer order: page, backdrop, caption in one draw.
+  ASSERT_EQ(list.sorted.size(), 2u);
+  EXPECT_EQ(list.sorted[0].count, 3u);
+  // The rect is the sprite's square on the screen, origin top left.
+  EXPECT_LT(items[0].rect.x, items[0].rect.z);
+  EXPECT_LT(items[0].rect.y, items[0].rect.w);
 }
 
 TEST_F(DrawListTest, SpritesWithoutPictureOrFillDrawNothing) {

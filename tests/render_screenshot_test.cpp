@@ -16,6 +16,7 @@
 
 #include "content/showcase_scene.h"
 #include "platform/camera.h"
+#include "platform/json.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/png_writer.h"
 
@@ -106,6 +107,20 @@ TEST(RenderScreenshot, ShowcaseDrawsTheWholeSceneInAFewInstancedCalls) {
   for (size_t i = 0; i + 2 < image->rgb.size(); i += 3)
     colours.insert(uint32_t(image->rgb[i]) << 16 | uint32_t(image->rgb[i + 1]) << 8 | image->rgb[i + 2]);
   EXPECT_GT(colours.size(), 2000u) << "a lit, shadowed scene with text has thousands of shades";
+
+  // Beside the picture, its draw items: kind, object, ancestors, screen rectangle and text.
+  std::ifstream itemsFile(png.string() + ".json");
+  const std::string itemsText((std::istreambuf_iterator<char>(itemsFile)), std::istreambuf_iterator<char>());
+  const auto items = eng::Json::parse(itemsText);
+  ASSERT_TRUE(items && items->isArray()) << itemsText.substr(0, 200);
+  int labels = 0;
+  for (const eng::Json& item : items->items) {
+    for (const char* field : {"kind", "object", "path", "rect", "text"})
+      ASSERT_TRUE(item.find(field)) << field;
+    ASSERT_EQ(item.find("rect")->items.size(), 4u);
+    labels += item.find("kind")->text == "label";
+  }
+  EXPECT_EQ(labels, 6);
   std::filesystem::remove_all(dir);
 }
 

@@ -63,6 +63,22 @@ class MatchWatch {
     sampleCurve();
   }
 
+  void finish() {
+    out_.length = world_.time.time;
+    out_.final = leaders_.gone[0] ? 0 : leaders_.lastCount[0];
+    for (size_t i = 1; i < leaders_.refs.size(); ++i)
+      if (!leaders_.gone[i]) out_.bots[i - 1] = leaders_.lastCount[i];
+    if (!leaders_.gone[0]) {
+      // Ties rank the lower leaderboard slot first, and the player holds slot 0.
+      int above = 0;
+      for (const auto& bot : out_.bots) above += bot && *bot > out_.final;
+      out_.place = 1 + above;
+    }
+    if (leaders_.gone[0])
+      for (int t = next_; t < kSamples; ++t) out_.curve[size_t(t)][3] = 0;
+    countPickups();
+  }
+
  private:
   void watchLeader(size_t i) {
     if (leaders_.gone[i]) return;
@@ -106,24 +122,6 @@ class MatchWatch {
     }
   }
 
- public:
-  void finish() {
-    out_.length = world_.time.time;
-    out_.final = leaders_.gone[0] ? 0 : leaders_.lastCount[0];
-    for (size_t i = 1; i < leaders_.refs.size(); ++i)
-      if (!leaders_.gone[i]) out_.bots[i - 1] = leaders_.lastCount[i];
-    if (!leaders_.gone[0]) {
-      // Ties rank the lower leaderboard slot first, and the player holds slot 0.
-      int above = 0;
-      for (const auto& bot : out_.bots) above += bot && *bot > out_.final;
-      out_.place = 1 + above;
-    }
-    if (leaders_.gone[0])
-      for (int t = next_; t < kSamples; ++t) out_.curve[size_t(t)][3] = 0;
-    countPickups();
-  }
-
- private:
   void countPickups() {
     const eng::GameObject* system = world_.find("_MainSystem").get();
     const auto* assets = system ? system->get<match::MatchAssets>() : nullptr;

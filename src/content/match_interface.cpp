@@ -43,7 +43,7 @@ eng::Ref camera(eng::World& world) {
 }
 
 void hud(eng::World& world, eng::Ref gui) {
-  label(world, "t_timer", gui, {0, 5.05f, 0}, "", 0.7f);
+  label(world, "t_timer", gui, {0, 5.05f, 0}, "", 0.7f)->get<eng::TextLabel>()->outline = kFieldTextOutline;
   eng::Ref tutorial = label(world, "tutorial", gui, {0, -2.6f, 0}, "拖动控制方向\n点击屏幕开始", kHintSize);
   hint(*tutorial);
 

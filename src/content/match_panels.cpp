@@ -35,8 +35,11 @@ eng::Ref popIn(eng::World& world, eng::Ref parent, eng::Vec3 at) {
 eng::Ref halfTimeCountdown(eng::World& world) {
   eng::Ref t = world.createTemplate("halfTimeGo");
   t->add<eng::DrawLayer>();
-  label(world, "title", t, {0, 2.4f, kDepth}, "中场休息", 0.6f, kGold);
-  translate(*label(world, "t_timerHalf", t, {0, 1.2f, kDepth}, "5 秒", 1.1f), {"s"}, "秒");
+  // No backing: play goes on under the countdown, so its texts carry the field's rim.
+  const eng::Ref title = label(world, "title", t, {0, 2.4f, kDepth}, "中场休息", 0.6f, kGold);
+  const eng::Ref count = label(world, "t_timerHalf", t, {0, 1.2f, kDepth}, "5 秒", 1.1f);
+  translate(*count, {"s"}, "秒");
+  for (const eng::Ref& text : {title, count}) text->get<eng::TextLabel>()->outline = kFieldTextOutline;
   return t;
 }
 

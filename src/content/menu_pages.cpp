@@ -56,6 +56,7 @@ void buildCrowdOffer(eng::World& w, Ref root) {
   const Ref place = ui::anchor(w, "crowdOfferPlace", root, {0, menu::kCameraY, -1.5f});
   const Ref offer = ui::anchor(w, "rewardCrowdUp", place, kHidden);
   offer->add<eng::DrawLayer>();
+  ui::veil(w, offer);
   const Ref bg = ui::panel(w, "crowdOfferBg", offer, {0, 0, 0}, {5.8f, 6.4f}, kPage, true);
   ui::text(w, "t_crowdOffer", bg, {0, 2.2f, ui::kFront}, "多带20只宠物开局?", 0.45f, kDark);
   ui::text(w, "t_crowdCount", bg, {0, 1.2f, ui::kFront}, "+20", 0.9f, kGreen);
@@ -80,7 +81,7 @@ void buildPlayPage(eng::World& w) {
   ui::button(w, "b_info", root, {-0.3f, 9.0f, 0}, {1.0f, 0.7f}, kGreen, "关于");
   ui::text(w, "PlayerName", root, {0, 7.5f, 0}, "", 0.55f, kDark);
   ui::text(w, "t_best", root, {-0.6f, 6.85f, 0}, "最高纪录", 0.36f, kDark);
-  ui::text(w, "t_score", root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrange);
+  ui::text(w, "t_score", root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrangeText);
 
   ui::icon(w, "i_video",
            ui::button(w, "b_video", root, {-1.6f, 5.9f, 0}, {2.4f, 0.8f}, kPurple, "  免费金币"),
@@ -134,7 +135,7 @@ void buildUpgradesPage(eng::World& w) {
     const Ref row =
         ui::panel(w, "skillRow", root, {0, 7.3f - 1.6f * float(i), 0}, {6.2f, 1.35f}, Color(1, 1, 1, 0.6f));
     ui::text(w, "t_skill", row, {-2.0f, 0.25f, ui::kFront}, skills[i].caption, 0.36f, kDark);
-    ui::text(w, "t_lvl" + std::to_string(n), row, {-2.0f, -0.3f, ui::kFront}, "", 0.4f, kOrange);
+    ui::text(w, "t_lvl" + std::to_string(n), row, {-2.0f, -0.3f, ui::kFront}, "", 0.4f, kOrangeText);
     const Ref buy = ui::button(w, skills[i].button, row, {1.6f, 0, ui::kFront}, {2.2f, 0.95f}, kOrange, "");
     const Ref price = ui::text(w, "T_COST", buy, {0, 0, ui::kFront}, "", 0.4f);
     price->add<menu::UpgradePrice>()->prefsName = "skill" + std::to_string(n);

@@ -37,6 +37,7 @@ constexpr float kPlane = 10;
 constexpr float kPopUp = 8.6f;
 constexpr int kTipLayer = 10;  // a tip shows over any panel it answers
 constexpr int kBurstCoins = 8;
+constexpr Color kTipColour{0.27f, 0.25f, 0.23f, 1};
 constexpr int kCoinOrder = 50;  // flying coins over the page's texts
 constexpr Vec3 kHidden{0, menu::kHideDistance, 0};
 Ref effectTemplate(eng::World& w, const char* name, Color from, Color to, int count) {
@@ -105,7 +106,7 @@ Ref buildTip(eng::World& w, Ref camera) {
   const Ref tip = ui::anchor(w, "Tip", place, kHidden);
   tip->add<eng::DrawLayer>()->order = kTipLayer;
   tip->add<menu::TipPanel>();
-  const Ref bg = ui::panel(w, "TipBg", tip, {0, 0, 0}, {5.2f, 1.0f}, kShade);
+  const Ref bg = ui::panel(w, "TipBg", tip, {0, 0, 0}, {5.2f, 1.0f}, kTipColour);  // opaque over a panel
   // The tip's text is written when it shows; its helper translates what is written.
   translate(*ui::text(w, "TipText", bg, {0, 0, ui::kFront}, "", 0.38f), translationOf(menu::kNoVideoTip),
             menu::kNoVideoTip);
@@ -121,6 +122,7 @@ void onClick(Ref control, std::function<void()> action) {
 Ref buildNoEnoughTip(eng::World& w, Ref camera) {
   const Ref panel = ui::panel(w, "NoEnoughTip", camera, {0, 1.0f, kPopUp}, {5.4f, 4.2f}, kPage, true);
   panel->add<eng::DrawLayer>();
+  ui::veil(w, panel);
   ui::text(w, "t_noEnough", panel, {0, 1.2f, ui::kFront}, "金币不足!", 0.5f, kDark);
   onClick(ui::button(w, "b_coinvideo", panel, {0, 0, ui::kFront}, {3.6f, 0.9f}, kPurple, "看视频 +6000"),
           [] { sendToGui("RewardCoin"); });
@@ -133,6 +135,7 @@ void buildRatePrompt(eng::World& w, Ref camera) {
   const Ref place = ui::anchor(w, "ratePlace", camera, {0, 1.0f, kPopUp - 0.1f});
   const Ref prompt = ui::panel(w, "8.RateGame", place, {700, 0, 0}, {5.4f, 3.8f}, kPage, true);
   prompt->add<eng::DrawLayer>();
+  ui::veil(w, prompt);
   prompt->add<menu::RateUs>();
   ui::text(w, "t_rate", prompt, {0, 1.0f, ui::kFront}, "喜欢这个游戏吗?", 0.45f, kDark);
   ui::button(w, "b_rate", prompt, {-1.3f, -0.8f, ui::kFront}, {2.2f, 0.9f}, kGreen, "好评");

@@ -75,6 +75,10 @@ eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3
   return o;
 }
 
+eng::Ref veil(eng::World& w, eng::Ref parent) {
+  return panel(w, "veil", parent, {0, 0, 0.05f}, {24, 40}, eng::Color(0, 0, 0, 0.5f), true);
+}
+
 eng::Ref icon(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, float size,
               eng::SpriteRef sprite, int order) {
   const eng::Ref o = anchor(w, name, parent, local);

@@ -27,6 +27,9 @@ eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3
 // presses go to what it sits on.
 eng::Ref icon(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, float size,
               eng::SpriteRef sprite, int order = 5);
+// A dark veil over the whole view behind a pop-up, a little behind its parent: it dims the page
+// and takes the presses meant for what lies under it.
+eng::Ref veil(eng::World& w, eng::Ref parent);
 // An empty object that only places its children.
 eng::Ref anchor(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local);
 // The main camera looking along +z from position.

@@ -132,8 +132,7 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
           shareOf[1] = b.inverseMass;
           share = massSum > 0 ? a.inverseMass / massSum : 0.5f;
         }
-        const float reach = a.radius + b.radius;
-        candidates_.push_back({m, reach, share, reach * reach});
+        candidates_.push_back({m, share});
       }
     }
   }
@@ -149,12 +148,13 @@ void CrowdSeparation::relax() {
       const Candidate& c = candidates_[i];
       Packed& b = packed_[c.index];
       const Vec3 d = b.center - centre;
+      const float reach = a.radius + b.radius;
       const float d2 = glm::dot(d, d);
-      if (d2 >= c.limit) continue;
+      if (d2 >= reach * reach) continue;
       // The lighter sphere of the pair moves more.
       const float dist = std::sqrt(d2);
       const Vec3 normal = dist > 1e-6f ? d / dist : splitDirection(a.id, b.id);
-      const float depth = c.reach - dist;
+      const float depth = reach - dist;
       centre -= normal * (depth * c.shareA);
       b.center += normal * (depth * (1 - c.shareA));
     }

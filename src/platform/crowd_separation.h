@@ -48,12 +48,10 @@ class CrowdSeparation {
   Range rangeOf(Cell cell) const;
   void nearbyRanges(Cell cell);
   void findCandidates(const uint32_t (&layerMasks)[32]);
-  // A sphere another may push, with what the pair's push needs that no pass changes.
+  // A sphere another may push, with the share of the push that moves the pushing sphere.
   struct Candidate {
     uint32_t index;  // in packed_
-    float reach;     // the two radii
-    float shareA;    // of the push that moves the pushing sphere
-    float limit;     // reach squared: nearer than this they overlap
+    float shareA;
   };
   void queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const;
   size_t bucketOf(Cell c) const;

@@ -137,6 +137,9 @@ class World {
   void destroyNow(GameObject& o);
   void flushRemovedComponents();
   void compactBehaviours();
+  // Drops the nulls of a list of slotted items and of the flags beside it.
+  template <class T>
+  static void compact(std::vector<T*>& list, std::vector<uint8_t>& flags, size_t& removed);
   void finishSceneLoads();
   void prepareSlice();
   void switchScene(const std::string& name);

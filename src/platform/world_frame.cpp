@@ -216,31 +216,24 @@ void World::flushRemovedComponents() {
   }
 }
 
+template <class T>
+void World::compact(std::vector<T*>& list, std::vector<uint8_t>& flags, size_t& removed) {
+  if (removed == 0) return;
+  size_t w = 0;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (T* item = list[i]) {
+      item->slot_ = w;
+      flags[w] = flags[i];
+      list[w++] = item;
+    }
+  list.resize(w);
+  flags.resize(w);
+  removed = 0;
+}
+
 void World::compactBehaviours() {
-  if (removedBehaviours_ > 0) {
-    size_t w = 0;
-    for (size_t i = 0; i < behaviours_.size(); ++i)
-      if (Behaviour* b = behaviours_[i]) {
-        b->slot_ = w;
-        behaviourRuns_[w] = behaviourRuns_[i];
-        behaviours_[w++] = b;
-      }
-    behaviours_.resize(w);
-    behaviourRuns_.resize(w);
-    removedBehaviours_ = 0;
-  }
-  if (removedRenderers_ > 0) {
-    size_t w = 0;
-    for (size_t i = 0; i < renderers_.size(); ++i)
-      if (Renderer* r = renderers_[i]) {
-        r->slot_ = w;
-        rendererAwake_[w] = rendererAwake_[i];
-        renderers_[w++] = r;
-      }
-    renderers_.resize(w);
-    rendererAwake_.resize(w);
-    removedRenderers_ = 0;
-  }
+  compact(behaviours_, behaviourRuns_, removedBehaviours_);
+  compact(renderers_, rendererAwake_, removedRenderers_);
 }
 
 // ---- scenes ----------------------------------------------------------------------------------

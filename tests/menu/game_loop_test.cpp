@@ -93,10 +93,10 @@ TEST(GameLoop, FreshInstallationThroughMenuMatchAndBackToTheMenu) {
   EXPECT_EQ(store["weeklyStart"], "1");
   EXPECT_EQ(store["firstGame"], "1");
   EXPECT_EQ(store["numLvlPlayer"], "1");
-  // The seeded run repeats exactly: the crowd of 22 is knocked out before it earns an award.
+  // The seeded run repeats exactly: the match ends with a crowd of 22 that took nothing.
   EXPECT_NE(out.find("match over: place -, crowd 22, score 0, coins 0"), std::string::npos) << out;
   EXPECT_EQ(store["maxPet"], "22") << "the final crowd is the first record";
-  EXPECT_EQ(store["gold"], std::to_string(3950 - 1200)) << "start less the upgrade; a knock-out pays nothing";
+  EXPECT_EQ(store["gold"], std::to_string(3950 - 1200 + 0)) << "start, the upgrade, a quarter of the score";
   fs::remove_all(dir);
 }
 

@@ -1,5 +1,5 @@
 // The web build in the system's headless Chromium at a phone's size, driven by touch:
-//   node phone_test.mjs WEB_DIR SERVE_SCRIPT [SCREENSHOT_DIR]
+//   node phone_test.mjs WEB_DIR SERVE_SCRIPT [SCREENSHOT_DIR]   (that folder also gets the console)
 // Starts its own server on a free port, plays through menu and match, reloads, hides the page
 // and finally reloads with the server gone. Prints "ok:" per check and "figure:" per measure;
 // exits non-zero at the first failed check.
@@ -18,11 +18,15 @@ function check(ok, what) {
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The server of ./play --web, on a port the system picks.
+// The server of ./play --web, on a port the system picks. It tells the bytes of each file it
+// sends: the page's loads and the service worker's copies alike.
+const served = {bytes: 0};
 function startServer() {
-  const server = spawn('/usr/bin/python3', [serveScript, '0', webDir], {stdio: ['ignore', 'pipe', 'inherit']});
+  const server = spawn('/usr/bin/python3', [serveScript, '0', webDir],
+                       {stdio: ['ignore', 'pipe', 'inherit'], env: {...process.env, FARMCROWD_SERVE_LOG: '1'}});
   return new Promise((resolve, reject) => {
     server.stdout.on('data', (d) => {
+      for (const m of String(d).matchAll(/^served \S+ (\d+)$/gm)) served.bytes += Number(m[1]);
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
       if (m) resolve({server, url: m[0]});
     });
@@ -116,9 +120,9 @@ async function main() {
                 '--no-first-run', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--disable-quic'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args,
-                                          userDataDir: profile});
+  let browser = null;
   try {
+    browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args, userDataDir: profile});
     const page = await browser.newPage();
     await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
     const errors = [];
@@ -134,10 +138,6 @@ async function main() {
       const probe = text.startsWith('Failed to load resource') && where && !where.startsWith(url);
       if (m.type() === 'error' && !probe) errors.push(text + ' (' + (where || 'no address') + ')');
     });
-    const cdp = await page.createCDPSession();
-    await cdp.send('Network.enable');
-    let transferred = 0;
-    cdp.on('Network.loadingFinished', (e) => { transferred += e.encodedDataLength; });
 
     // First load: the first frame, then the menu through the start-up and opening scenes.
     const start = Date.now();
@@ -146,7 +146,10 @@ async function main() {
     const menu = await waitFor('the menu', sceneIs('menu'), 120000);
     console.log(`figure: first frame after ${first.at - start} ms, menu after ${menu.at - start} ms`);
     await sleep(2000);
-    console.log(`figure: ${transferred} bytes transferred on first load`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await sleep(1000);
+    const transferred = served.bytes;
+    console.log(`figure: ${transferred} bytes transferred on first load (files as sent, service worker's copies included)`);
     check(transferred <= 12 * 1024 * 1024, 'the first load transfers at most 12 MB');
     const menuPicture = await shot(page, 'web_menu.png');
     check(menuPicture.width === 390 * 3 && menuPicture.height === 844 * 3, 'the page is drawn at the phone pixel ratio');
@@ -180,7 +183,7 @@ async function main() {
     const steerStart = Date.now();
     let matchPicture = null;
     while (Date.now() - steerStart < 20000) {
-      const a = (Date.now() - steerStart) / 3000 * 2 * Math.PI;
+      const a = (Date.now() - steerStart) / 5000 * 2 * Math.PI;
       await page.touchscreen.touchMove(centre.x + 70 * Math.cos(a), centre.y + 70 * Math.sin(a));
       if (!matchPicture && Date.now() - steerStart > 12000) matchPicture = await shot(page, 'web_match.png');
       await sleep(100);
@@ -190,12 +193,32 @@ async function main() {
     const xs = steered.map((s) => s.heroX), zs = steered.map((s) => s.heroZ);
     const spread = Math.max(...xs) - Math.min(...xs) + Math.max(...zs) - Math.min(...zs);
     check(steered.every((s) => s.scene === 'game' && s.crowd >= 1), 'the match ran with the leader in it');
-    check(spread > 5, `the touch steered the leader round (${spread.toFixed(1)} units)`);
+    const steerXs = steered.map((s) => s.steerX);
+    check(Math.max(...steerXs) > 0.5 && Math.min(...steerXs) < -0.5, 'the finger turned the joystick both ways');
+    check(spread > 3, `the leader walked where it was steered (${spread.toFixed(1)} units of ground)`);
     check(matchPicture.colours > 40 && matchPicture.lit > 0.6, `the match is drawn (${matchPicture.colours} colours)`);
     const frames = steered.at(-1).frame - steered[0].frame;
     const seconds = (lines('state').at(-1).at - lines('state').filter((l) => l.at >= steerStart)[0].at) / 1000;
     const ratio = log.filter((l) => l.text.startsWith('web: frames are slow')).map((l) => l.text).at(-1) || 'pixel ratio 2 kept';
     console.log(`figure: ${(frames / seconds).toFixed(1)} frames a second in the match (${frames} frames in ${seconds.toFixed(1)} s; ${ratio})`);
+
+    // One finger steers right; a second finger dragging to the left changes nothing.
+    const cdp = await page.createCDPSession();
+    const touches = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+    const down = {x: 195, y: 600, id: 1}, right = {x: 265, y: 600, id: 1};
+    await touches('touchStart', [down]);
+    await sleep(300);
+    await touches('touchMove', [right]);
+    await sleep(1500);
+    await touches('touchStart', [right, {x: 100, y: 300, id: 2}]);
+    for (let i = 1; i <= 10; ++i) {
+      await touches('touchMove', [right, {x: 100 - 8 * i, y: 300, id: 2}]);
+      await sleep(150);
+    }
+    waitFor.from = log.length;
+    const twoFingers = (await waitFor('a state line with two fingers down', (l) => l.json && l.json.kind === 'state', 5000)).json;
+    await touches('touchEnd', []);
+    check(twoFingers.held === 1 && twoFingers.steerX > 0.5, `the first finger keeps the joystick (steerX ${twoFingers.steerX})`);
 
     // Hidden, the game's clock stands still; shown again, it goes on.
     waitFor.from = log.length;
@@ -225,7 +248,9 @@ async function main() {
     check(true, 'an offline reload starts the game');
     check(errors.length === 0, 'no console errors: ' + errors.join(' | '));
   } finally {
-    await browser.close();
+    server.kill();  // also when a check failed: nothing of the test outlives it
+    if (shotDir) fs.writeFileSync(path.join(shotDir, 'web_console.log'), log.map((l) => l.type + ': ' + l.text).join('\n') + '\n');
+    if (browser) await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }
 }

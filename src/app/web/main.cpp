@@ -28,9 +28,10 @@ void printState(eng::World& world) {
   }
   std::printf(
       "{\"kind\":\"state\",\"frame\":%ld,\"scene\":\"%s\",\"time\":%.3f,\"unscaled\":%.3f,\"timeScale\":%.2f,"
-      "\"crowd\":%d,\"heroX\":%.2f,\"heroZ\":%.2f,\"gold\":%d}\n",
+      "\"crowd\":%d,\"heroX\":%.2f,\"heroZ\":%.2f,\"held\":%d,\"steerX\":%.2f,\"steerY\":%.2f,\"gold\":%d}\n",
       long(world.time.frameCount), world.sceneName().c_str(), world.time.time, world.time.unscaledTime,
-      world.time.timeScale, crowd, x, z, world.settings().getInt(progress::kGold));
+      world.time.timeScale, crowd, x, z, int(world.input.pointerHeld), world.input.axis("Horizontal"),
+      world.input.axis("Vertical"), world.settings().getInt(progress::kGold));
 }
 
 }  // namespace

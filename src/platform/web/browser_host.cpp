@@ -26,7 +26,7 @@ constexpr const char* kCanvas = "#canvas";
 constexpr const char* kFont = "/font.ttf";  // in the page's data
 constexpr float kLongestFrame = 0.1f;       // a stall is not replayed as game time
 constexpr float kSlowFrame = 1 / 30.0f;
-constexpr int kFramesPerCheck = 90;
+constexpr float kSecondsPerCheck = 2;
 
 struct Host {
   eng::World& world;
@@ -41,6 +41,7 @@ struct Host {
   float pixelRatio = 1;
   eng::Vec2 game{0}, css{0}, framebuffer{0};
   int slowFrames = 0, checkedFrames = 0;
+  float checkedSeconds = 0;
   bool firstFrame = true;
   double lastReportMs = 0;
 
@@ -70,12 +71,14 @@ struct Host {
   // Software rendering (and slow phones) get fewer pixels rather than fewer frames.
   void adaptPixelRatio(float dt) {
     slowFrames += dt > kSlowFrame;
-    if (++checkedFrames < kFramesPerCheck) return;
+    ++checkedFrames;
+    if ((checkedSeconds += dt) < kSecondsPerCheck) return;
     if (slowFrames > checkedFrames / 2 && pixelRatio > 1) {
       pixelRatio = std::max(1.0f, pixelRatio - 0.5f);
       std::printf("web: frames are slow; pixel ratio now %.1f\n", pixelRatio);
     }
     slowFrames = checkedFrames = 0;
+    checkedSeconds = 0;
   }
 
   void frame(double nowMs) {

@@ -1,14 +1,20 @@
 #include "platform/web/browser_input.h"
 
+#include <emscripten.h>
+
 #include <cstring>
+
+extern "C" void fc_touch_start();
 
 namespace web {
 
+namespace {
+BrowserInput* g_input = nullptr;  // the page's touch listener reaches the input through it
+}  // namespace
+
 void BrowserInput::listen(const char* canvas) {
-  emscripten_set_touchstart_callback(canvas, this, true, onTouch);
-  emscripten_set_touchmove_callback(canvas, this, true, onTouch);
-  emscripten_set_touchend_callback(canvas, this, true, onTouch);
-  emscripten_set_touchcancel_callback(canvas, this, true, onTouch);
+  g_input = this;
+  fc_touch_start();
   emscripten_set_mousedown_callback(canvas, this, true, onMouse);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onMouse);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, onMouse);
@@ -22,25 +28,16 @@ void BrowserInput::setMapping(eng::Vec2 css, eng::Vec2 game) {
   view_ = render::letterbox(css, game);
 }
 
-EM_BOOL BrowserInput::onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
-  auto& self = *static_cast<BrowserInput*>(user);
-  for (int i = 0; i < e->numTouches; ++i) {
-    const EmscriptenTouchPoint& t = e->touches[i];
-    if (!t.isChanged) continue;
-    const eng::Vec2 at(float(t.targetX), float(t.targetY));
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !self.finger_ && !self.in_.pointerHeld) {
-      self.press(at);
-      if (self.in_.pointerHeld) self.finger_ = t.identifier;
-    } else if (self.finger_ == t.identifier) {
-      if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        self.move(at);
-      } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
-        self.finger_.reset();
-        self.in_.releasePointer();
-      }
-    }
+void BrowserInput::touch(int kind, long id, eng::Vec2 cssPoint) {
+  if (kind == 0 && !finger_ && !in_.pointerHeld) {
+    press(cssPoint);
+    if (in_.pointerHeld) finger_ = id;
+  } else if (finger_ == id && kind == 1) {
+    move(cssPoint);
+  } else if (finger_ == id && kind == 2) {
+    finger_.reset();
+    in_.releasePointer();
   }
-  return EM_FALSE;  // the page's own listener cancels what the browser would do with it
 }
 
 EM_BOOL BrowserInput::onMouse(int type, const EmscriptenMouseEvent* e, void* user) {
@@ -79,3 +76,7 @@ void BrowserInput::move(eng::Vec2 cssPoint) {
 }
 
 }  // namespace web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void fc_touch(int kind, long id, float x, float y) {
+  if (web::g_input) web::g_input->touch(kind, id, {x, y});
+}

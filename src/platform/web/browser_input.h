@@ -21,9 +21,10 @@ class BrowserInput {
   void listen(const char* canvas);
   // The canvas' CSS size and the game's view inside it.
   void setMapping(eng::Vec2 css, eng::Vec2 game);
+  // A finger went down (0), moved (1) or up (2), from the page's touch listener.
+  void touch(int kind, long id, eng::Vec2 cssPoint);
 
  private:
-  static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* user);
   static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user);
   static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* user);
   void press(eng::Vec2 cssPoint);

@@ -99,6 +99,19 @@ mergeInto(LibraryManager.library, {
     for (const kind of ['touchend', 'mouseup', 'keydown']) window.addEventListener(kind, unlock, true);
   },
 
+  // Touches on the canvas, in its CSS pixels, to fc_touch (0 start, 1 move, 2 end).
+  fc_touch_start: function () {
+    const canvas = Module['canvas'];
+    const send = (kind) => (e) => {
+      const box = canvas.getBoundingClientRect();
+      for (const t of e.changedTouches) _fc_touch(kind, t.identifier, t.clientX - box.left, t.clientY - box.top);
+    };
+    canvas.addEventListener('touchstart', send(0), {passive: true});
+    canvas.addEventListener('touchmove', send(1), {passive: true});
+    canvas.addEventListener('touchend', send(2), {passive: true});
+    canvas.addEventListener('touchcancel', send(2), {passive: true});
+  },
+
   // Phone page behaviour: fullscreen on the first tap where allowed, pause and silence while
   // hidden, persistent storage asked for once.
   fc_page_start__deps: ['$fcPage'],
