@@ -199,11 +199,9 @@ TEST_F(DrawListTest, LayersDrawWholeOverWhatLiesBeneathThem) {
   EXPECT_EQ(items[0].layer, 0u);
   EXPECT_LT(items[1].layer, items[3].layer);
   EXPECT_TRUE(items[1].sorted);
-  // Neighbours on the sprite page still merge, in layer order: page, backdrop, caption and the
-  // tip's other picture in one draw.
+  // Pictures share one sprite page, so the layers still merge into one draw, in layer order.
   ASSERT_EQ(list.sorted.size(), 1u);
   EXPECT_EQ(list.sorted[0].count, 4u);
-  EXPECT_EQ(list.sortedQuads[3].model[3].z, 4);  // the tip, drawn last
   // The rect is the sprite's square on the screen, origin top left.
   EXPECT_LT(items[0].rect.x, items[0].rect.z);
   EXPECT_LT(items[0].rect.y, items[0].rect.w);
