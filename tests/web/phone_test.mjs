@@ -161,6 +161,9 @@ async function main() {
     await waitFor('coins from the gift', (l) => l.json && l.json.kind === 'state' && l.json.gold > goldBefore, 10000);
     const gold = lastState().gold;
     waitFor.from = log.length;
+    // Frames follow the real clock, so no two matches are alike: a strong starting crowd keeps
+    // the steered leader from being knocked out before the test is done with it.
+    await page.evaluate(() => localStorage.setItem('farmcrowd/settings/skill2', '22'));
     await page.reload({waitUntil: 'load'});
     await waitFor('the menu after the reload', sceneIs('menu'), 120000);
     await waitFor('a state line', (l) => l.json && l.json.kind === 'state', 5000);
