@@ -23,11 +23,11 @@ target_link_libraries(web_bullet INTERFACE ${FARMCROWD_WEB_DEPS}/lib/libBulletDy
                                            ${FARMCROWD_WEB_DEPS}/lib/libBulletCollision.a
                                            ${FARMCROWD_WEB_DEPS}/lib/libLinearMath.a)
 
-# The engine core without its desktop-only parts: the SQLite file of the store (the page's
-# storage stands in) and PNG files (zlib).
+# The engine core without its desktop-only parts: the SQLite file of the store with its
+# checkpoint thread (the page's storage stands in) and PNG files (zlib).
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/(desktop|gl|web)/")
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/(settings_store|render/png_writer)\\.cpp$")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/(settings_store|store_file|wal_checkpointer|render/png_writer)\\.cpp$")
 file(GLOB GL_SOURCES CONFIGURE_DEPENDS src/platform/gl/*.cpp)
 list(FILTER GL_SOURCES EXCLUDE REGEX "screenshot\\.cpp$")
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)

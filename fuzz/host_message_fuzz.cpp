@@ -1,6 +1,7 @@
-// Fuzzes the bridge's entry point for host messages. Any text must dispatch one message or
-// nothing and never crash, and every message that does read must survive being written back
-// by the game's own JSON writer and read again unchanged.
+// Fuzzes the bridge's entry point for host messages (texts up to 1 MB). Any text must dispatch
+// one message or nothing and never crash; every message that does read must survive being
+// written back by the game's own JSON writer and read again unchanged; and a message followed
+// by more text (after a NUL byte too) must not read at all.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -41,12 +42,22 @@ void checkRoundTrip(const sdk::HostMessage& m) {
   if (!read || read->type != m.type || read->msg != m.msg) std::abort();
 }
 
+// Text after the JSON value, with or without a NUL before it, means no message.
+void checkNothingReadsAfterTheValue(const std::string& text) {
+  using namespace std::string_literals;
+  for (const std::string& tail : {"x"s, "\0"s, "\0x"s, " {}"s})
+    if (sdk::parseHostMessage(text + tail)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Harness h;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  if (const auto m = sdk::parseHostMessage(text)) checkRoundTrip(*m);
+  if (const auto m = sdk::parseHostMessage(text)) {
+    checkRoundTrip(*m);
+    checkNothingReadsAfterTheValue(text);
+  }
   h.bridge->send("recieveMessageFromAndroid", text);
   return 0;
 }

@@ -9,8 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARMCROWD_TESTS=OFF >/dev/null
-cmake --build build/bench
+# The Release tree ./play and ./test share.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARMCROWD_TESTS=OFF -DFARMCROWD_BENCH=ON >/dev/null
+cmake --build build/release
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -24,7 +25,7 @@ run() {
   local name=$1 file=${RUN_AS:-$1}
   shift
   echo "running $file" >&2
-  if ! "$@" "${pin[@]}" "build/bench/$name" --benchmark_color=false >"$out/$file.txt" 2>"$out/$file.log"; then
+  if ! "$@" "${pin[@]}" "build/release/$name" --benchmark_color=false >"$out/$file.txt" 2>"$out/$file.log"; then
     echo "  $file failed:" >&2
     tail -3 "$out/$file.log" >&2
   fi
@@ -77,7 +78,7 @@ for b in crowd_bench field_bench match_bench store_bench audio_mix_bench content
 run render_bench "${display[@]}"
 # The busy-match window benchmark (see the render rows below): on two rasteriser threads, the
 # phone-class budget, and on the machine's default.
-if [[ -x build/bench/window_bench ]]; then
+if [[ -x build/release/window_bench ]]; then
   run window_bench "${display[@]}" env LP_NUM_THREADS=2
   RUN_AS=window_bench_default run window_bench "${display[@]}"
 fi

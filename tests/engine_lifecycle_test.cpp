@@ -201,12 +201,25 @@ TEST_F(EngineTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
   step();
   world.time.timeScale = 0;
   g_calls.clear();
-  const float before = world.time.time;
+  const double before = world.time.time;
   step(10);
   EXPECT_EQ(world.time.time, before);
   EXPECT_GT(world.time.unscaledTime, 0.15f);
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.fixed"), 0);
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.frame"), 10);
+}
+
+TEST_F(EngineTest, ClocksKeepCountingLongPastWhereSinglePrecisionStalls) {
+  // 2^20 seconds: twelve days of play, where a float sum no longer moves by a frame.
+  world.time.time = world.time.unscaledTime = 1 << 20;
+  for (int i = 0; i < 600; ++i) world.frame(1.0f / 60);
+  EXPECT_NEAR(world.time.unscaledTime, (1 << 20) + 10.0, 1e-6);
+  EXPECT_NEAR(world.time.time, (1 << 20) + 10.0, 1e-6);
+  bool rang = false;
+  world.after(
+      {}, 0.5f, [&] { rang = true; }, true);
+  for (int i = 0; i < 31 && !rang; ++i) world.frame(1.0f / 60);
+  EXPECT_TRUE(rang) << "a timer set that late still comes due";
 }
 
 TEST_F(EngineTest, FixedStepsCatchUpWithABound) {

@@ -23,6 +23,7 @@
 #include "platform/world.h"
 #include "sdk/app_config.h"
 #include "sdk/umbrix_sdk.h"
+#include "store_step_recorder.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ TEST_F(MatchTest, ExtraTimeGivesHalfTimeOnceAndEndsFrozen) {
 TEST_F(MatchTest, ExtraTimeOfferClosesAfterItsRealTimeCountdown) {
   toSecondHalf();
   m->gameTimer = 0.001f;
-  const float opened = world.time.unscaledTime;
+  const double opened = world.time.unscaledTime;
   while (m->stepGame != 3 && world.time.unscaledTime - opened < 10) frames(1);
   EXPECT_NEAR(world.time.unscaledTime - opened, 5.113f, 2 * kFrame);
   EXPECT_EQ(world.time.timeScale, 0);
@@ -331,6 +332,16 @@ TEST_F(MatchTest, SecondGameFinishedPaysNothingMore) {
   frames(1);
   EXPECT_EQ(stored("gold"), 100);
   EXPECT_EQ(count("EndLevel"), 1u);
+}
+
+TEST_F(MatchTest, ThePayoutAndTheRecordReachTheDiskInOneCommit) {
+  storetest::StepRecorder disk(world, "payout");
+  frames(1);
+  leader->scoreAll = 400;
+  leader->countPet = 30;
+  disk.forget();
+  system->send("GameFinished");
+  disk.expectOneCommit({"gold", "maxPet"});
 }
 
 TEST_F(MatchTest, DoubledRewardShowsThreeTimesAndAddsTwice) {

@@ -7,6 +7,7 @@
 #include "match/go_away_coordinate999.h"
 #include "match/match_assets.h"
 #include "platform/drawables.h"
+#include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
 
 using crowd_test::CrowdWorld;
@@ -30,6 +31,26 @@ TEST(CrowdLeader, PlayerWithoutSkillsOrBonusStartsWithOnePetAtBaseSpeed) {
   EXPECT_EQ(label(hero.text), "1");
   EXPECT_EQ(label(hero.textName), "");
   EXPECT_FALSE(hero.StartedGame);
+}
+
+TEST(CrowdLeader, StoredLevelsBeyondReachAreHeldToWhatTheGameCanWrite) {
+  CrowdWorld f;
+  auto& s = f.w.settings();
+  s.setInt(progress::skillKey(1), INT32_MAX);
+  s.setInt(progress::skillKey(2), INT32_MAX);
+  s.setInt(progress::skillKey(4), INT32_MAX);
+  s.setInt(progress::kCrowdBonus, INT32_MAX);
+  Controll& hero = f.leader("Hero");
+  f.w.frame(kFrame);
+  EXPECT_EQ(hero.countPet, progress::kMaxSkillLevel + progress::kMaxCrowdBonus + 1);
+  EXPECT_FLOAT_EQ(hero.speed, 4.0f + 0.06f * progress::kMaxSkillLevel);
+
+  CrowdWorld g;
+  g.w.settings().setInt(progress::skillKey(2), -5);
+  g.w.settings().setInt(progress::kCrowdBonus, -5);
+  Controll& low = g.leader("Hero");
+  g.w.frame(kFrame);
+  EXPECT_EQ(low.countPet, 1);
 }
 
 TEST(CrowdLeader, PlayerReadsSkillsBonusNicknameAndSkin) {

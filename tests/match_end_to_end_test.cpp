@@ -34,10 +34,12 @@ class MatchEndToEnd : public ::testing::Test {
     dir = fs::temp_directory_path() / ("farmcrowd-e2e-" + test + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // A starting crowd of 41, larger than any bot's, so the player sees the whole clock.
+    // A starting crowd of 43 (the highest starting-crowd level the game can reach and the
+    // bonus crowd), larger than any bot's, so the player sees the whole clock.
     eng::SettingsStore store(dir / "settings.sqlite");
     store.setInt("firstStart", 1);  // the menu the match returns to keeps this store as it is
-    store.setInt("skill2", 40);
+    store.setInt("skill2", 22);
+    store.setInt("crowdBonus", 20);
     store.setInt("gold", 100);
     store.setInt("maxPet", 5);
   }
@@ -107,7 +109,8 @@ std::string steering(float until) {
 // With the SDK off: the bonus declined, extra time taken, back to the menu with the plain coins.
 TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
   const std::string out =
-      run("--headless --scene game --seed 7 --sdk off --seconds 187" + trace() + " --input " +
+      // A seed on which the player's leader lasts the whole match.
+      run("--headless --scene game --seed 3 --sdk off --seconds 187" + trace() + " --input " +
           script(steering(187) + "61 tap 270 600\n"  // the break's tap opens the bonus offer
                                  "62 tap b_nocrowd\n"
                                  "123 tap b_getit\n"  // the video counts as watched at once

@@ -21,6 +21,17 @@ TEST(Utf8, DecodesChineseAndReplacesBrokenBytes) {
   for (const Case& c : cases) EXPECT_EQ(render::decodeUtf8(c.text), c.expected) << c.text;
 }
 
+TEST(GlyphAtlasFonts, AMissingFontFallsBackToTheNextCjkFontAndNoneIsAnError) {
+  render::GlyphAtlas atlas;
+  std::string error;
+  EXPECT_TRUE(atlas.openFirst({"/nonexistent/font.ttc", render::kFallbackFonts[0]}, error)) << error;
+  EXPECT_NE(atlas.glyph(U'暂'), nullptr);
+  render::GlyphAtlas none;
+  EXPECT_FALSE(none.openFirst({"/nonexistent/a.ttc", "/nonexistent/b.ttc"}, error));
+  EXPECT_NE(error.find("/nonexistent/a.ttc"), std::string::npos) << error;
+  EXPECT_NE(error.find("/nonexistent/b.ttc"), std::string::npos) << error;
+}
+
 struct TextTest : ::testing::Test {
   render::GlyphAtlas atlas;
   render::TextLayoutCache cache{atlas};

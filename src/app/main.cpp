@@ -171,5 +171,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "farmcrowd: the session file %s could not be written whole\n", o.recordFile.c_str());
     return 1;
   }
-  return result;
+  return trace.failed() ? 1 : result;
 }

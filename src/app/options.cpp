@@ -1,12 +1,22 @@
 #include "app/options.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+#include "app/parse_number.h"
 
 namespace app {
 
 namespace {
+
+// A day of simulated time is far beyond any test or report.
+constexpr int64_t kMaxSeed = INT64_MAX;
+constexpr double kMaxSeconds = 86400;
+constexpr int64_t kMaxFrames = 86400 * 60;
+constexpr int64_t kMaxWindowSide = 16384;
 
 // The languages the game has texts for and the renderer draws (no right-to-left shaping).
 constexpr const char* kLanguages = "zh, en";
@@ -41,6 +51,11 @@ void printUsage() {
 std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
   Options o;
   exitCode = 2;
+  auto bad = [](std::string_view option, std::string_view wants,
+                std::string_view text) -> std::optional<Options> {
+    sayBadValue(option, wants, text);
+    return std::nullopt;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     auto value = [&]() -> const char* {
@@ -65,11 +80,17 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     } else if (a == "--scene") {
       o.scene = v;
     } else if (a == "--seed") {
-      o.seed = std::strtoul(v, nullptr, 10);
+      const auto seed = parseInteger(v, 0, kMaxSeed);
+      if (!seed) return bad(a, "a whole number from 0 to " + std::to_string(kMaxSeed), v);
+      o.seed = static_cast<unsigned long>(*seed);
     } else if (a == "--seconds") {
-      o.seconds = std::strtof(v, nullptr);
+      const auto seconds = parseNumber(v, 0, kMaxSeconds);
+      if (!seconds) return bad(a, "a number of seconds from 0 to " + std::to_string(int64_t(kMaxSeconds)), v);
+      o.seconds = static_cast<float>(*seconds);
     } else if (a == "--frames") {
-      o.frames = std::strtol(v, nullptr, 10);
+      const auto frames = parseInteger(v, 0, kMaxFrames);
+      if (!frames) return bad(a, "a whole number from 0 to " + std::to_string(kMaxFrames), v);
+      o.frames = static_cast<long>(*frames);
     } else if (a == "--input") {
       o.inputFile = v;
     } else if (a == "--trace") {
@@ -95,11 +116,15 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
       }
       o.language = v;
     } else if (a == "--window") {
-      if (std::sscanf(v, "%dx%d", &o.windowWidth, &o.windowHeight) != 2 || o.windowWidth <= 0 ||
-          o.windowHeight <= 0) {
-        std::fprintf(stderr, "farmcrowd: --window wants WIDTHxHEIGHT, got %s\n", v);
-        return std::nullopt;
-      }
+      const std::string_view size = v;
+      const size_t x = size.find('x');
+      const auto width = parseInteger(size.substr(0, x), 1, kMaxWindowSide);
+      const auto height =
+          x == std::string_view::npos ? std::nullopt : parseInteger(size.substr(x + 1), 1, kMaxWindowSide);
+      if (!width || !height)
+        return bad(a, "WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxWindowSide), v);
+      o.windowWidth = int(*width);
+      o.windowHeight = int(*height);
     } else {
       std::fprintf(stderr, "farmcrowd: unknown option: %s\n", argv[i - 1]);
       printUsage();

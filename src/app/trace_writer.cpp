@@ -1,5 +1,8 @@
 #include "app/trace_writer.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "platform/settings_store.h"
@@ -7,15 +10,17 @@
 namespace app {
 
 bool TraceWriter::open(const std::string& path, eng::World& world) {
+  path_ = path;
   out_.open(path);
   if (!out_) return false;
   world.trace = [this, &world](const std::string& kind, const std::string& what, const std::string& detail) {
     write(world, kind, what, detail);
   };
-  world.settings().onWrite = [this, &world](const std::string& key, const eng::SettingsStore::Entry& value) {
+  world.settings().onWrite = [this, &world](const std::string& key, const eng::SettingsStore::Entry& value,
+                                            bool saved) {
     const std::string v = std::holds_alternative<int32_t>(value) ? std::to_string(std::get<int32_t>(value))
                                                                  : std::get<std::string>(value);
-    write(world, "store", key, v);
+    write(world, saved ? "store" : "store failed", key, v);
   };
   return true;
 }
@@ -25,8 +30,14 @@ void TraceWriter::write(eng::World& world, const std::string& kind, const std::s
   nlohmann::json j = {
       {"frame", world.time.frameCount}, {"time", world.time.unscaledTime}, {"kind", kind}, {"what", what}};
   if (!detail.empty()) j["detail"] = detail;
+  if (failed_) return;
   out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   out_.flush();
+  if (!out_) {
+    failed_ = true;
+    std::fprintf(stderr, "farmcrowd: writing the trace file %s failed (%s); the rest of the trace is lost\n",
+                 path_.c_str(), std::strerror(errno));
+  }
 }
 
 }  // namespace app

@@ -34,7 +34,7 @@ class StartupLoader : public eng::Behaviour {
   void keepPaceWithWallClock();
   std::shared_ptr<eng::SceneLoad> load_;
   std::chrono::steady_clock::time_point wallStart_;
-  float frameStart_ = 0;
+  double frameStart_ = 0;
 };
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/json.h"
+#include "platform/recent_records.h"
 #include "platform/world.h"
 #include "sdk/android/from_android.h"
 #include "sdk/android/pell_receive.h"
@@ -65,7 +66,7 @@ const std::map<int, AndroidSimulator::Handler>& AndroidSimulator::handlers() {
 
 HostValue AndroidSimulator::call(const std::string& method, const HostArgs& args) {
   if (method != kReciveMessageFromOruna) {
-    questions.push_back(method);
+    eng::keepRecent(questions, method);
     return answer(method);
   }
   const int* code = args.size() == 2 ? std::get_if<int>(&args[0]) : nullptr;
@@ -87,7 +88,7 @@ HostValue AndroidSimulator::answer(const std::string& question) {
 
 // Codes without a handler (opening web pages, the big native check) are only recorded.
 void AndroidSimulator::receive(int code, const std::string& text) {
-  requests.push_back({code, text});
+  eng::keepRecent(requests, HostRequest{code, text});
   const auto it = handlers().find(code);
   if (it != handlers().end()) (this->*(it->second))(text);
 }
@@ -210,7 +211,7 @@ void AndroidSimulator::showBigNative(const std::string&) {
     openScreen(AdScreenKind::BigNative, 0, nullptr);
 }
 
-void AndroidSimulator::recordEvent(const std::string& json) { events.push_back(json); }
+void AndroidSimulator::recordEvent(const std::string& json) { eng::keepRecent(events, json); }
 
 void AndroidSimulator::switchAccount(const std::string&) {
   loggedIn = false;

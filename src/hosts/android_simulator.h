@@ -52,8 +52,8 @@ class AndroidSimulator : public AndroidActivity {
   ~AndroidSimulator() override;
 
   AndroidSimulatorSettings settings;
-  std::vector<HostRequest> requests;              // every "ReciveMessageFromOruna", in order
-  std::vector<std::string> questions;             // every host question, in order
+  std::vector<HostRequest> requests;              // the latest "ReciveMessageFromOruna", in order
+  std::vector<std::string> questions;             // the latest host questions, in order
   std::vector<std::string> events;                // analytics texts (codes 20, 21, 24)
   std::map<std::string, StoredArchive> archives;  // by archive version
   bool loggedIn = false;

@@ -1,6 +1,7 @@
 #include "hosts/ios_simulator.h"
 
 #include "hosts/host_ad_screen.h"
+#include "platform/recent_records.h"
 #include "platform/world.h"
 #include "sdk/ios/ios_sdk_callback.h"
 
@@ -9,30 +10,30 @@ namespace sdk {
 IOSSimulator::IOSSimulator(eng::World& world) : world_(world), self_(std::make_shared<IOSSimulator*>(this)) {}
 
 void IOSSimulator::showBanner() {
-  calls.push_back("showBanner");
+  eng::keepRecent(calls, std::string("showBanner"));
   if (!world_.find("HostBanner")) HostAdScreen::open(world_, AdScreenKind::BannerBottom, 0, nullptr);
 }
 
 void IOSSimulator::hideBanner() {
-  calls.push_back("hideBanner");
+  eng::keepRecent(calls, std::string("hideBanner"));
   if (eng::GameObject* banner = world_.find("HostBanner").get())
     if (auto* screen = banner->get<HostAdScreen>()) screen->close(false);
 }
 
 void IOSSimulator::showInters(const std::string& placement) {
-  calls.push_back("showInters " + placement);
+  eng::keepRecent(calls, std::string("showInters " + placement));
   coverGame(false);
 }
 
 void IOSSimulator::showVideo(const std::string& placement) {
-  calls.push_back("showVideo " + placement);
+  eng::keepRecent(calls, std::string("showVideo " + placement));
   coverGame(true);
 }
 
-void IOSSimulator::openReview() { calls.push_back("openReview"); }
+void IOSSimulator::openReview() { eng::keepRecent(calls, std::string("openReview")); }
 
 void IOSSimulator::dotEvent(const std::string& name, const std::string& json) {
-  events.emplace_back(name, json);
+  eng::keepRecent(events, std::make_pair(name, json));
 }
 
 // The host's callbacks reach the game through the named-message call, on the main thread.

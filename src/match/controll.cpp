@@ -13,6 +13,7 @@
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
+#include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
 
 namespace match {
@@ -90,15 +91,15 @@ void Controll::wearSkin() {
 
 void Controll::readSkills() {
   const eng::SettingsStore& store = world().settings();
-  const int skill1 = store.getInt(progress::skillKey(1));
+  const int skill1 = progress::skillLevel(store, 1);
   if (bot) {
-    chanceDouble = 3 * store.getInt(progress::skillKey(3)) + 4;
+    chanceDouble = 3 * progress::skillLevel(store, 3) + 4;
     speed += 0.02f * float(skill1);
     countPet = world().random.range(2, 19);
     return;
   }
   speed += 0.06f * float(skill1);
-  countPet = store.getInt(progress::skillKey(2)) + store.getInt(progress::kCrowdBonus) + 1;
+  countPet = progress::skillLevel(store, 2) + progress::crowdBonus(store) + 1;
   StartCreateMinion();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
+#include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
 
 namespace match {
@@ -125,7 +126,7 @@ bool Controll::knockOut(GameObject& other, const eng::Contact& contact) {
   if (playerLost)
     if (GameObject* system = MainSystem.get()) system->send("GameFinished");
   w.destroy(other.ref());
-  const int n = 5 * w.settings().getInt(progress::skillKey(4)) + 5;
+  const int n = 5 * progress::skillLevel(w.settings(), 4) + 5;
   showLabel(gameObject().position() + Vec3(0, 1.5f, 0), "+" + std::to_string(n));
   for (int i = 0; i < n; ++i) SetScore(20);
   if (other.name() == "Hero") {

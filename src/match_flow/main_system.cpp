@@ -68,14 +68,17 @@ void addGold(eng::World& world, int amount) {
 void MainSystem::onStart() {
   eng::World& w = world();
   eng::SettingsStore& store = w.settings();
-  store.setInt(progress::kNumLvlPlayer, store.getInt(progress::kNumLvlPlayer) + 1);
+  {
+    const eng::SettingsStore::Transaction step(store);
+    store.setInt(progress::kNumLvlPlayer, store.getInt(progress::kNumLvlPlayer) + 1);
+    firstGame = store.getInt(progress::kFirstGame);
+    if (firstGame <= 3) store.setInt(progress::kFirstGame, firstGame + 1);
+  }
   Hero = w.find("Hero");
   timer = 1;
   halfTime = gameTimer * 0.5f;
   t_timer = w.find("t_timer");
   moveAlongUp(w, "extraTime", kOutOfView);
-  firstGame = store.getInt(progress::kFirstGame);
-  if (firstGame <= 3) store.setInt(progress::kFirstGame, firstGame + 1);
   if (eng::GameObject* ads = w.find("ADS").get()) ads->send("ShowBanner");
   sdk().ShowBanner(Umbrix::BannerType::Bottom);
 }
@@ -262,10 +265,13 @@ void MainSystem::GameFinished() {
   receiveGold = int(float(leader ? leader->scoreAll : 0) * 0.25f);
   setText(w, "t_yourCoins", std::to_string(receiveGold));
   if (receiveGold <= 0) withdrawTripledReward();
-  addGold(w, receiveGold);
   eng::SettingsStore& store = w.settings();
-  if (leader && leader->countPet > store.getInt(progress::kMaxPet))
-    store.setInt(progress::kMaxPet, leader->countPet);
+  {
+    const eng::SettingsStore::Transaction payout(store);
+    addGold(w, receiveGold);
+    if (leader && leader->countPet > store.getInt(progress::kMaxPet))
+      store.setInt(progress::kMaxPet, leader->countPet);
+  }
   moveAlongUp(w, "t_timer", kTimerOutOfView);
   // Nothing is steered any more: the joystick goes (the arrows hide themselves).
   if (eng::GameObject* pad = w.find("Joystick").get()) pad->setActive(false);

@@ -28,6 +28,7 @@ void AchiveItem::onCreate() {
 }
 
 void AchiveItem::SetAchiveActive() {
+  const eng::SettingsStore::Transaction step(world().settings());
   world().settings().setInt(progress::achiKey(num), 1);
   if (auto* badge = named("i_ach")) badge->setLocalPosition({0, kHideDistance, 0});
   if (auto* gui = named("GUI")) gui->send("SetGold", achievement(num).coins);

@@ -30,11 +30,14 @@ std::function<void()> coinReward(int coins) {
 
 // Both ways into a match: the crowd video's reward (bonus 20) and "b_nocrowd" (bonus 0).
 void startMatch(int crowdBonus) {
-  auto& store = world().settings();
-  store.setInt(progress::kCrowdBonus, crowdBonus);
+  {
+    auto& store = world().settings();
+    const eng::SettingsStore::Transaction step(store);
+    store.setInt(progress::kCrowdBonus, crowdBonus);
+    store.setInt(progress::kWeeklyStart, 1);
+  }
   moveUp(named("rewardCrowdUp"), kHideDistance);
   if (auto* play = named("b_play")) world().destroy(play->ref());
-  store.setInt(progress::kWeeklyStart, 1);
   world().loadScene("game");
 }
 

@@ -35,8 +35,10 @@ void MainMenu::onCreate() {
 
   // Only the day of the month counts, so the same day of a later month is the same day.
   const bool newDay = world().device().dayOfMonth() != store.getInt(progress::kNewDay);
-  if (newDay)
+  if (newDay) {
+    const eng::SettingsStore::Transaction step(store);
     for (int n = 1; n <= 3; ++n) store.setInt(progress::shopKey(n), 0);
+  }
   const eng::Ref offers[] = {Shop1, Shop2, Shop3};
   for (int n = 1; n <= 3; ++n)
     tint(offers[n - 1].get(), store.getInt(progress::shopKey(n), 0) != 0 ? kOfferTaken : kOfferOpen);
@@ -53,6 +55,7 @@ void MainMenu::onCreate() {
 
 void MainMenu::FirstStartSetup() {
   auto& store = world().settings();
+  const eng::SettingsStore::Transaction step(store);
   store.setInt(progress::kGiftDay, progress::kNeverDay);
   if (auto* video = named("b_video")) world().destroy(video->ref());
   // The layout changes below belong to this visit only: the scene is rebuilt on every load.

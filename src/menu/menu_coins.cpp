@@ -9,6 +9,7 @@
 #include "menu/menu_values.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
+#include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
 
 namespace menu {
@@ -50,14 +51,13 @@ void MainMenu::CloseCoinEnough() {
 
 void MainMenu::SkillSet(int skill) {
   auto& store = world().settings();
-  const std::string key = progress::skillKey(skill);
-  store.setInt(key, store.getInt(key) + 1);
+  store.setInt(progress::skillKey(skill), progress::skillLevel(store, skill) + 1);
   RefreshSkillLabels();
 }
 
 void MainMenu::RefreshSkillLabels() {
   auto& store = world().settings();
-  auto level = [&](int n) { return store.getInt(progress::skillKey(n)); };
+  auto level = [&](int n) { return progress::skillLevel(store, n); };
   setText(named("t_lvl1"), std::to_string(level(1)));
   setText(named("t_lvl2"), std::to_string(level(2)));
   setText(named("t_lvl3"), std::to_string(3 * level(3)) + "%");
@@ -78,8 +78,11 @@ void MainMenu::BuyUpgrade(eng::GameObject& button, int skill) {
     if (auto* tip = NoEnoughTip.get()) tip->setActive(true);
     return;
   }
-  SetGold(int(-price));
-  SkillSet(skill);
+  {
+    const eng::SettingsStore::Transaction step(world().settings());
+    SetGold(int(-price));
+    SkillSet(skill);
+  }
   if (label) label->send("Start");
 }
 
@@ -89,9 +92,11 @@ void MainMenu::TakeOffer(int offer, int coins) {
   requestVideo("DailyGold", [key, offer, coins] {
     auto* gui = named("GUI");
     if (!gui) return;
+    eng::SettingsStore& store = eng::World::current()->settings();
+    const eng::SettingsStore::Transaction step(store);
     gui->send("SetGold", coins);
     gui->send("GoldEffect");
-    eng::World::current()->settings().setInt(key, 1);
+    store.setInt(key, 1);
     if (auto* m = gui->get<MainMenu>()) {
       const eng::Ref buttons[] = {m->Shop1, m->Shop2, m->Shop3};
       tint(buttons[offer - 1].get(), kOfferTaken);

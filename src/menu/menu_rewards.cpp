@@ -10,6 +10,7 @@
 namespace menu {
 
 void MainMenu::TakeDailyGift(eng::Ref button) {
+  const eng::SettingsStore::Transaction step(world().settings());
   world().settings().setInt(progress::kGiftDay, world().device().dayOfMonth());
   SetGold(kDailyGift);
   if (auto* b = button.get()) {
@@ -21,6 +22,7 @@ void MainMenu::TakeDailyGift(eng::Ref button) {
 void MainMenu::ClaimWeekDay(int day) {
   if (day < 1 || day > kWeekLength) return;
   auto& store = world().settings();
+  const eng::SettingsStore::Transaction step(store);
   const WeekDayReward& reward = kWeekRewards[day - 1];
   store.setInt(progress::kWeekDay, day < kWeekLength ? store.getInt(progress::kWeekDay) + 1 : 1);
   if (reward.coins > 0) {

@@ -83,6 +83,7 @@ void MainMenu::SkinShow(int skn) {
 
 void MainMenu::SelectSkin() {
   auto& store = world().settings();
+  const eng::SettingsStore::Transaction step(store);
   store.setInt(progress::kCurSkin, showSkin);
   store.setInt(progress::kShowSkin, store.getInt(progress::kCurSkin));
   DownPanelReset();
@@ -100,6 +101,7 @@ void MainMenu::BuySkin() {
     if (auto* tip = NoEnoughTip.get()) tip->setActive(true);
     return;
   }
+  const eng::SettingsStore::Transaction step(store);
   store.setInt(progress::kSkinBuyed, store.getInt(progress::kSkinBuyed) + 1);
   SetGold(int(-*price));
   store.setInt(progress::skinKey(showSkin), 1);
@@ -131,6 +133,7 @@ void MainMenu::RandomSkin(int) {
   for (int draw = 0; draw < kRandomSkinDraws && n > 1; ++draw) {
     const int c = world().random.range(1, n);
     if (store.getInt(progress::skinKey(c)) != 0) continue;
+    const eng::SettingsStore::Transaction step(store);
     store.setInt(progress::kShowSkin, c);
     showSkin = c;
     store.setInt(progress::skinKey(c), 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/game_object.h"
+#include "platform/recent_records.h"
 #include "platform/world.h"
 
 namespace eng {
@@ -25,7 +26,7 @@ void AudioSource::play() {
   World& w = world();
   startedAt_ = w.time.unscaledTime;
   playing_ = true;
-  w.audio.plays.push_back({w.time.frameCount, gameObject().name(), clip ? clip->name : "", pitch});
+  keepRecent(w.audio.plays, AudioPlay{w.time.frameCount, gameObject().name(), clip ? clip->name : "", pitch});
   if (w.trace) w.trace("sound", clip ? clip->name : "", loop ? "loop" : "");
   if (w.audio.onPlay) w.audio.onPlay(*this);
 }

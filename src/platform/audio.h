@@ -32,11 +32,11 @@ class AudioSource : public Component {
   void play();
   void stop();
   bool isPlaying() const;
-  float playedFrom() const { return startedAt_; }  // unscaled world time of the last play()
+  double playedFrom() const { return startedAt_; }  // unscaled world time of the last play()
 
  private:
   friend class World;
-  float startedAt_ = -1;
+  double startedAt_ = -1;
   bool playing_ = false;
   bool registered_ = false;
 };
@@ -50,7 +50,7 @@ struct AudioPlay {
 
 struct Audio {
   float volume = 1;                          // global volume, 0..1
-  std::vector<AudioPlay> plays;              // every play() so far, for tests and traces
+  std::vector<AudioPlay> plays;              // the latest play() calls (keepRecent), for tests and traces
   std::vector<AudioSource*> sources;         // every source in the world; the mixer reads them
   std::vector<AudioSource*> starting;        // attached since the last start pass, see World
   std::function<void(AudioSource&)> onPlay;  // the host's mixer, when there is one

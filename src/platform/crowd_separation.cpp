@@ -1,6 +1,7 @@
 #include "platform/crowd_separation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace eng {
@@ -62,13 +63,15 @@ CrowdSeparation::Cell CrowdSeparation::cellOf(Vec3 p) const {
 
 size_t CrowdSeparation::bucketOf(Cell c) const {
   const uint32_t h = uint32_t(c.x) * 73856093u ^ uint32_t(c.y) * 19349663u ^ uint32_t(c.z) * 83492791u;
-  return h & (start_.size() - 2);
+  return h & (start_.size() - 1);
 }
 
 void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   const size_t n = spheres.size();
-  start_.assign(bucketCountFor(n) + 1, 0);
-  filled_.assign((start_.size() + 62) / 64, 0);
+  const size_t buckets = bucketCountFor(n);
+  start_.resize(buckets);
+  end_.assign(buckets, 0);  // counts first
+  filled_.assign(buckets / 64, 0);
   bucket_.resize(n);
   packed_.resize(n);
   lowest_ = {INT32_MAX, INT32_MAX, INT32_MAX};
@@ -78,15 +81,21 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
     lowest_ = {std::min(lowest_.x, c.x), std::min(lowest_.y, c.y), std::min(lowest_.z, c.z)};
     highest_ = {std::max(highest_.x, c.x), std::max(highest_.y, c.y), std::max(highest_.z, c.z)};
     bucket_[i] = uint32_t(bucketOf(c));
-    ++start_[bucket_[i] + 1];
+    ++end_[bucket_[i]];
     filled_[bucket_[i] >> 6] |= uint64_t(1) << (bucket_[i] & 63);
   }
-  for (size_t b = 1; b < start_.size(); ++b) start_[b] += start_[b - 1];
-  cursor_.assign(start_.begin(), start_.end() - 1);
+  // Only filled buckets get places (empty ones are never read past the bitmap), in bucket order.
+  uint32_t placed = 0;
+  for (size_t word = 0; word < filled_.size(); ++word)
+    for (uint64_t bits = filled_[word]; bits; bits &= bits - 1) {
+      const size_t b = word * 64 + size_t(std::countr_zero(bits));
+      start_[b] = placed;
+      placed += end_[b];
+      end_[b] = start_[b];
+    }
   for (size_t i = 0; i < n; ++i) {
     const SeparationSphere& s = spheres[i];
-    packed_[cursor_[bucket_[i]]++] = {s.center, s.radius,         s.inverseMass,
-                                      s.layer,  cellOf(s.center), uint32_t(i)};
+    packed_[end_[bucket_[i]]++] = {s.center, s.radius, s.inverseMass, s.layer, cellOf(s.center), uint32_t(i)};
   }
 }
 
@@ -165,7 +174,7 @@ void CrowdSeparation::relax() {
 CrowdSeparation::Range CrowdSeparation::rangeOf(Cell cell) const {
   const size_t bucket = bucketOf(cell);
   if (!(filled_[bucket >> 6] >> (bucket & 63) & 1)) return {0, 0, cell};
-  return {start_[bucket], start_[bucket + 1], cell};
+  return {start_[bucket], end_[bucket], cell};
 }
 
 void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {

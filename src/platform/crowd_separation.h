@@ -61,10 +61,10 @@ class CrowdSeparation {
   float maxRadius_ = 0;
   float drift_ = 0;                          // how far the last solve moved a sphere at most
   Cell lowest_{0, 0, 0}, highest_{0, 0, 0};  // the corners of the block of cells that hold spheres
-  std::vector<uint32_t> start_;              // first entry of each bucket in packed_, plus an end marker
+  std::vector<uint32_t> start_;              // first entry of each filled bucket in packed_
+  std::vector<uint32_t> end_;                // and the entry after its last
   std::vector<uint64_t> filled_;             // a bit per bucket that holds spheres: most lookups end here
   std::vector<uint32_t> bucket_;             // bucket of each sphere, by caller's index
-  std::vector<uint32_t> cursor_;             // fill positions while sorting
   std::vector<Packed> packed_;
   std::vector<Range> ranges_;  // the own cell and the forward cells of the sphere being listed
   // The spheres each entry of packed_ may push, in the order the passes meet them: those after it

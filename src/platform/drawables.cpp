@@ -36,7 +36,7 @@ float Slider::normalized() const {
   return maxValue > minValue ? std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f) : 0.0f;
 }
 
-void ParticleBurst::play() { startedAt = world().time.time; }
+void ParticleBurst::play() { startedAt = float(world().time.time); }
 
 bool ParticleBurst::isPlaying() const { return startedAt >= 0 && world().time.time - startedAt < lifetime; }
 

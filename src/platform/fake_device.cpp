@@ -1,9 +1,10 @@
 #include "platform/device.h"
+#include "platform/recent_records.h"
 
 namespace eng {
 
 std::shared_ptr<HttpRequest> FakeDevice::httpGet(const std::string& url, float) {
-  requestedUrls.push_back(url);
+  keepRecent(requestedUrls, url);
   auto r = std::make_shared<HttpRequest>();
   if (httpAnswers) {
     r->status = httpStatus;

@@ -1,6 +1,7 @@
 #include "platform/input_script.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -81,19 +82,33 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-  std::ifstream f(path);
-  if (!f) {
+  // Only a regular file of bounded size: a directory reads as nothing and a device as endless.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::is_regular_file(status)) {
+    error = "input script " + path + " is not a regular file";
+    return std::nullopt;
+  }
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxScriptBytes) {
+    error = "input script " + path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+    return std::nullopt;
+  }
+  // Never more than the size seen: a file that grows meanwhile is read as it was.
+  std::ifstream f(path, std::ios::binary);
+  std::string text(size_t(size), '\0');
+  f.read(text.data(), std::streamsize(text.size()));
+  if (!f && !f.eof()) {
     error = "can't read input script " + path;
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  auto s = parse(ss.str(), error);
+  text.resize(size_t(f.gcount()));
+  auto s = parse(text, error);
   if (!s) error = path + ": " + error;
   return s;
 }
 
-void InputScript::apply(World& world, float now) {
+void InputScript::apply(World& world, double now) {
   if (releasePending_) {
     world.input.releasePointer();
     releasePending_ = false;

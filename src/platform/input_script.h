@@ -25,10 +25,12 @@ class InputScript {
 
   // nullopt with a message naming the line when the text is not a script.
   static std::optional<InputScript> parse(const std::string& text, std::string& error);
+  // A regular file of at most kMaxScriptBytes.
   static std::optional<InputScript> load(const std::string& path, std::string& error);
+  static constexpr size_t kMaxScriptBytes = 16u << 20;
 
   // Feeds every event due by `now` into the world's input (call before the frame).
-  void apply(World& world, float now);
+  void apply(World& world, double now);
   bool finished() const { return next_ >= events_.size() && !releasePending_; }
   float lastEventTime() const { return events_.empty() ? 0 : events_.back().time; }
 

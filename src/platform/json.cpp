@@ -110,8 +110,8 @@ struct Reader {
       skipSpace();
       if (peek() != ':') return false;
       ++pos;
-      out.members.emplace_back(std::move(name), Json{});
-      if (!value(out.members.back().second, depth)) return false;
+      out.members.push_back(JsonMember{std::move(name), Json{}});
+      if (!value(out.members.back().value, depth)) return false;
       skipSpace();
       if (peek() == '}') return ++pos, true;
       if (peek() != ',') return false;
@@ -313,9 +313,9 @@ void write(std::string& out, const Json& v) {
       out += '{';
       for (size_t i = 0; i < v.members.size(); ++i) {
         if (i) out += ',';
-        writeString(out, v.members[i].first);
+        writeString(out, v.members[i].name);
         out += ':';
-        write(out, v.members[i].second);
+        write(out, v.members[i].value);
       }
       out += '}';
       return;
@@ -350,7 +350,7 @@ Json Json::array(std::vector<Json> elements) {
   return v;
 }
 
-Json Json::object(std::vector<std::pair<std::string, Json>> members) {
+Json Json::object(std::vector<JsonMember> members) {
   Json v;
   v.kind = Kind::Object;
   v.members = std::move(members);
@@ -362,7 +362,7 @@ bool Json::isInteger() const { return isNumber() && text.find_first_of(".eE") ==
 const Json* Json::find(std::string_view name) const {
   if (!isObject()) return nullptr;
   for (auto it = members.rbegin(); it != members.rend(); ++it)
-    if (it->first == name) return &it->second;
+    if (it->name == name) return &it->value;
   return nullptr;
 }
 

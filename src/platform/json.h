@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace eng {
@@ -15,21 +14,23 @@ namespace eng {
 // Arrays and objects nested inside each other, counting the outermost one.
 inline constexpr int kJsonMaxDepth = 512;
 
+struct JsonMember;
+
 struct Json {
   enum class Kind { Null, Bool, Number, String, Array, Object };
 
   Kind kind = Kind::Null;
-  bool flag = false;                                  // the value of a Bool
-  std::string text;                                   // a String's characters, a Number's own text
-  std::vector<Json> items;                            // an Array's elements
-  std::vector<std::pair<std::string, Json>> members;  // an Object's members, in text order
+  bool flag = false;                // the value of a Bool
+  std::string text;                 // a String's characters, a Number's own text
+  std::vector<Json> items;          // an Array's elements
+  std::vector<JsonMember> members;  // an Object's members, in text order
 
   // Nothing when the text is not exactly one JSON value or breaks one of the rules above.
   static std::optional<Json> parse(std::string_view text);
 
   static Json string(std::string s);
   static Json array(std::vector<Json> elements);
-  static Json object(std::vector<std::pair<std::string, Json>> members);
+  static Json object(std::vector<JsonMember> members);
 
   bool isString() const { return kind == Kind::String; }
   bool isNumber() const { return kind == Kind::Number; }
@@ -44,6 +45,11 @@ struct Json {
   // No spaces or line breaks; numbers as their own text; characters above 126 kept as UTF-8,
   // malformed UTF-8 replaced by U+FFFD.
   std::string dump() const;
+};
+
+struct JsonMember {
+  std::string name;
+  Json value;
 };
 
 }  // namespace eng

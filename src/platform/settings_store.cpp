@@ -1,136 +1,149 @@
 #include "platform/settings_store.h"
 
-#include <sqlite3.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
+#include <thread>
 
-// The store's file on the desktop: one SQLite database. The entries in memory are kept by
-// settings_entries.cpp, shared with the web host's backend.
+#include "platform/store_file.h"
+
+// The store's file on the desktop: one SQLite database (see store_file.h). The entries in
+// memory, the transaction scopes and the trace of writes are kept by settings_entries.cpp,
+// shared with the web host's backend.
 namespace eng {
+
+struct SettingsStore::Db {
+  StoreFile file;
+};
 
 namespace fs = std::filesystem;
 
-struct SettingsStore::Db {
-  sqlite3* db = nullptr;
-  sqlite3_stmt* put = nullptr;
-  ~Db() {
-    sqlite3_finalize(put);
-    sqlite3_close(db);
-  }
-};
-
 namespace {
 
-bool exec(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// Opens the file and reads every entry; false when the file is not a readable store.
-bool openAndLoad(const fs::path& file, SettingsStore::Db& db,
-                 std::map<std::string, SettingsStore::Entry>& out, std::string& why) {
-  if (sqlite3_open_v2(file.c_str(), &db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    why = db.db ? sqlite3_errmsg(db.db) : "can't open";
-    return false;
-  }
-  sqlite3_busy_timeout(db.db, 2000);
-  // WAL with NORMAL sync: a commit survives the process being killed; power loss can at worst
-  // lose the last commits, never corrupt the file. Commits stay well under a millisecond.
-  if (!exec(db.db, "PRAGMA journal_mode=WAL") || !exec(db.db, "PRAGMA synchronous=NORMAL") ||
-      !exec(db.db,
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)") ||
-      !exec(db.db, "PRAGMA quick_check")) {
-    why = sqlite3_errmsg(db.db);
-    return false;
-  }
-  sqlite3_stmt* q = nullptr;
-  if (sqlite3_prepare_v2(db.db, "SELECT key, kind, value FROM settings", -1, &q, nullptr) != SQLITE_OK) {
-    why = sqlite3_errmsg(db.db);
-    return false;
-  }
-  int rc;
-  while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
-    if (sqlite3_column_int(q, 1) == 0)
-      out[key] = int32_t(sqlite3_column_int(q, 2));
-    else
-      out[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(q, 2)));
-  }
-  sqlite3_finalize(q);
-  if (rc != SQLITE_DONE) {
-    why = sqlite3_errmsg(db.db);
-    return false;
-  }
-  if (sqlite3_prepare_v2(db.db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)", -1,
-                         &db.put, nullptr) != SQLITE_OK) {
-    why = sqlite3_errmsg(db.db);
-    return false;
-  }
-  return true;
-}
-
-fs::path asideName(const fs::path& file) {
-  const auto stamp =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-          .count();
-  fs::path aside = file;
-  aside += ".corrupt-" + std::to_string(stamp);
-  return aside;
-}
+// How long opening waits for another program's lock before it plays on from memory.
+constexpr auto kBusyWait = std::chrono::seconds(3);
 
 }  // namespace
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(const fs::path& file) : file_(file) {
-  std::error_code ec;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  db_ = std::make_unique<Db>();
-  std::string why;
-  if (openAndLoad(file, *db_, entries_, why)) return;
+SettingsStore::SettingsStore(const fs::path& file) : file_(file) { open(); }
 
-  db_.reset();
-  entries_.clear();
-  const fs::path aside = asideName(file);
-  fs::rename(file, aside, ec);
-  for (const char* suffix : {"-wal", "-shm"}) {
-    fs::path side = file;
-    side += suffix;
-    fs::path sideAside = aside;
-    sideAside += suffix;
-    if (fs::exists(side)) fs::rename(side, sideAside, ec);
-  }
-  std::fprintf(stderr,
-               "Settings store %s could not be read (%s); it was moved to %s and a fresh store is used.\n",
-               file.c_str(), why.c_str(), aside.c_str());
-  db_ = std::make_unique<Db>();
-  if (!openAndLoad(file, *db_, entries_, why)) {
-    std::fprintf(stderr, "Settings store %s can't be created (%s); progress is kept in memory only.\n",
-                 file.c_str(), why.c_str());
-    db_.reset();
+SettingsStore::~SettingsStore() {
+  if (!unsaved_.empty()) saveUnsaved();
+  if (failedWrites_ > 0)
+    std::fprintf(stderr, "Settings store %s: %d writes of this session could not be saved.\n", file_.c_str(),
+                 failedWrites_);
+}
+
+void SettingsStore::open() {
+  std::error_code ec;
+  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+  const auto giveUp = std::chrono::steady_clock::now() + kBusyWait;
+  for (;;) {
+    auto db = std::make_unique<Db>();
+    StoreRows rows;
+    StoreResult r = db->file.open(file_, false);
+    if (r.ok()) r = db->file.load(rows);
+    if (r.ok()) {
+      db_ = std::move(db);
+      entries_ = std::move(rows.entries);
+      if (rows.skipped > 0)
+        std::fprintf(stderr,
+                     "Settings store %s: %d entries that can't be read were skipped; the rest is loaded.\n",
+                     file_.c_str(), rows.skipped);
+      return;
+    }
+    db.reset();
+    if (r.trouble == StoreTrouble::Busy && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      continue;
+    }
+    if (r.trouble == StoreTrouble::Damaged) return openWhenDamaged(r.why);
+    return openWhenUnwritable(r.why);
   }
 }
 
-SettingsStore::~SettingsStore() = default;
-
-void SettingsStore::save(const std::string& key, const Entry& value) {
-  sqlite3_stmt* s = db_->put;
-  sqlite3_reset(s);
-  sqlite3_bind_text(s, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
-  if (const int32_t* i = std::get_if<int32_t>(&value)) {
-    sqlite3_bind_int(s, 2, 0);
-    sqlite3_bind_int(s, 3, *i);
-  } else {
-    const std::string& str = std::get<std::string>(value);
-    sqlite3_bind_int(s, 2, 1);
-    sqlite3_bind_text(s, 3, str.c_str(), int(str.size()), SQLITE_TRANSIENT);
+void SettingsStore::openWhenDamaged(const std::string& why) {
+  const fs::path aside = moveAside(file_);
+  entries_ = salvageRows(aside.empty() ? file_ : aside).entries;
+  if (aside.empty()) {
+    mayWriteBack_ = false;
+    failing_ = true;
+    std::fprintf(
+        stderr,
+        "Settings store %s is damaged (%s) and could not be moved aside; its %zu readable entries are "
+        "used and this session's progress is kept in memory only.\n",
+        file_.c_str(), why.c_str(), entries_.size());
+    return;
   }
-  if (sqlite3_step(s) != SQLITE_DONE)
-    std::fprintf(stderr, "Settings store %s: writing %s failed: %s\n", file_.c_str(), key.c_str(),
-                 sqlite3_errmsg(db_->db));
+  std::fprintf(
+      stderr,
+      "Settings store %s was damaged (%s): %zu readable entries were copied into a fresh store and the "
+      "damaged file was moved to %s.\n",
+      file_.c_str(), why.c_str(), entries_.size(), aside.c_str());
+  for (const auto& [key, value] : entries_) unsaved_.insert(key);
+  saveUnsaved();
+}
+
+void SettingsStore::openWhenUnwritable(const std::string& why) {
+  failing_ = true;
+  std::error_code ec;
+  if (!fs::exists(file_, ec)) {
+    std::fprintf(
+        stderr,
+        "Settings store %s can't be created (%s); progress is kept in memory and saved when it can be.\n",
+        file_.c_str(), why.c_str());
+    return;
+  }
+  StoreFile readOnly;
+  StoreRows rows;
+  StoreResult r = readOnly.open(file_, true);
+  if (r.ok()) r = readOnly.load(rows);
+  if (r.ok()) {
+    entries_ = std::move(rows.entries);
+    std::fprintf(
+        stderr,
+        "Settings store %s can't be written (%s); its progress is loaded, kept in memory and written back "
+        "when the store can be written again.\n",
+        file_.c_str(), why.c_str());
+    return;
+  }
+  // Progress made now must never replace progress that could not be read.
+  mayWriteBack_ = false;
+  std::fprintf(
+      stderr,
+      "Settings store %s can't be read (%s); it is left as it is and this session's progress is kept in "
+      "memory only.\n",
+      file_.c_str(), why.c_str());
+}
+
+bool SettingsStore::saveUnsaved() {
+  if (!mayWriteBack_) return false;
+  StoreResult r;
+  if (!db_) {
+    auto db = std::make_unique<Db>();
+    r = db->file.open(file_, false);
+    if (r.ok()) db_ = std::move(db);
+  }
+  if (db_) r = db_->file.write(entries_, unsaved_);
+  if (!r.ok()) {
+    // A fresh connection next time: one that met an I/O error may not recover by itself.
+    if (r.trouble != StoreTrouble::Busy) db_.reset();
+    sayFailed(r.why);
+    return false;
+  }
+  unsaved_.clear();
+  if (failing_) {
+    const std::string failed =
+        failedWrites_ > 0 ? " (" + std::to_string(failedWrites_) + " writes had failed)" : std::string();
+    std::fprintf(stderr,
+                 "Settings store %s can be written again; the progress kept in memory was written back%s.\n",
+                 file_.c_str(), failed.c_str());
+    failing_ = false;
+    failedWrites_ = 0;
+  }
+  return true;
 }
 
 fs::path defaultDataDir(const std::string& appName) {

@@ -329,7 +329,7 @@ void World::unregisterRenderer(Renderer& r) {
 }
 
 void World::after(Ref owner, float seconds, std::function<void()> action, bool unscaled) {
-  const float now = unscaled ? time.unscaledTime : time.time;
+  const double now = unscaled ? time.unscaledTime : time.time;
   timers_.push_back({owner, !owner.isNull(), unscaled, now + seconds, std::move(action)});
 }
 

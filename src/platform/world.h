@@ -108,7 +108,7 @@ class World {
     Ref owner;
     bool owned;
     bool unscaled;
-    float due;
+    double due;
     std::function<void()> action;
   };
   using Index = std::map<std::string, std::set<std::pair<uint32_t, uint32_t>>, std::less<>>;

@@ -84,7 +84,7 @@ void World::runTimers() {
   std::vector<Timer> due;
   for (size_t i = 0; i < timers_.size();) {
     Timer& t = timers_[i];
-    const float now = t.unscaled ? time.unscaledTime : time.time;
+    const double now = t.unscaled ? time.unscaledTime : time.time;
     if (t.owned && !t.owner.get()) {
       timers_.erase(timers_.begin() + long(i));
     } else if (now >= t.due) {

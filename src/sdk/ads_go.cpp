@@ -69,12 +69,14 @@ void ads_go::grant(int kind) {
     case 5:
       if (eng::GameObject* main = w.find("_MainSystem").get()) main->send("GetRewardCrowd");
       break;
-    case 4:
+    case 4: {
+      const eng::SettingsStore::Transaction step(w.settings());
       w.settings().setInt("crowdBonus", 20);
       if (eng::GameObject* panel = w.find("rewardCrowdUp").get()) panel->translate({0, 999, 0});
       if (eng::Ref play = w.find("b_play")) w.destroy(play);
       w.settings().setInt("weeklyStart", 1);
       break;
+    }
     case 3:
       if (eng::GameObject* gui = w.find("GUI").get()) {
         gui->send("SetGold", kFreeGoldCoins);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "platform/gl/gpu_layout.h"
 #include "platform/gl/shader_program.h"
-#include "platform/log.h"
 #include "platform/render/shader_sources.h"
 
 namespace render {
@@ -109,8 +109,9 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpriteAtlas::kMipLevels - 1);
-  std::string fontError;
-  if (!atlas.open(fontFile, fontError)) eng::debugLog("texts will not show: " + fontError);
+  std::vector<std::string> fonts{fontFile};
+  fonts.insert(fonts.end(), std::begin(kFallbackFonts), std::end(kFallbackFonts));
+  if (!atlas.openFirst(fonts, error)) return false;
   uploadAtlas();
   return true;
 }

@@ -20,8 +20,9 @@ class GlRenderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
   ~GlRenderer();
 
-  // False with a reason when a shader or the shadow map can't be made. A missing font only
-  // costs the texts (logged). An OpenGL ES 3.0 context takes kEsHeader.
+  // False with a reason when a shader, the shadow map or every font (the given one, then
+  // kFallbackFonts) can't be made or opened: without a font every screen would lack its
+  // texts. An OpenGL ES 3.0 context takes kEsHeader.
   bool init(std::string& error, const char* shaderHeader = kDesktopHeader,
             const std::string& fontFile = kDefaultFont);
   // Black over the whole framebuffer: the bars beside the game view.

@@ -95,7 +95,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   out.sun = findSun(world);
   out.shadow = fitShadow(camera, world.screenSize, out.sun.direction, shadowDistance, kShadowResolution);
 
-  const float now = world.time.time;
+  const float now = float(world.time.time);
   casters_.clear();
   float floor = std::numeric_limits<float>::infinity();  // lowest point of a mesh in view
   for (const eng::Renderer* r : world.renderers()) {

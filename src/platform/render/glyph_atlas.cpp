@@ -18,6 +18,17 @@ bool GlyphAtlas::open(const std::string& fontFile, std::string& error) {
   return true;
 }
 
+bool GlyphAtlas::openFirst(const std::vector<std::string>& fontFiles, std::string& error) {
+  std::string reasons;
+  for (const std::string& file : fontFiles) {
+    std::string why;
+    if (open(file, why)) return true;
+    reasons += (reasons.empty() ? "" : "; ") + why;
+  }
+  error = "no font for the texts (" + (fontFiles.empty() ? std::string("none given") : reasons) + ")";
+  return false;
+}
+
 const Glyph* GlyphAtlas::glyph(char32_t c) {
   if (!font_) return nullptr;
   if (auto it = glyphs_.find(c); it != glyphs_.end()) return &it->second;

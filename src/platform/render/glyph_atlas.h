@@ -22,6 +22,9 @@ struct Glyph {
 
 // The CJK font of the fonts-wqy-microhei package; it covers Latin as well.
 inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+// Where the game looks when that one is missing: the other CJK package the setup installs
+// (fonts-wqy-zenhei).
+inline constexpr const char* kFallbackFonts[] = {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"};
 
 class GlyphAtlas {
  public:
@@ -34,6 +37,8 @@ class GlyphAtlas {
 
   // False with a reason when the font can't be opened.
   bool open(const std::string& fontFile, std::string& error);
+  // The first of the files that opens; false with every reason when none does.
+  bool openFirst(const std::vector<std::string>& fontFiles, std::string& error);
   bool isOpen() const { return font_ != nullptr; }
 
   // The glyph of a code point, rasterised on first use; a character the font lacks shows

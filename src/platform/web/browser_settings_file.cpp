@@ -46,13 +46,22 @@ SettingsStore::SettingsStore(const std::filesystem::path& file) : file_(file) {
 
 SettingsStore::~SettingsStore() = default;
 
-void SettingsStore::save(const std::string& key, const Entry& value) {
-  const nlohmann::json j = std::holds_alternative<int32_t>(value)
-                               ? nlohmann::json(std::get<int32_t>(value))
-                               : nlohmann::json(std::get<std::string>(value));
-  const std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (!fc_store_save(db_->prefix.c_str(), key.c_str(), text.c_str()))
-    std::fprintf(stderr, "Settings store %s: writing %s failed\n", file_.c_str(), key.c_str());
+// One storage entry per key: the keys of one transaction scope reach the page one by one.
+bool SettingsStore::saveUnsaved() {
+  for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+    const Entry& value = entries_.at(*it);
+    const nlohmann::json j = std::holds_alternative<int32_t>(value)
+                                 ? nlohmann::json(std::get<int32_t>(value))
+                                 : nlohmann::json(std::get<std::string>(value));
+    const std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!fc_store_save(db_->prefix.c_str(), it->c_str(), text.c_str())) {
+      sayFailed("the page's storage refused it");
+      return false;
+    }
+    it = unsaved_.erase(it);
+  }
+  failing_ = false;
+  return true;
 }
 
 }  // namespace eng
