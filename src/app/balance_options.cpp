@@ -1,32 +1,20 @@
 #include "app/balance_options.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <thread>
+
+#include "app/parse_number.h"
 
 namespace app {
 
 namespace {
 
-// A whole decimal number and nothing else, within [lo, hi].
-std::optional<long> wholeNumber(const char* text, long lo, long hi) {
-  if (!text || !*text) return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(text, &end, 10);
-  if (errno != 0 || *end != '\0' || v < lo || v > hi) return std::nullopt;
-  return v;
+std::optional<int64_t> wholeNumber(const char* text, int64_t lo, int64_t hi) {
+  return text ? parseInteger(text, lo, hi) : std::nullopt;
 }
 
-std::optional<float> seconds(const char* text) {
-  if (!text || !*text) return std::nullopt;
-  char* end = nullptr;
-  const float v = std::strtof(text, &end);
-  if (*end != '\0' || !(v >= 0) || v > 1e6f) return std::nullopt;
-  return v;
-}
+std::optional<double> seconds(const char* text) { return text ? parseNumber(text, 0, 1e6) : std::nullopt; }
 
 bool fail(const std::string& what) {
   std::fprintf(stderr, "farmcrowd balance: %s\n", what.c_str());
@@ -59,13 +47,13 @@ bool parseOne(std::string_view a, const char* v, BalanceOptions& o) {
     return n || fail("--jobs wants a whole number from 1 to 1024");
   }
   if (a == "--seed") {
-    const auto n = wholeNumber(v, 0, 4000000000L);
+    const auto n = wholeNumber(v, 0, 4000000000LL);
     o.seed = (unsigned long)n.value_or(0);
     return n || fail("--seed wants a whole number from 0");
   }
   if (a == "--wait") {
     const auto s = seconds(v);
-    o.wait = s.value_or(0);
+    o.wait = float(s.value_or(0));
     return s || fail("--wait wants seconds, 0 or more");
   }
   if (a == "--player") {
