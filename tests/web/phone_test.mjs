@@ -21,6 +21,16 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // The server of ./play --web, on a port the system picks. It tells the bytes of each file it
 // sends: the page's loads and the service worker's copies alike.
 const served = {bytes: 0};
+// The browser to drive: CHROMIUM if set, else the first chromium on PATH.
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(dir, 'chromium');
+    if (dir && fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error('no chromium on PATH; set CHROMIUM to the browser to drive');
+}
+
 function startServer() {
   const server = spawn('/usr/bin/python3', [serveScript, '0', webDir],
                        {stdio: ['ignore', 'pipe', 'inherit'], env: {...process.env, FARMCROWD_SERVE_LOG: '1'}});
@@ -122,7 +132,7 @@ async function main() {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   let browser = null;
   try {
-    browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args, userDataDir: profile});
+    browser = await puppeteer.launch({executablePath: findChromium(), headless: true, args, userDataDir: profile});
     const page = await browser.newPage();
     await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
     const errors = [];
