@@ -83,7 +83,7 @@ if [[ -x build/release/window_bench ]]; then
   RUN_AS=window_bench_default run window_bench "${display[@]}"
 fi
 
-# Simulation (issue 14). The spread is the crowd's look: within 5 % of 3.395 m, its value before
+# Simulation. The spread is the crowd's look: within 5 % of 3.395 m, its value before
 # the speed work, taken at the same frame.
 row "Crowd step, 10 leaders x 300 pets (crowd_bench/300)" "$(value crowd_bench /300 time)" ms "<=" 1.0
 row "Same walk as plain Bullet bodies, same run" "$(value crowd_bench /300 plainBulletMs)" ms info ""
@@ -93,7 +93,7 @@ row "Whole 120 s match headless (match_bench)" "$(value match_bench FullMatch si
 row "Field frame, ten full crowds (field_bench/10)" "$(value field_bench FieldFrameFullCrowds/10 time)" ms "<=" 1.5
 row "Field frame, one full crowd (field_bench/1)" "$(value field_bench FieldFrameFullCrowds/1/ time)" ms info ""
 row "Field build and set-up (field_bench)" "$(value field_bench FieldBuildAndSetUp time)" ms info ""
-# Rendering (issue 14, the renderer's half): the busy match in a window, software GL.
+# Rendering: the busy match in a window, software GL.
 row "Draw calls per frame, busy match (window_bench)" "$(value window_bench Busy draw_calls)" "" "<=" 10
 row "Frame time, busy match, LP_NUM_THREADS=2 (window_bench)" "$(value window_bench Busy time)" ms "<=" 16.7
 row "Frame time, busy match, default threads (window_bench)" "$(value window_bench_default Busy time)" ms info ""
