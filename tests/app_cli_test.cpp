@@ -7,27 +7,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game_binary.h"
 #include "platform/settings_store.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-  int status;
-  std::string out;
-};
+using RunResult = gametest::GameRun;
 
-RunResult run(const std::string& args) {
-  const std::string cmd = std::string(FARMCROWD_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
-  return {WEXITSTATUS(status), out};
-}
+RunResult run(const std::string& args) { return gametest::runGame(args); }
 
 TEST(AppCli, DumpStorePrintsEveryKeyWithKindAndValue) {
   const fs::path dir = fs::temp_directory_path() / ("farmcrowd-cli-" + std::to_string(getpid()));

@@ -9,24 +9,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "game_binary.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-  int status;
-  std::string out;
-};
+using RunResult = gametest::GameRun;
 
-RunResult balance(const std::string& args) {
-  const std::string cmd = std::string(FARMCROWD_BINARY) + " balance " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  return {WEXITSTATUS(pclose(p)), out};
-}
+RunResult balance(const std::string& args) { return gametest::runGame("balance " + args); }
 
 std::string slurp(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game_binary.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -46,15 +47,9 @@ class MatchEndToEnd : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   std::string run(const std::string& args) {
-    const std::string cmd =
-        std::string(FARMCROWD_BINARY) + " --data-dir " + dir.string() + " " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    EXPECT_EQ(pclose(p), 0) << out;
-    return out;
+    const gametest::GameRun r = gametest::runGame("--data-dir " + dir.string() + " " + args);
+    EXPECT_EQ(r.status, 0) << r.out;
+    return r.out;
   }
   std::string script(const std::string& text) {
     const fs::path file = dir / "input.txt";

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game_binary.h"
 #include "platform/input_recording.h"
 #include "platform/settings_store.h"
 
@@ -17,14 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string run(const std::string& args) {
-  const std::string cmd = std::string(FARMCROWD_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  EXPECT_EQ(WEXITSTATUS(pclose(p)), 0) << out;
-  return out;
+  const gametest::GameRun r = gametest::runGame(args);
+  EXPECT_EQ(r.status, 0) << r.out;
+  return r.out;
 }
 
 std::string slurp(const fs::path& file) {

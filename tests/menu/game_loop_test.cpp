@@ -11,20 +11,13 @@
 #include <map>
 #include <sstream>
 
+#include "game_binary.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string run(const std::string& args) {
-  const std::string cmd = std::string(FARMCROWD_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  pclose(p);
-  return out;
-}
+std::string run(const std::string& args) { return gametest::runGame(args).out; }
 
 std::map<std::string, std::string> dumpStore(const fs::path& dir) {
   std::map<std::string, std::string> keys;
