@@ -234,9 +234,9 @@ TEST(CrowdLeader, BadgeShowsTheCountEveryFrame) {
 // The fence holds: a leader walking into it slides along it, and its pets stay inside with it.
 TEST(CrowdLeader, LeaderAndPetsStayInsideTheFence) {
   CrowdWorld f;
-  content::LeaderSpec spec = f.describe("1Bot", 8, Vec3(0));
-  spec.fieldLimit = 6;
-  Controll& bot = content::makeLeader(f.w, spec);
+  content::LeaderSpec described = f.describe("1Bot", 8, Vec3(0));
+  described.fieldLimit = 6;
+  Controll& bot = content::makeLeader(f.w, described);
   bot.gameObject().setActive(true);
   f.w.frame(kFrame);
   bot.countPet = 7;
