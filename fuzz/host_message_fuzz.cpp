@@ -10,6 +10,7 @@
 #include "sdk/android/host_message.h"
 #include "sdk/android/pell_receive.h"
 #include "sdk/json_object.h"
+#include "sdk/messages.h"
 #include "sdk/samples/example_ad.h"
 #include "sdk/samples/example_login.h"
 #include "sdk/samples/example_query_game_date.h"
@@ -58,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkRoundTrip(*m);
     checkNothingReadsAfterTheValue(text);
   }
-  h.bridge->send("recieveMessageFromAndroid", text);
+  h.bridge->send(Umbrix::kRecieveMessageFromAndroid, text);
   return 0;
 }

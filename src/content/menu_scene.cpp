@@ -16,6 +16,7 @@
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "menu/rate_us.h"
 #include "menu/tip_panel.h"
 #include "platform/audio.h"
@@ -68,7 +69,7 @@ Ref coinBurst(eng::World& w) {
   return t;
 }
 
-void sendToGui(const char* message) {
+void sendToGui(eng::Message message) {
   if (auto* gui = menu::named("GUI")) gui->send(message);
 }
 
@@ -125,9 +126,9 @@ Ref buildNoEnoughTip(eng::World& w, Ref camera) {
   ui::veil(w, panel);
   ui::text(w, "t_noEnough", panel, {0, 1.2f, ui::kFront}, "金币不足!", 0.5f, kDark);
   onClick(ui::button(w, "b_coinvideo", panel, {0, 0, ui::kFront}, {3.6f, 0.9f}, kPurple, "看视频 +6000"),
-          [] { sendToGui("RewardCoin"); });
+          [] { sendToGui(menu::kRewardCoin); });
   onClick(ui::button(w, "b_coinclose", panel, {0, -1.2f, ui::kFront}, {2.4f, 0.8f}, kGrey, "关闭"),
-          [] { sendToGui("CloseCoinEnough"); });
+          [] { sendToGui(menu::kCloseCoinEnough); });
   return panel;
 }
 

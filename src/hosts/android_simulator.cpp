@@ -10,6 +10,7 @@
 #include "sdk/android/pell_receive.h"
 #include "sdk/android/send_android.h"
 #include "sdk/json_object.h"
+#include "sdk/messages.h"
 
 namespace sdk {
 
@@ -102,7 +103,7 @@ void AndroidSimulator::deliver(int type, const std::string& msg) {
       [alive, &world, text] {
         if (!alive.lock()) return;
         if (eng::GameObject* bridge = world.find(PellReceive::OBJECT_NAME).get())
-          bridge->send("recieveMessageFromAndroid", text);
+          bridge->send(Umbrix::kRecieveMessageFromAndroid, text);
       },
       true);
 }

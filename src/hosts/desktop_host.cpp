@@ -8,6 +8,7 @@
 #include "sdk/ads_go.h"
 #include "sdk/android/pell_receive.h"
 #include "sdk/host_platform.h"
+#include "sdk/messages.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace sdk {
@@ -16,16 +17,18 @@ namespace {
 
 DesktopHost* g_host = nullptr;
 
-void sendTo(eng::World& world, const char* object, const std::string& message, const eng::Value& arg) {
+void sendTo(eng::World& world, const char* object, eng::Message message, const eng::Value& arg) {
   if (eng::GameObject* o = world.find(object).get()) o->send(message, arg);
 }
 
 const bool kCommandsRegistered = [] {
   eng::InputScript::addCommand("host", [](eng::World& w, const std::string& text) {
-    sendTo(w, PellReceive::OBJECT_NAME, "recieveMessageFromAndroid", text);
+    sendTo(w, PellReceive::OBJECT_NAME, Umbrix::kRecieveMessageFromAndroid, text);
   });
   eng::InputScript::addCommand("ios", [](eng::World& w, const std::string& text) {
-    sendTo(w, Umbrix::IOSSdkCallBack::OBJECT_NAME, text, {});
+    // The iOS host names its callback as text; a name no behaviour handles does nothing.
+    if (auto message = eng::Message::handled(text))
+      sendTo(w, Umbrix::IOSSdkCallBack::OBJECT_NAME, *message, {});
   });
   eng::InputScript::addCommand("hostset", [](eng::World&, const std::string& text) {
     if (!g_host || !applySimulatorSetting(g_host->android.settings, text))

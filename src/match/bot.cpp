@@ -1,6 +1,7 @@
 #include "match/bot.h"
 
 #include "match/controll.h"
+#include "match/messages.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
 
@@ -18,7 +19,7 @@ void Bot::createArrow() {
   const eng::Ref holder = world().instantiate(Arrow, gameObject().position(), tpl->rotation());
   // The arrows belong to the match HUD above this layer: they learn their bot by message.
   for (const eng::Ref& child : holder->children())
-    if (eng::GameObject* c = child.get()) c->send("SetBot", ref());
+    if (eng::GameObject* c = child.get()) c->send(kSetBot, ref());
 }
 
 void Bot::onFrame() {

@@ -8,6 +8,7 @@
 
 #include "match/bot_steering.h"
 #include "match/match_assets.h"
+#include "match/messages.h"
 #include "match/skin_collector.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
@@ -18,7 +19,7 @@
 
 namespace match {
 
-ENG_MESSAGE(Controll, SetColorPets);
+ENG_MESSAGE(Controll, SetColorPets, kSetColorPets);
 
 using eng::GameObject;
 using eng::Ref;

@@ -5,6 +5,7 @@
 
 #include "match/controll.h"
 #include "match/go_away_coordinate999.h"
+#include "match/messages.h"
 #include "match/minion.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
@@ -124,7 +125,7 @@ bool Controll::knockOut(GameObject& other, const eng::Contact& contact) {
   other.setTag("Untagged");
   const bool playerLost = contact.collider && contact.collider->gameObject().name() == "Hero";
   if (playerLost)
-    if (GameObject* system = MainSystem.get()) system->send("GameFinished");
+    if (GameObject* system = MainSystem.get()) system->send(kGameFinished);
   w.destroy(other.ref());
   const int n = 5 * progress::skillLevel(w.settings(), 4) + 5;
   showLabel(gameObject().position() + Vec3(0, 1.5f, 0), "+" + std::to_string(n));
@@ -143,7 +144,7 @@ void Controll::showLabel(Vec3 at, const std::string& label) {
   GameObject* templ = w.find("textCountPet").get();
   if (!templ) return;
   const eng::Ref copy = w.instantiate(templ->ref(), at, templ->rotation());
-  if (GameObject* c = copy.get()) c->send("startText", label);
+  if (GameObject* c = copy.get()) c->send(kStartText, label);
 }
 
 }  // namespace match

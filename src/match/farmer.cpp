@@ -1,6 +1,7 @@
 #include "match/farmer.h"
 
 #include "match/controll.h"
+#include "match/messages.h"
 #include "match/minion.h"
 #include "platform/audio.h"
 #include "platform/bounds.h"
@@ -111,8 +112,8 @@ void Farmer::onContact(const eng::Contact& contact) {
 
 void Farmer::burstAt(eng::Vec3 position) {
   if (eng::GameObject* main = world().find("_MainSystem").get()) {
-    main->send("SetPos", position + kBurstOffset);
-    main->send("ClonePart", 1);
+    main->send(kSetPos, position + kBurstOffset);
+    main->send(kClonePart, 1);
   }
 }
 
@@ -132,7 +133,7 @@ void Farmer::destroyLeader(eng::GameObject& leader, const eng::Contact& contact)
   // the match again.
   leader.setTag("Untagged");
   if (contact.collider && contact.collider->gameObject().name() == "Hero")
-    if (eng::GameObject* main = world().find("_MainSystem").get()) main->send("GameFinished");
+    if (eng::GameObject* main = world().find("_MainSystem").get()) main->send(kGameFinished);
   if (leader.name() == "Hero") {
     playSound(world(), "DefeatSound");
     stopSound(world(), "Music");

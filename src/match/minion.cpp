@@ -2,6 +2,7 @@
 
 #include "match/controll.h"
 #include "match/match_assets.h"
+#include "match/messages.h"
 #include "platform/world.h"
 
 namespace match {
@@ -70,8 +71,8 @@ void Minion::vanishWithoutLeader() {
   timer += world().time.deltaTime;
   if (timer < kGrownUpSeconds) return;
   if (GameObject* system = world().find("_MainSystem").get()) {
-    system->send("SetPos", gameObject().position() + Vec3(0, 0.5f, 0));
-    system->send("ClonePart", 1);
+    system->send(kSetPos, gameObject().position() + Vec3(0, 0.5f, 0));
+    system->send(kClonePart, 1);
   }
   DestroyMinion();
 }
@@ -128,7 +129,7 @@ void Minion::EatFood() {
   if (!label) return;
   const eng::Ref copy =
       w.instantiate(label->ref(), gameObject().position() + Vec3(0, 1.5f, 0), label->rotation());
-  if (GameObject* c = copy.get()) c->send("startText", "+1");
+  if (GameObject* c = copy.get()) c->send(kStartText, "+1");
 }
 
 }  // namespace match

@@ -1,6 +1,7 @@
 #include "match/on_food.h"
 
 #include "match/controll.h"
+#include "match/messages.h"
 #include "match/minion.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -18,7 +19,7 @@ void showLabel(eng::World& world, eng::Vec3 at) {
   eng::GameObject* tpl = label.get();
   if (!tpl) return;
   if (eng::GameObject* copy = world.instantiate(label, at, tpl->rotation()).get())
-    copy->send("startText", "+1");
+    copy->send(kStartText, "+1");
 }
 
 // The eating sound sits on the main camera, so it plays whoever eats, bots included.

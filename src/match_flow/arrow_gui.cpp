@@ -1,5 +1,6 @@
 #include "match_flow/arrow_gui.h"
 
+#include "match/messages.h"
 #include "match_flow/main_system.h"
 #include "match_flow/rival_mark.h"
 #include "platform/camera.h"
@@ -9,7 +10,7 @@
 
 namespace match_flow {
 
-ENG_MESSAGE(ArrowGUI, SetBot);
+ENG_MESSAGE(ArrowGUI, SetBot, match::kSetBot);
 
 eng::Ref ArrowGUI::holder() const {
   eng::Ref parent = gameObject().parent();
@@ -44,7 +45,7 @@ void ArrowGUI::onStart() {
     if (auto* s = sprite->get<eng::SpriteRenderer>()) s->color = eng::Color(rgb, 0.82f);
   if (mark)
     if (auto* s = mark->get<eng::SpriteRenderer>()) s->sprite = rival ? rival->symbol : nullptr;
-  if (Bot) Bot->send("SetColorPets", eng::Color(rgb, 0.7f));
+  if (Bot) Bot->send(match::kSetColorPets, eng::Color(rgb, 0.7f));
 }
 
 void ArrowGUI::onFrame() {

@@ -6,6 +6,7 @@
 #include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/world.h"
+#include "sdk/messages.h"
 
 namespace match_flow {
 
@@ -16,7 +17,7 @@ constexpr int kExtraTimeReward = 1;
 constexpr int kDoubledReward = 2;
 
 // Without an ad facade in the scene there is no one to ask; the press does nothing.
-void tellAds(eng::World& world, const std::string& message, const eng::Value& arg) {
+void tellAds(eng::World& world, eng::Message message, const eng::Value& arg) {
   if (eng::GameObject* ads = world.find("ADS").get()) ads->send(message, arg);
 }
 
@@ -36,17 +37,17 @@ void ButtonsAfterLevel::onFrame() {
 void ButtonsAfterLevel::PressButton(const std::string& name) {
   using Action = void (*)(eng::World&);
   static const std::array<std::pair<const char*, Action>, 3> buttons{{
-      {"b_getit", [](eng::World& w) { tellAds(w, "ShowRewarded", kExtraTimeReward); }},
+      {"b_getit", [](eng::World& w) { tellAds(w, Umbrix::kShowRewarded, kExtraTimeReward); }},
       {"b_toMainMenu",
        [](eng::World& w) {
          w.time.timeScale = 1;
-         tellAds(w, "ShowInterstitial", "to_main_menu");
+         tellAds(w, Umbrix::kShowInterstitial, "to_main_menu");
          w.loadScene("menu");
        }},
       {"b_receivex2",
        [](eng::World& w) {
          w.time.timeScale = 1;
-         tellAds(w, "ShowRewarded", kDoubledReward);
+         tellAds(w, Umbrix::kShowRewarded, kDoubledReward);
        }},
   }};
   for (const auto& [button, action] : buttons)

@@ -7,6 +7,7 @@
 
 #include "match/controll.h"
 #include "match/match_assets.h"
+#include "match/messages.h"
 #include "match/on_boost.h"
 #include "match_flow/button_click_effect.h"
 #include "match_flow/tip_notice.h"
@@ -19,12 +20,13 @@
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
+#include "sdk/messages.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace match_flow {
 
-ENG_MESSAGE(MainSystem, GameFinished);
-ENG_MESSAGE(MainSystem, GetRewardCrowd);  // the ad facade's crowd reward
+ENG_MESSAGE(MainSystem, GameFinished, match::kGameFinished);
+ENG_MESSAGE(MainSystem, GetRewardCrowd, Umbrix::kGetRewardCrowd);  // the ad facade's crowd reward
 
 namespace {
 
@@ -79,7 +81,7 @@ void MainSystem::onStart() {
   halfTime = gameTimer * 0.5f;
   t_timer = w.find("t_timer");
   moveAlongUp(w, "extraTime", kOutOfView);
-  if (eng::GameObject* ads = w.find("ADS").get()) ads->send("ShowBanner");
+  if (eng::GameObject* ads = w.find("ADS").get()) ads->send(Umbrix::kShowBanner);
   sdk().ShowBanner(Umbrix::BannerType::Bottom);
 }
 
@@ -390,7 +392,7 @@ void MainSystem::takeBonusCrowd() {
 
 void MainSystem::declineBonusCrowd() {
   if (ht2 != 1) return;
-  if (eng::GameObject* ads = world().find("ADS").get()) ads->send("ShowInterstitial", "half_time");
+  if (eng::GameObject* ads = world().find("ADS").get()) ads->send(Umbrix::kShowInterstitial, "half_time");
   resumeSecondHalf();
   sdk().HideBigNative();
   sdk().ShowBanner(Umbrix::BannerType::Bottom);

@@ -4,11 +4,13 @@
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "menu/web_addresses.h"
 #include "platform/device.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
+#include "sdk/messages.h"
 
 namespace menu {
 
@@ -16,15 +18,15 @@ namespace {
 
 eng::World& world() { return *eng::World::current(); }
 
-void sendToGui(const std::string& message, const eng::Value& arg = {}) {
+void sendToGui(eng::Message message, const eng::Value& arg = {}) {
   if (auto* gui = named("GUI")) gui->send(message, arg);
 }
 
 // Rewards may run after the player left the page, so they find their objects anew.
 std::function<void()> coinReward(int coins) {
   return [coins] {
-    sendToGui("SetGold", coins);
-    sendToGui("GoldEffect");
+    sendToGui(Umbrix::kSetGold, coins);
+    sendToGui(Umbrix::kGoldEffect);
   };
 }
 
@@ -45,7 +47,7 @@ ButtonAction openPage(const char* url) {
   return [url](MainMenu&, eng::GameObject&) { world().device().openUrl(url); };
 }
 
-ButtonAction rateMessage(const char* message) {
+ButtonAction rateMessage(eng::Message message) {
   return [message](MainMenu&, eng::GameObject&) {
     if (auto* rate = named("8.RateGame")) rate->send(message);
   };
@@ -100,7 +102,7 @@ void colorSafe(MainMenu&, eng::GameObject& pressed) {
 }
 
 void freeGold(MainMenu&, eng::GameObject&) {
-  if (auto* ads = named("ADS")) ads->send("ShowRewarded", 3);
+  if (auto* ads = named("ADS")) ads->send(Umbrix::kShowRewarded, 3);
   requestVideo("FreeGold", [] {
     coinReward(kFreeGold)();
     if (auto* video = named("b_video")) video->setPosition({0, 9999, 9999});
@@ -122,7 +124,7 @@ void daily(MainMenu&, eng::GameObject& pressed) {
 }
 
 void randomSkin(MainMenu&, eng::GameObject&) {
-  requestVideo("DailyGold", [] { sendToGui("RandomSkin", kRandomSkinArg); });
+  requestVideo("DailyGold", [] { sendToGui(kRandomSkin, kRandomSkinArg); });
 }
 
 void shop(MainMenu& m, eng::GameObject& pressed) {
@@ -146,8 +148,8 @@ std::unordered_map<std::string, ButtonAction> makeTable() {
       {"b_policy", openPage(kPrivacyPolicyUrl)},
       {"b_inst", openPage(kSocialPageUrl)},
       {"b_vk", openPage(kVideoPageUrl)},
-      {"b_rate", rateMessage("RateAction")},
-      {"b_norate", rateMessage("CancelAction")},
+      {"b_rate", rateMessage(kRateAction)},
+      {"b_norate", rateMessage(kCancelAction)},
       {"b_play", play},
       {"b_crowd", crowd},
       {"b_nocrowd", noCrowd},

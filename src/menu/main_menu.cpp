@@ -5,6 +5,7 @@
 #include "menu/button_table.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/device.h"
@@ -13,15 +14,16 @@
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
+#include "sdk/messages.h"
 
 namespace menu {
 
-ENG_MESSAGE(MainMenu, SetGold);
-ENG_MESSAGE(MainMenu, GoldEffect);
-ENG_MESSAGE(MainMenu, RandomSkin);
-ENG_MESSAGE(MainMenu, RewardCoin);
-ENG_MESSAGE(MainMenu, CloseCoinEnough);
-ENG_MESSAGE(MainMenu, SkillSet);
+ENG_MESSAGE(MainMenu, SetGold, Umbrix::kSetGold);
+ENG_MESSAGE(MainMenu, GoldEffect, Umbrix::kGoldEffect);
+ENG_MESSAGE(MainMenu, RandomSkin, kRandomSkin);
+ENG_MESSAGE(MainMenu, RewardCoin, kRewardCoin);
+ENG_MESSAGE(MainMenu, CloseCoinEnough, kCloseCoinEnough);
+ENG_MESSAGE(MainMenu, SkillSet, kSkillSet);
 
 namespace {
 constexpr const char* kTabs[] = {"b_playmode", "b_shopmode", "b_upgrademode", "b_skinmode"};
@@ -29,7 +31,7 @@ constexpr const char* kTabs[] = {"b_playmode", "b_shopmode", "b_upgrademode", "b
 
 void MainMenu::onCreate() {
   auto& store = world().settings();
-  if (auto* ads = named("ADS")) ads->send("HideBanner");
+  if (auto* ads = named("ADS")) ads->send(Umbrix::kHideBanner);
   showSkin = store.getInt(progress::kShowSkin);
   timer = kTimerAtStart;
 
@@ -121,7 +123,7 @@ void MainMenu::ShowTip(std::string str) {
   if (!tip) return;
   if (auto* bg = tip->findChild("TipBg").get())
     match_flow::setTranslatedText(bg->findChild("TipText").get(), str);
-  tip->send("Play");
+  tip->send(kPlay);
 }
 
 void MainMenu::ShowPage(float x) {

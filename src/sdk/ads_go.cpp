@@ -4,16 +4,17 @@
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
+#include "sdk/messages.h"
 
 namespace Umbrix {
 
-ENG_MESSAGE(ads_go, ShowInterstitial);
-ENG_MESSAGE(ads_go, ShowRewarded);
-ENG_MESSAGE(ads_go, ShowBanner);
-ENG_MESSAGE(ads_go, HideBanner);
-ENG_MESSAGE(ads_go, RequestBanner);
-ENG_MESSAGE(ads_go, RequestInterstitial);
-ENG_MESSAGE(ads_go, RequestRewardBasedVideo);
+ENG_MESSAGE(ads_go, ShowInterstitial, kShowInterstitial);
+ENG_MESSAGE(ads_go, ShowRewarded, kShowRewarded);
+ENG_MESSAGE(ads_go, ShowBanner, kShowBanner);
+ENG_MESSAGE(ads_go, HideBanner, kHideBanner);
+ENG_MESSAGE(ads_go, RequestBanner, kRequestBanner);
+ENG_MESSAGE(ads_go, RequestInterstitial, kRequestInterstitial);
+ENG_MESSAGE(ads_go, RequestRewardBasedVideo, kRequestRewardBasedVideo);
 
 namespace {
 constexpr const char* kSearchingName = "qwe";  // own name while looking for an older facade
@@ -67,7 +68,7 @@ void ads_go::grant(int kind) {
   eng::World& w = world();
   switch (kind) {
     case 5:
-      if (eng::GameObject* main = w.find("_MainSystem").get()) main->send("GetRewardCrowd");
+      if (eng::GameObject* main = w.find("_MainSystem").get()) main->send(kGetRewardCrowd);
       break;
     case 4: {
       const eng::SettingsStore::Transaction step(w.settings());
@@ -79,8 +80,8 @@ void ads_go::grant(int kind) {
     }
     case 3:
       if (eng::GameObject* gui = w.find("GUI").get()) {
-        gui->send("SetGold", kFreeGoldCoins);
-        gui->send("GoldEffect");
+        gui->send(kSetGold, kFreeGoldCoins);
+        gui->send(kGoldEffect);
       }
       if (eng::GameObject* button = w.find("b_video").get()) button->setPosition({0, 9999, 9999});
       break;

@@ -7,10 +7,11 @@
 #include "sdk/android/host_message.h"
 #include "sdk/android/send_android.h"
 #include "sdk/json_object.h"
+#include "sdk/messages.h"
 #include "sdk/samples/example_query_game_date.h"
 #include "sdk/samples/game_archive.h"
 
-ENG_MESSAGE(PellReceive, recieveMessageFromAndroid);
+ENG_MESSAGE(PellReceive, recieveMessageFromAndroid, Umbrix::kRecieveMessageFromAndroid);
 
 namespace {
 
