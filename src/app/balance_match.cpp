@@ -10,7 +10,9 @@
 #include "match/controll.h"
 #include "match/farmer.h"
 #include "match/match_assets.h"
+#include "match/named_objects.h"
 #include "match_flow/main_system.h"
+#include "sdk/named_objects.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace app {
@@ -41,7 +43,7 @@ struct Leaders {
   std::array<int, kBalanceBots + 1> lastCount{};
 
   explicit Leaders(eng::World& world) {
-    refs[0] = world.find("Hero");
+    refs[0] = world.find(match::kHeroObject);
     for (int i = 1; i <= kBalanceBots; ++i) refs[size_t(i)] = world.find(std::to_string(i) + "Bot");
   }
   const match::Controll* leader(size_t i) const {
@@ -106,7 +108,7 @@ class MatchWatch {
   }
 
   void sampleCurve() {
-    const eng::GameObject* system = world_.find("_MainSystem").get();
+    const eng::GameObject* system = world_.find(Umbrix::kMainSystemObject).get();
     const auto* main = system ? system->get<match_flow::MainSystem>() : nullptr;
     if (!main || main->stepGame >= 2) return;
     const float elapsed = 2 * main->halfTime - main->gameTimer;
@@ -123,7 +125,7 @@ class MatchWatch {
   }
 
   void countPickups() {
-    const eng::GameObject* system = world_.find("_MainSystem").get();
+    const eng::GameObject* system = world_.find(Umbrix::kMainSystemObject).get();
     const auto* assets = system ? system->get<match::MatchAssets>() : nullptr;
     if (!assets) return;
     // A pickup sounds only when the player's crowd takes it.
@@ -156,7 +158,7 @@ MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds) {
   world.frame(0);
   BalancePlayer player(mode, waitSeconds);
   MatchWatch watch(world, out);
-  for (long f = 0; f < kMostFrames && !world.find("EndLevel"); ++f) {
+  for (long f = 0; f < kMostFrames && !world.find(match::kEndLevelObject); ++f) {
     player.beforeFrame(world);
     world.frame(kFrameSeconds);
     watch.afterFrame();

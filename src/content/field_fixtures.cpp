@@ -18,6 +18,7 @@
 #include "platform/audio.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
+#include "sdk/named_objects.h"
 
 namespace content {
 
@@ -247,7 +248,7 @@ void makeDecorations(World& w) {
 }
 
 void handPickupsToController(World& w, const std::vector<Ref>& pickups) {
-  if (eng::GameObject* main = w.find("_MainSystem").get())
+  if (eng::GameObject* main = w.find(Umbrix::kMainSystemObject).get())
     if (auto* assets = main->get<match::MatchAssets>()) assets->BootsPrefabs = pickups;
 }
 

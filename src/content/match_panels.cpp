@@ -2,6 +2,7 @@
 #include "content/match_sprites.h"
 #include "content/sounds/sounds.h"
 #include "content/translations.h"
+#include "match/named_objects.h"
 #include "match_flow/button_pulse.h"
 #include "match_flow/end_level.h"
 #include "match_flow/scale_z_from_zero.h"
@@ -85,7 +86,7 @@ eng::Ref extraTimeOffer(eng::World& world) {
 }
 
 eng::Ref endPanel(eng::World& world) {
-  eng::Ref t = world.createTemplate("EndLevel");
+  eng::Ref t = world.createTemplate(match::kEndLevelObject);
   t->add<eng::DrawLayer>();
   t->add<match_flow::EndLevel>();
   auto* payout = t->add<eng::AudioSource>();  // the payout jingle; a defeat silences it

@@ -25,6 +25,7 @@
 #include "platform/draw_layer.h"
 #include "platform/settings_store.h"
 #include "progress/progress_keys.h"
+#include "sdk/named_objects.h"
 
 namespace content {
 
@@ -55,7 +56,7 @@ void pulse(Ref button, float scale, float speed) {
 
 void buildCrowdOffer(eng::World& w, Ref root) {
   const Ref place = ui::anchor(w, "crowdOfferPlace", root, {0, menu::kCameraY, -1.5f});
-  const Ref offer = ui::anchor(w, "rewardCrowdUp", place, kHidden);
+  const Ref offer = ui::anchor(w, Umbrix::kRewardCrowdUpObject, place, kHidden);
   offer->add<eng::DrawLayer>();
   ui::veil(w, offer);
   const Ref bg = ui::panel(w, "crowdOfferBg", offer, {0, 0, 0}, {5.8f, 6.4f}, kPage, true);
@@ -85,7 +86,7 @@ void buildPlayPage(eng::World& w) {
   ui::text(w, "t_score", root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrangeText);
 
   ui::icon(w, "i_video",
-           ui::button(w, "b_video", root, {-1.6f, 5.9f, 0}, {2.4f, 0.8f}, kPurple, "  免费金币"),
+           ui::button(w, Umbrix::kVideoButton, root, {-1.6f, 5.9f, 0}, {2.4f, 0.8f}, kPurple, "  免费金币"),
            {-0.85f, 0, ui::kFront}, 0.5f, models::videoIcon());
   ui::button(w, "b_shopmode1", root, {1.6f, 5.9f, 0}, {2.4f, 0.8f}, kOrange, "商店");
   const Ref daily = ui::button(w, "b_daily", root, {-1.6f, 4.9f, 0}, {2.4f, 0.8f}, kPurple, "  每日礼物");
@@ -100,7 +101,8 @@ void buildPlayPage(eng::World& w) {
   preview->setEulerAngles({0, kFacingCamera, 0});
   ui::button(w, "b_skinchose", root, {2.2f, 2.9f, 0}, {1.5f, 0.7f}, kBlue, "换装");
 
-  const Ref play = ui::button(w, "b_play", root, {0, 0.75f, 0}, {3.4f, 1.0f}, kGreen, "   开始游戏");
+  const Ref play =
+      ui::button(w, Umbrix::kPlayButton, root, {0, 0.75f, 0}, {3.4f, 1.0f}, kGreen, "   开始游戏");
   ui::icon(w, "i_play", play, {-1.05f, 0, ui::kFront}, 0.55f, models::playIcon());
   pulse(play, 1.08f, 0.25f);
   // A tap that closed the match must not start the next one as the menu appears.
@@ -139,7 +141,7 @@ void buildUpgradesPage(eng::World& w) {
     ui::text(w, "t_lvl" + std::to_string(n), row, {-2.0f, -0.3f, ui::kFront}, "", 0.4f, kOrangeText);
     const Ref buy = ui::button(w, skills[i].button, row, {1.6f, 0, ui::kFront}, {2.2f, 0.95f}, kOrange, "");
     const Ref price = ui::text(w, "T_COST", buy, {0, 0, ui::kFront}, "", 0.4f);
-    price->add<menu::UpgradePrice>()->prefsName = "skill" + std::to_string(n);
+    price->add<menu::UpgradePrice>()->prefsName = progress::skillKey(n);
   }
 }
 

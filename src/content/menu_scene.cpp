@@ -22,6 +22,7 @@
 #include "platform/audio.h"
 #include "platform/draw_layer.h"
 #include "platform/drawables.h"
+#include "sdk/named_objects.h"
 
 namespace content {
 
@@ -70,7 +71,7 @@ Ref coinBurst(eng::World& w) {
 }
 
 void sendToGui(eng::Message message) {
-  if (auto* gui = menu::named("GUI")) gui->send(message);
+  if (auto* gui = menu::named(Umbrix::kGuiObject)) gui->send(message);
 }
 
 void buildTabBar(eng::World& w, Ref camera) {
@@ -158,7 +159,7 @@ void buildMenuScene(eng::World& w) {
 
   // The controller is made first so that its frame step runs before the panels' controls, and
   // left inactive until the scene is complete: the menu start reads the whole scene.
-  const Ref gui = w.create("GUI", camera);
+  const Ref gui = w.create(Umbrix::kGuiObject, camera);
   gui->setLocalPosition({0, 1.5f, kPopUp});
   gui->setActive(false);
   auto* m = gui->add<menu::MainMenu>();

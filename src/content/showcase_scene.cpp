@@ -6,9 +6,11 @@
 #include "content/models/models.h"
 #include "content/models/skins.h"
 #include "content/showcase_shapes.h"
+#include "match/named_objects.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
 #include "platform/virtual_joystick.h"
+#include "sdk/named_objects.h"
 
 namespace content {
 
@@ -132,7 +134,8 @@ void buildCrowd(eng::World& w) {
     anim->phase = float(i % 7) / 7;
   }
   const auto look = models::skinMaterials(5);
-  Ref hero = meshObject(w, "Hero", models::leaderBody(), {look[0], look[1], look[2]}, Vec3(0, 0, 6));
+  Ref hero =
+      meshObject(w, match::kHeroObject, models::leaderBody(), {look[0], look[1], look[2]}, Vec3(0, 0, 6));
   hero->setLocalEulerAngles(Vec3(0, 180, 0));
   hero->add<eng::Animation>()->motion = eng::Motion::Squash;
   Ref name = label(w, "Hero 42", Vec3(0, 2.2f, 6), 0.6f, Color(1));
@@ -149,7 +152,7 @@ void buildCrowd(eng::World& w) {
 
 void buildInterface(eng::World& w, Ref camera) {
   // The interface hangs in front of the camera; sizes are units at kUiDistance.
-  Ref ui = w.create("GUI", camera);
+  Ref ui = w.create(Umbrix::kGuiObject, camera);
   ui->setLocalPosition(Vec3(0, 0, kUiDistance));
   label(w, "Farm Crowd", Vec3(0, 0.9f, 0), 0.14f, Color(1, 1, 1, 1), ui, 2);
   auto panel = showcase::panelImage(128, 64, 18);

@@ -2,13 +2,14 @@
 
 #include "match/controll.h"
 #include "match/messages.h"
+#include "match/named_objects.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
 
 namespace match {
 
 void Bot::onStart() {
-  Hero = world().find("Hero");
+  Hero = world().find(kHeroObject);
   timer = world().random.range(-0.74f, 1.43f);
   createArrow();
 }

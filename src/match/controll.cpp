@@ -9,6 +9,7 @@
 #include "match/bot_steering.h"
 #include "match/match_assets.h"
 #include "match/messages.h"
+#include "match/named_objects.h"
 #include "match/skin_collector.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
@@ -16,6 +17,7 @@
 #include "platform/world.h"
 #include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
+#include "sdk/named_objects.h"
 
 namespace match {
 
@@ -30,13 +32,13 @@ void Controll::onCreate() {
   eng::World& w = world();
   allMinions.clear();
   speedBonus = 1;
-  killEffect = w.find("killEffect");
-  newPetEffect = w.find("newPetEffect");
+  killEffect = w.find(kKillEffectObject);
+  newPetEffect = w.find(kNewPetEffectObject);
   if (bot)
     countRank = digitOfName();
   else
     names = w.settings().getString(progress::kNickname);
-  MainSystem = w.find("_MainSystem");
+  MainSystem = w.find(Umbrix::kMainSystemObject);
   takeSpawnPoint();
 }
 
@@ -64,7 +66,7 @@ void Controll::onStart() {
   if (bot) StartedGame = true;
   wearSkin();
   timer2 = w.random.range(0.01f, 1.78f);
-  Hero = w.find("Hero");
+  Hero = w.find(kHeroObject);
   poolContainer();
   readSkills();
   if (GameObject* box = countPetsBox.get()) box->detach();
@@ -78,7 +80,7 @@ void Controll::onStart() {
 
 void Controll::wearSkin() {
   eng::World& w = world();
-  GameObject* collector = w.find("SkinCollector").get();
+  GameObject* collector = w.find(kSkinCollectorObject).get();
   auto* skins = collector ? collector->get<match::SkinCollector>() : nullptr;
   if (!skins || skins->skins.empty()) return;
   const int count = int(skins->skins.size());

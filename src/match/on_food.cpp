@@ -3,6 +3,7 @@
 #include "match/controll.h"
 #include "match/messages.h"
 #include "match/minion.h"
+#include "match/named_objects.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr eng::Vec3 kLabelOffset{0, 1.5f, 0};
 
 void showLabel(eng::World& world, eng::Vec3 at) {
-  const eng::Ref label = world.find("textCountPet");
+  const eng::Ref label = world.find(kTextCountPetObject);
   eng::GameObject* tpl = label.get();
   if (!tpl) return;
   if (eng::GameObject* copy = world.instantiate(label, at, tpl->rotation()).get())

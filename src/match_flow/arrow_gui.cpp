@@ -1,12 +1,14 @@
 #include "match_flow/arrow_gui.h"
 
 #include "match/messages.h"
+#include "match/named_objects.h"
 #include "match_flow/main_system.h"
 #include "match_flow/rival_mark.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
 #include "platform/world.h"
+#include "sdk/named_objects.h"
 
 namespace match_flow {
 
@@ -22,8 +24,8 @@ void ArrowGUI::SetBot(eng::Ref bot) { Bot = bot; }
 void ArrowGUI::onStart() {
   eng::Random& random = world().random;
   timer = random.range(-0.99f, 1.12f);
-  Hero = world().find("Hero");
-  match_ = world().find("_MainSystem");
+  Hero = world().find(match::kHeroObject);
+  match_ = world().find(Umbrix::kMainSystemObject);
   if (metka && Hero) {
     metka->setPosition(Hero->position());
     metka->setParent(Hero, true);

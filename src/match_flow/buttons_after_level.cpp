@@ -6,6 +6,7 @@
 #include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/world.h"
+#include "sdk/ads_go.h"
 #include "sdk/messages.h"
 
 namespace match_flow {
@@ -18,7 +19,7 @@ constexpr int kDoubledReward = 2;
 
 // Without an ad facade in the scene there is no one to ask; the press does nothing.
 void tellAds(eng::World& world, eng::Message message, const eng::Value& arg) {
-  if (eng::GameObject* ads = world.find("ADS").get()) ads->send(message, arg);
+  if (eng::GameObject* ads = world.find(Umbrix::ads_go::OBJECT_NAME).get()) ads->send(message, arg);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/world.h"
 #include "progress/progress_keys.h"
 #include "sdk/messages.h"
+#include "sdk/named_objects.h"
 
 namespace menu {
 
@@ -33,7 +34,7 @@ void AchiveItem::SetAchiveActive() {
   const eng::SettingsStore::Transaction step(world().settings());
   world().settings().setInt(progress::achiKey(num), 1);
   if (auto* badge = named("i_ach")) badge->setLocalPosition({0, kHideDistance, 0});
-  if (auto* gui = named("GUI")) gui->send(Umbrix::kSetGold, achievement(num).coins);
+  if (auto* gui = named(Umbrix::kGuiObject)) gui->send(Umbrix::kSetGold, achievement(num).coins);
   CheckAchi();
 }
 

@@ -14,7 +14,9 @@
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
+#include "sdk/ads_go.h"
 #include "sdk/messages.h"
+#include "sdk/named_objects.h"
 
 namespace menu {
 
@@ -31,7 +33,7 @@ constexpr const char* kTabs[] = {"b_playmode", "b_shopmode", "b_upgrademode", "b
 
 void MainMenu::onCreate() {
   auto& store = world().settings();
-  if (auto* ads = named("ADS")) ads->send(Umbrix::kHideBanner);
+  if (auto* ads = named(Umbrix::ads_go::OBJECT_NAME)) ads->send(Umbrix::kHideBanner);
   showSkin = store.getInt(progress::kShowSkin);
   timer = kTimerAtStart;
 
@@ -59,7 +61,7 @@ void MainMenu::FirstStartSetup() {
   auto& store = world().settings();
   const eng::SettingsStore::Transaction step(store);
   store.setInt(progress::kGiftDay, progress::kNeverDay);
-  if (auto* video = named("b_video")) world().destroy(video->ref());
+  if (auto* video = named(Umbrix::kVideoButton)) world().destroy(video->ref());
   // The layout changes below belong to this visit only: the scene is rebuilt on every load.
   moveUp(named("b_shopmode"), -kHideDistance);
   moveUp(named("b_shopmode1"), -kHideDistance);

@@ -13,6 +13,7 @@
 #include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
 #include "sdk/messages.h"
+#include "sdk/named_objects.h"
 
 namespace menu {
 
@@ -39,7 +40,7 @@ void MainMenu::CopyEffect(eng::Ref effect, eng::Vec3 at) {
 
 void MainMenu::RewardCoin() {
   requestVideo("FreeGold", [] {
-    auto* gui = named("GUI");
+    auto* gui = named(Umbrix::kGuiObject);
     if (!gui) return;
     gui->send(Umbrix::kSetGold, kNotEnoughReward);
     gui->send(Umbrix::kGoldEffect);
@@ -92,7 +93,7 @@ void MainMenu::TakeOffer(int offer, int coins) {
   const std::string key = progress::shopKey(offer);
   if (world().settings().getInt(key, 0) != 0) return;
   requestVideo("DailyGold", [key, offer, coins] {
-    auto* gui = named("GUI");
+    auto* gui = named(Umbrix::kGuiObject);
     if (!gui) return;
     eng::SettingsStore& store = eng::World::current()->settings();
     const eng::SettingsStore::Transaction step(store);

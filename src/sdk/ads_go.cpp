@@ -4,7 +4,9 @@
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
+#include "progress/progress_keys.h"
 #include "sdk/messages.h"
+#include "sdk/named_objects.h"
 
 namespace Umbrix {
 
@@ -68,28 +70,28 @@ void ads_go::grant(int kind) {
   eng::World& w = world();
   switch (kind) {
     case 5:
-      if (eng::GameObject* main = w.find("_MainSystem").get()) main->send(kGetRewardCrowd);
+      if (eng::GameObject* main = w.find(kMainSystemObject).get()) main->send(kGetRewardCrowd);
       break;
     case 4: {
       const eng::SettingsStore::Transaction step(w.settings());
-      w.settings().setInt("crowdBonus", 20);
-      if (eng::GameObject* panel = w.find("rewardCrowdUp").get()) panel->translate({0, 999, 0});
-      if (eng::Ref play = w.find("b_play")) w.destroy(play);
-      w.settings().setInt("weeklyStart", 1);
+      w.settings().setInt(progress::kCrowdBonus, 20);
+      if (eng::GameObject* panel = w.find(kRewardCrowdUpObject).get()) panel->translate({0, 999, 0});
+      if (eng::Ref play = w.find(kPlayButton)) w.destroy(play);
+      w.settings().setInt(progress::kWeeklyStart, 1);
       break;
     }
     case 3:
-      if (eng::GameObject* gui = w.find("GUI").get()) {
+      if (eng::GameObject* gui = w.find(kGuiObject).get()) {
         gui->send(kSetGold, kFreeGoldCoins);
         gui->send(kGoldEffect);
       }
-      if (eng::GameObject* button = w.find("b_video").get()) button->setPosition({0, 9999, 9999});
+      if (eng::GameObject* button = w.find(kVideoButton).get()) button->setPosition({0, 9999, 9999});
       break;
     case 2:
-      if (eng::GameObject* main = w.find("_MainSystem").get()) main->setPosition({0, 5, 0});
+      if (eng::GameObject* main = w.find(kMainSystemObject).get()) main->setPosition({0, 5, 0});
       break;
     case 1:
-      if (eng::GameObject* main = w.find("_MainSystem").get()) main->setPosition({0, 1, 0});
+      if (eng::GameObject* main = w.find(kMainSystemObject).get()) main->setPosition({0, 1, 0});
       break;
     default:
       break;

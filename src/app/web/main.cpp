@@ -6,6 +6,7 @@
 #include "app/trace_writer.h"
 #include "content/scenes.h"
 #include "match/controll.h"
+#include "match/named_objects.h"
 #include "platform/settings_store.h"
 #include "platform/web/browser_device.h"
 #include "platform/web/browser_host.h"
@@ -21,7 +22,7 @@ namespace {
 void printState(eng::World& world) {
   int crowd = -1;
   float x = 0, z = 0;
-  if (eng::GameObject* hero = world.find("Hero").get()) {
+  if (eng::GameObject* hero = world.find(match::kHeroObject).get()) {
     if (auto* leader = hero->get<match::Controll>()) crowd = leader->countPet;
     x = hero->position().x;
     z = hero->position().z;
