@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/desktop/sdl_glyph_rasteriser.h"
 #include "platform/desktop/window.h"
 #include "platform/gl/gl_renderer.h"
 
@@ -20,7 +21,7 @@ struct BenchWindow {
       return false;
     }
     SDL_GL_SetSwapInterval(0);
-    if (!renderer.init(error)) {
+    if (!renderer.init(error, desktop::openSdlGlyphRasteriser)) {
       state.SkipWithError(error.c_str());
       return false;
     }

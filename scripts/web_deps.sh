@@ -3,12 +3,21 @@
 # outside the tree: ${XDG_CACHE_HOME:-~/.cache}/farmcrowd/web-deps/<emscripten version>.
 # Prints the install prefix. Bullet is the only one: windows, input, sound and the store go
 # through the browser, and glyphs through the header-only stb_truetype of libstb-dev.
+# Builds on one machine share the cache: the first takes a lock (flock, util-linux) on it and
+# the others wait, then find its result.
 set -euo pipefail
 
 version=$(emcc --version | head -1 | grep -o '[0-9][0-9.]*' | head -1)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/farmcrowd/web-deps/emscripten-$version"
 prefix="$cache/prefix"
 if [[ -f "$prefix/.built-bullet" ]]; then
+  echo "$prefix"
+  exit 0
+fi
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9  # released when this script ends
+if [[ -f "$prefix/.built-bullet" ]]; then  # another build made it while this one waited
   echo "$prefix"
   exit 0
 fi

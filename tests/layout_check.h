@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/sdl_glyph_rasteriser.h"
 #include "platform/drawables.h"
 #include "platform/render/draw_items.h"
 #include "platform/render/glyph_atlas.h"
@@ -48,7 +49,7 @@ struct Checker {
   render::TextLayoutCache text{atlas};
   Checker() {
     std::string error;
-    EXPECT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
+    EXPECT_TRUE(atlas.open(desktop::openSdlGlyphRasteriser, render::kDefaultFont, error)) << error;
   }
 
   // The problems of the world's current frame; panels are the names of the panel roots.

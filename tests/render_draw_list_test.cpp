@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera.h"
+#include "platform/desktop/sdl_glyph_rasteriser.h"
 #include "platform/draw_layer.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/motion_pose.h"
@@ -35,7 +36,7 @@ struct DrawListTest : ::testing::Test {
 
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
+    ASSERT_TRUE(atlas.open(desktop::openSdlGlyphRasteriser, render::kDefaultFont, error)) << error;
     Ref cam = world.create("camera");
     cam->setPosition(Vec3(0, 0, -10));
     camera = cam->add<eng::Camera>();

@@ -1,6 +1,7 @@
 // Texts: UTF-8 decoding, the glyph atlas and the layout cache.
 #include <gtest/gtest.h>
 
+#include "platform/desktop/sdl_glyph_rasteriser.h"
 #include "platform/render/text_layout.h"
 
 namespace {
@@ -24,10 +25,13 @@ TEST(Utf8, DecodesChineseAndReplacesBrokenBytes) {
 TEST(GlyphAtlasFonts, AMissingFontFallsBackToTheNextCjkFontAndNoneIsAnError) {
   render::GlyphAtlas atlas;
   std::string error;
-  EXPECT_TRUE(atlas.openFirst({"/nonexistent/font.ttc", render::kFallbackFonts[0]}, error)) << error;
+  EXPECT_TRUE(atlas.openFirst(desktop::openSdlGlyphRasteriser,
+                              {"/nonexistent/font.ttc", render::kFallbackFonts[0]}, error))
+      << error;
   EXPECT_NE(atlas.glyph(U'暂'), nullptr);
   render::GlyphAtlas none;
-  EXPECT_FALSE(none.openFirst({"/nonexistent/a.ttc", "/nonexistent/b.ttc"}, error));
+  EXPECT_FALSE(
+      none.openFirst(desktop::openSdlGlyphRasteriser, {"/nonexistent/a.ttc", "/nonexistent/b.ttc"}, error));
   EXPECT_NE(error.find("/nonexistent/a.ttc"), std::string::npos) << error;
   EXPECT_NE(error.find("/nonexistent/b.ttc"), std::string::npos) << error;
 }
@@ -37,7 +41,7 @@ struct TextTest : ::testing::Test {
   render::TextLayoutCache cache{atlas};
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
+    ASSERT_TRUE(atlas.open(desktop::openSdlGlyphRasteriser, render::kDefaultFont, error)) << error;
   }
 };
 

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
+#include "hosts/start_game.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/world.h"
-#include "sdk/ads_go.h"
 #include "sdk/android/pell_receive.h"
 #include "sdk/host_platform.h"
 #include "sdk/messages.h"
@@ -66,20 +66,18 @@ DesktopHost::~DesktopHost() {
   setHostPlatform(HostPlatform::Other);
 }
 
-std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff) {
+std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff, const eng::Host& parts,
+                                                const std::function<void()>& beforeSdk) {
   (void)kCommandsRegistered;
-  Umbrix::AppConfig::SDK_ON = !sdkOff;
   auto host = std::make_unique<DesktopHost>(world);
   g_host = host.get();
-  if (!sdkOff) {
+  hosts::startGame(world, parts, sdkOff, [&] {
+    if (beforeSdk) beforeSdk();
+    if (sdkOff) return;
     setHostPlatform(HostPlatform::Android);
     setCurrentAndroidActivity(&host->android);
     setCurrentIOSHost(&host->ios);
-  }
-  eng::Ref ads = world.create(Umbrix::ads_go::OBJECT_NAME);
-  ads->dontDestroyOnLoad = true;
-  ads->add<Umbrix::ads_go>();
-  Umbrix::UmbrixSdk::Instance();
+  });
   host->iosInstance = std::make_unique<Umbrix::IOSSdkInstance>(Umbrix::AppConfig::SDK_ON);
   return host;
 }

@@ -5,16 +5,15 @@
 
 #include "app/trace_writer.h"
 #include "content/scenes.h"
+#include "hosts/start_game.h"
 #include "match/controll.h"
 #include "match/named_objects.h"
 #include "platform/settings_store.h"
 #include "platform/web/browser_device.h"
 #include "platform/web/browser_host.h"
+#include "platform/web/stb_glyph_rasteriser.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
-#include "sdk/ads_go.h"
-#include "sdk/app_config.h"
-#include "sdk/umbrix_sdk.h"
 
 namespace {
 
@@ -41,24 +40,17 @@ int main() {
   // Everything lives as long as the page: the loop goes on after main returns.
   static eng::SettingsStore store("farmcrowd/settings");  // a key prefix in the page's storage
   static eng::World world;
-  world.setSettings(&store);
   static const std::unique_ptr<eng::Device> device = web::makeBrowserDevice();
-  world.setDevice(device.get());
+  static const eng::Host host{device.get(), &store, web::openStbGlyphRasteriser};
   world.prepareBetweenFrames = true;
   static app::TraceWriter trace;
-  trace.open("/dev/stdout", world);
-
   // No ad network on the web: the SDK layer is off, so rewarded videos count as watched.
-  Umbrix::AppConfig::SDK_ON = false;
-  eng::Ref ads = world.create(Umbrix::ads_go::OBJECT_NAME);
-  ads->dontDestroyOnLoad = true;
-  ads->add<Umbrix::ads_go>();
-  Umbrix::UmbrixSdk::Instance();
+  hosts::startGame(world, host, true, [] { trace.open("/dev/stdout", world); });
 
   content::registerScenes(world);
   world.loadScene(content::firstScene());
   world.frame(0);  // builds the first scene
   web::BrowserOptions options;
   options.report = [] { printState(world); };
-  return web::runBrowser(world, options) ? 0 : 1;
+  return web::runBrowser(world, host, options) ? 0 : 1;
 }

@@ -1,16 +1,18 @@
 // Glyphs of the desktop: SDL2_ttf renders each one blended, and its alpha is the coverage.
+#include "platform/desktop/sdl_glyph_rasteriser.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 
-#include "platform/render/glyph_rasteriser.h"
-
-namespace render {
+namespace desktop {
 
 namespace {
 
-class SdlGlyphRasteriser : public GlyphRasteriser {
+using render::GlyphBitmap;
+
+class SdlGlyphRasteriser : public render::GlyphRasteriser {
  public:
   explicit SdlGlyphRasteriser(TTF_Font* font) : font_(font) {}
   ~SdlGlyphRasteriser() override { TTF_CloseFont(font_); }
@@ -56,8 +58,8 @@ class SdlGlyphRasteriser : public GlyphRasteriser {
 
 }  // namespace
 
-std::unique_ptr<GlyphRasteriser> openGlyphRasteriser(const std::string& fontFile, int pixelSize,
-                                                     std::string& error) {
+std::unique_ptr<render::GlyphRasteriser> openSdlGlyphRasteriser(const std::string& fontFile, int pixelSize,
+                                                                std::string& error) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     error = std::string("can't start SDL_ttf: ") + TTF_GetError();
     return nullptr;
@@ -70,4 +72,4 @@ std::unique_ptr<GlyphRasteriser> openGlyphRasteriser(const std::string& fontFile
   return std::make_unique<SdlGlyphRasteriser>(font);
 }
 
-}  // namespace render
+}  // namespace desktop

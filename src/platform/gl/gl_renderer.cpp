@@ -47,7 +47,8 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(2, textures);
 }
 
-bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::string& fontFile) {
+bool GlRenderer::init(std::string& error, GlyphRasteriserFactory glyphs, const char* shaderHeader,
+                      const std::string& fontFile) {
   mesh_.id = buildProgram(kMeshVertex, kMeshFragment, error, shaderHeader);
   if (!mesh_.id) return false;
   depthProgram_ = buildProgram(kDepthVertex, kDepthFragment, error, shaderHeader);
@@ -111,7 +112,7 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader, const std::s
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpriteAtlas::kMipLevels - 1);
   std::vector<std::string> fonts{fontFile};
   fonts.insert(fonts.end(), std::begin(kFallbackFonts), std::end(kFallbackFonts));
-  if (!atlas.openFirst(fonts, error)) return false;
+  if (!atlas.openFirst(glyphs, fonts, error)) return false;
   uploadAtlas();
   return true;
 }

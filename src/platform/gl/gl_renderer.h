@@ -22,8 +22,9 @@ class GlRenderer {
 
   // False with a reason when a shader, the shadow map or every font (the given one, then
   // kFallbackFonts) can't be made or opened: without a font every screen would lack its
-  // texts. An OpenGL ES 3.0 context takes kEsHeader.
-  bool init(std::string& error, const char* shaderHeader = kDesktopHeader,
+  // texts. glyphs is the host's rasteriser (platform/host.h). An OpenGL ES 3.0 context takes
+  // kEsHeader.
+  bool init(std::string& error, GlyphRasteriserFactory glyphs, const char* shaderHeader = kDesktopHeader,
             const std::string& fontFile = kDefaultFont);
   // Black over the whole framebuffer: the bars beside the game view.
   void clearAll(eng::Vec2 framebuffer);

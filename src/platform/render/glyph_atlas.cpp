@@ -10,19 +10,24 @@ namespace {
 constexpr int kPadding = 2;  // pixels between cells, so filtering never bleeds a neighbour in
 }  // namespace
 
-bool GlyphAtlas::open(const std::string& fontFile, std::string& error) {
-  font_ = openGlyphRasteriser(fontFile, kPixelSize, error);
+bool GlyphAtlas::open(GlyphRasteriserFactory glyphs, const std::string& fontFile, std::string& error) {
+  if (!glyphs) {
+    error = "the host gave no glyph rasteriser";
+    return false;
+  }
+  font_ = glyphs(fontFile, kPixelSize, error);
   if (!font_) return false;
   lineHeight_ = font_->lineHeight();
   pixels.assign(size_t(kSize) * kSize, 0);
   return true;
 }
 
-bool GlyphAtlas::openFirst(const std::vector<std::string>& fontFiles, std::string& error) {
+bool GlyphAtlas::openFirst(GlyphRasteriserFactory glyphs, const std::vector<std::string>& fontFiles,
+                           std::string& error) {
   std::string reasons;
   for (const std::string& file : fontFiles) {
     std::string why;
-    if (open(file, why)) return true;
+    if (open(glyphs, file, why)) return true;
     reasons += (reasons.empty() ? "" : "; ") + why;
   }
   error = "no font for the texts (" + (fontFiles.empty() ? std::string("none given") : reasons) + ")";

@@ -35,10 +35,11 @@ class GlyphAtlas {
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-  // False with a reason when the font can't be opened.
-  bool open(const std::string& fontFile, std::string& error);
+  // False with a reason when the font can't be opened; glyphs is the host's rasteriser.
+  bool open(GlyphRasteriserFactory glyphs, const std::string& fontFile, std::string& error);
   // The first of the files that opens; false with every reason when none does.
-  bool openFirst(const std::vector<std::string>& fontFiles, std::string& error);
+  bool openFirst(GlyphRasteriserFactory glyphs, const std::vector<std::string>& fontFiles,
+                 std::string& error);
   bool isOpen() const { return font_ != nullptr; }
 
   // The glyph of a code point, rasterised on first use; a character the font lacks shows

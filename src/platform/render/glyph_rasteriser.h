@@ -1,6 +1,6 @@
 #pragma once
 // One font at one pixel size, turning code points into coverage bitmaps. Each host brings its
-// own font library and defines openGlyphRasteriser.
+// own font library as a GlyphRasteriserFactory (platform/host.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,8 +23,8 @@ class GlyphRasteriser {
   virtual GlyphBitmap rasterise(char32_t c) = 0;
 };
 
-// Null with a reason when the font can't be opened.
-std::unique_ptr<GlyphRasteriser> openGlyphRasteriser(const std::string& fontFile, int pixelSize,
-                                                     std::string& error);
+// Opens a font file at a pixel size; null with a reason when the font can't be opened.
+using GlyphRasteriserFactory = std::unique_ptr<GlyphRasteriser> (*)(const std::string& fontFile,
+                                                                    int pixelSize, std::string& error);
 
 }  // namespace render

@@ -120,7 +120,7 @@ bool openContext() {
 
 }  // namespace
 
-bool runBrowser(eng::World& world, BrowserOptions options) {
+bool runBrowser(eng::World& world, const eng::Host& host, BrowserOptions options) {
   if (!openContext()) {
     std::fprintf(stderr, "farmcrowd: this browser has no WebGL 2\n");
     return false;
@@ -128,7 +128,7 @@ bool runBrowser(eng::World& world, BrowserOptions options) {
   g_host = new Host(world, std::move(options));  // lives as long as the page
   Host& h = *g_host;
   std::string error;
-  if (!h.renderer.init(error, render::kEsHeader, kFont)) {
+  if (!h.renderer.init(error, host.openGlyphRasteriser, render::kEsHeader, kFont)) {
     std::fprintf(stderr, "farmcrowd: can't start the renderer: %s\n", error.c_str());
     return false;
   }

@@ -2,6 +2,8 @@
 // desktop's: the font's full line height tall, the baseline at the ascent, the pen's left at
 // offsetX.
 #define STB_TRUETYPE_IMPLEMENTATION
+#include "platform/web/stb_glyph_rasteriser.h"
+
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
@@ -9,13 +11,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/render/glyph_rasteriser.h"
-
-namespace render {
+namespace web {
 
 namespace {
 
-class StbGlyphRasteriser : public GlyphRasteriser {
+using render::GlyphBitmap;
+
+class StbGlyphRasteriser : public render::GlyphRasteriser {
  public:
   StbGlyphRasteriser(std::vector<unsigned char> bytes, int pixelSize) : bytes_(std::move(bytes)) {
     const int offset = stbtt_GetFontOffsetForIndex(bytes_.data(), 0);
@@ -67,8 +69,8 @@ class StbGlyphRasteriser : public GlyphRasteriser {
 
 }  // namespace
 
-std::unique_ptr<GlyphRasteriser> openGlyphRasteriser(const std::string& fontFile, int pixelSize,
-                                                     std::string& error) {
+std::unique_ptr<render::GlyphRasteriser> openStbGlyphRasteriser(const std::string& fontFile, int pixelSize,
+                                                                std::string& error) {
   std::ifstream in(fontFile, std::ios::binary);
   std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (bytes.empty()) {
@@ -83,4 +85,4 @@ std::unique_ptr<GlyphRasteriser> openGlyphRasteriser(const std::string& fontFile
   return font;
 }
 
-}  // namespace render
+}  // namespace web
