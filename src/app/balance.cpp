@@ -61,8 +61,9 @@ int play(const BalanceOptions& o) {
 }  // namespace
 
 int runBalance(int argc, char** argv) {
-  const auto o = parseBalanceOptions(argc, argv);
-  if (!o) return 2;
+  int exitCode = 0;
+  const auto o = parseBalanceOptions(argc, argv, exitCode);
+  if (!o) return exitCode;
   if (o->workerFirst) return runWorker(*o);
   if (!o->merge.empty()) return merge(*o);
   return play(*o);

@@ -1,5 +1,6 @@
 #include "hosts/desktop_host.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "platform/input_script.h"
@@ -22,6 +23,16 @@ void sendTo(eng::World& world, const char* object, const std::string& message, c
 
 const bool kCommandsRegistered = [] {
   eng::InputScript::addCommand("host", [](eng::World& w, const std::string& text) {
+    if (g_host && g_host->sdkOff) {
+      // Once: a script of many host lines would otherwise bury the run's own output.
+      if (!g_host->hostLinesWarned)
+        std::fputs(
+            "farmcrowd: input script: host lines reach no host with the SDK layer off (--sdk sim "
+            "runs the simulated one); they are skipped\n",
+            stderr);
+      g_host->hostLinesWarned = true;
+      return;
+    }
     sendTo(w, PellReceive::OBJECT_NAME, "recieveMessageFromAndroid", text);
   });
   eng::InputScript::addCommand("ios", [](eng::World& w, const std::string& text) {
@@ -68,6 +79,7 @@ std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff) 
   Umbrix::AppConfig::SDK_ON = !sdkOff;
   auto host = std::make_unique<DesktopHost>(world);
   g_host = host.get();
+  host->sdkOff = sdkOff;
   if (!sdkOff) {
     setHostPlatform(HostPlatform::Android);
     setCurrentAndroidActivity(&host->android);

@@ -32,6 +32,8 @@ class DesktopHost {
   AndroidSimulator android;
   IOSSimulator ios;
   std::unique_ptr<Umbrix::IOSSdkInstance> iosInstance;
+  bool sdkOff = true;
+  bool hostLinesWarned = false;  // "host" script lines with the SDK off are said once
 };
 
 // Keep the result alive while the world runs; with sdkOff every rewarded video counts as

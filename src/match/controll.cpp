@@ -34,7 +34,7 @@ void Controll::onCreate() {
   if (bot)
     countRank = digitOfName();
   else
-    names = w.settings().getString(progress::kNickname);
+    names = progress::nickname(w.settings());
   MainSystem = w.find("_MainSystem");
   takeSpawnPoint();
 }
