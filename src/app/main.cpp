@@ -11,6 +11,7 @@
 #include "content/run_report.h"
 #include "content/scenes.h"
 #include "hosts/desktop_host.h"
+#include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/host_loop.h"
 #include "platform/input_recording.h"
@@ -90,20 +91,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "farmcrowd: %s\n", error.c_str());
     return 1;
   }
-  std::unique_ptr<eng::SettingsStore> store;
+  desktop::GameStore game;
+  eng::SettingsStore* store = nullptr;
   if (!replay) {
     const auto dataDir =
         o.dataDir.empty() ? eng::defaultDataDir("farmcrowd") : std::filesystem::path(o.dataDir);
-    store = std::make_unique<eng::SettingsStore>(dataDir / "settings.sqlite");
+    // A dump only reads: it changes no file, whoever else has the folder.
     if (o.dumpStore) {
-      dumpStore(*store);
+      dumpStore(eng::SettingsStore(dataDir / "settings.sqlite", eng::SettingsStore::ReadOnly{}));
       return 0;
     }
+    game = desktop::openGameStore(dataDir);
+    store = game.store.get();
   }
 
   eng::World world;
   if (store)
-    world.setSettings(store.get());
+    world.setSettings(store);
   else
     fillStore(world.settings(), replay->start().store);
   const bool headless = o.headless || replay;

@@ -50,6 +50,9 @@ class StoreFile {
   // Every row that still reads in a damaged file, by every path into the table.
   StoreRows salvage();
 
+  // Folds the log into the file and starts it over (see WalCheckpointer::settle).
+  void settle();
+
   // The given keys of entries, committed together or not at all.
   StoreResult write(const std::map<std::string, SettingsStore::Entry>& entries,
                     const std::set<std::string>& keys);
@@ -65,8 +68,13 @@ class StoreFile {
   std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
-// Every row that still reads in a damaged file (and its log), read from a copy.
+// Every row that still reads in a damaged file (and its log), read from a copy in the system's
+// temporary folder, so nothing beside the file changes and a read-only one reads too.
 StoreRows salvageRows(const std::filesystem::path& file);
+
+// Empty when the file and its log are regular files or absent; otherwise what they are
+// ("is a FIFO, not a regular file").
+std::string notRegularFile(const std::filesystem::path& file);
 
 // The damaged file (with its -wal and -shm) moved to a name next to it that no other file has.
 // Returns the new name, or empty when it could not be moved.
