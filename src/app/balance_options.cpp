@@ -12,7 +12,6 @@ constexpr eng::WholeRange kJobs{1, 1024};
 constexpr eng::WholeRange kShards{1, 1000000};
 constexpr eng::WholeRange kWorkerIndex{0, kBalanceMatches.max};
 constexpr eng::NumberRange kWait{0, 1e6};
-const eng::Words kPlayers{"idle", "autopilot"};
 
 // K/M with 0 <= K < M.
 std::optional<std::pair<long, long>> parseShard(const std::string& text) {
@@ -55,7 +54,7 @@ void addPlayOptions(CLI::App& cli, BalanceOptions& o) {
          "idle: waits --wait seconds, taps once and never steers (default); autopilot: steers with the "
          "joystick toward food and smaller crowds")
       ->type_name("idle|autopilot")
-      ->check(oneOf(kPlayers));
+      ->check(oneOf(kPlayerModes));
   cli.add_option_function<std::string>(
          "--wait", [&](const std::string& v) { o.wait = float(*kWait.parse(v)); },
          "seconds before the player's first tap (default 5)")

@@ -14,6 +14,7 @@ namespace app {
 
 inline constexpr eng::WholeRange kBalanceMatches{1, 100000000};
 inline constexpr eng::WholeRange kBalanceSeed{0, 4000000000LL};
+inline const eng::Words kPlayerModes{"idle", "autopilot"};  // PlayerMode::Idle, PlayerMode::Autopilot
 
 struct BalanceOptions {
   long matches = 100;
