@@ -153,7 +153,7 @@ std::optional<InputReplay> InputReplay::parse(const std::string& text, std::stri
   for (int n = 2; std::getline(in, line); ++n) {
     std::string why;
     if (r.ended_) why = "nothing may follow the end line";
-    if (why.empty() && !r.readLine(line, why)) {
+    if (!why.empty() || !r.readLine(line, why)) {
       error = ":" + std::to_string(n) + ": not a line of a recorded session (" + why +
               "): " + line.substr(0, 200);
       return std::nullopt;

@@ -136,21 +136,15 @@ StoreResult StoreFile::run(const char* sql) const {
 }
 
 StoreResult StoreFile::open(const fs::path& file, bool readOnly) {
-  StoreResult r =
-      openAs(file.string(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   fs::path wal = file;
   wal += "-wal";
   std::error_code ec;
-  // On a read-only file system a store in write-ahead mode can't make its shared-memory file,
-  // so it can't be opened at all. With no log beside it the file alone is the whole store,
-  // and it can be read as a file nothing changes.
-  if (readOnly && (r.trouble == StoreTrouble::Unwritable) &&
-      (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0)) {
-    sqlite3_close(db_);
-    db_ = nullptr;
-    r = openAs(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  }
-  return r;
+  // With no log beside it the file alone is the whole store, and it is read as a file nothing
+  // changes: a store in write-ahead mode would otherwise make its log and shared-memory files
+  // beside it, which a read must not, and which a read-only file system refuses.
+  if (readOnly && (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0))
+    return openAs(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  return openAs(file.string(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 StoreResult StoreFile::openAs(const std::string& name, int flags) {

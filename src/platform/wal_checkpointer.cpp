@@ -28,7 +28,7 @@ WalCheckpointer::WalCheckpointer(sqlite3* writer, const std::filesystem::path& f
   sqlite3_busy_timeout(db_, 100);
   // A connection that has not read the file yet doesn't know it is in write-ahead mode, and a
   // checkpoint through it does nothing at all.
-  const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit);
+  const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kLogFileKept);
   for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", limit.c_str()})
     exec(db_, sql);
   exec(writer_, limit.c_str());

@@ -39,8 +39,10 @@ class WalCheckpointer {
   static constexpr int kPagesPerCheckpoint = 64;
   // The longest a committed write stays in the log alone.
   static constexpr auto kMaxLag = std::chrono::seconds(2);
-  // A log that grew past this is started over by the thread, and its file cut back to it.
+  // A log that grew past this is started over by the thread.
   static constexpr int kLogSizeLimit = 4 << 20;
+  // A log's file is cut back to this when the log starts over.
+  static constexpr int kLogFileKept = 256 << 10;
 
  private:
   static int onCommit(void* self, sqlite3*, const char*, int pages);
