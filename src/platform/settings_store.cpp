@@ -38,7 +38,7 @@ SettingsStore::SettingsStore(const fs::path& file, ReadOnly) : file_(file), mayW
   if (!fs::exists(file_, ec)) return;
   StoreFile f;
   StoreRows rows;
-  StoreResult r = f.open(file_, true);
+  StoreResult r = f.openToRead(file_);
   if (r.ok()) r = f.load(rows);
   if (r.ok()) {
     entries_ = std::move(rows.entries);
@@ -129,8 +129,8 @@ void SettingsStore::openWhenUnwritable(const std::string& why) {
   StoreResult r = readOnly.open(file_, true);
   if (r.ok()) r = readOnly.load(rows);
   // A store in write-ahead mode can't be opened on a read-only file system with its log
-  // beside it; a copy elsewhere can.
-  if (!r.ok() && !(rows = salvageRows(file_)).entries.empty()) {
+  // beside it; a copy elsewhere can. (One another program has locked is left to it.)
+  if (!r.ok() && r.trouble != StoreTrouble::Busy && !(rows = salvageRows(file_)).entries.empty()) {
     entries_ = std::move(rows.entries);
     mayWriteBack_ = false;
     std::fprintf(stderr,

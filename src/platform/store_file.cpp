@@ -136,15 +136,34 @@ StoreResult StoreFile::run(const char* sql) const {
 }
 
 StoreResult StoreFile::open(const fs::path& file, bool readOnly) {
+  StoreResult r =
+      openAs(file.string(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // On a read-only file system a store in write-ahead mode can't make its shared-memory file,
+  // so it can't be opened at all. With no log beside it the file alone is the whole store,
+  // and it can be read as a file nothing changes.
+  if (readOnly && r.trouble == StoreTrouble::Unwritable && !hasLog(file)) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    r = openImmutable(file);
+  }
+  return r;
+}
+
+StoreResult StoreFile::openToRead(const fs::path& file) {
+  // A read-only open of a store in write-ahead mode makes its log and shared-memory files
+  // beside it; with no log there the file alone is the whole store and is read as it is.
+  return hasLog(file) ? openAs(file.string(), SQLITE_OPEN_READONLY) : openImmutable(file);
+}
+
+StoreResult StoreFile::openImmutable(const fs::path& file) {
+  return openAs(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+bool StoreFile::hasLog(const fs::path& file) {
   fs::path wal = file;
   wal += "-wal";
   std::error_code ec;
-  // With no log beside it the file alone is the whole store, and it is read as a file nothing
-  // changes: a store in write-ahead mode would otherwise make its log and shared-memory files
-  // beside it, which a read must not, and which a read-only file system refuses.
-  if (readOnly && (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0))
-    return openAs(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  return openAs(file.string(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  return fs::exists(wal, ec) && fs::file_size(wal, ec) > 0;
 }
 
 StoreResult StoreFile::openAs(const std::string& name, int flags) {
@@ -317,7 +336,7 @@ StoreRows salvageRows(const fs::path& file) {
   StoreRows rows;
   {
     StoreFile damaged;
-    damaged.open(ec ? file : copy, true);
+    damaged.openToRead(ec ? file : copy);
     rows = damaged.salvage();
   }
   fs::remove_all(folder, ec);

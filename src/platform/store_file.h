@@ -45,6 +45,8 @@ class StoreFile {
 
   // Opens, sets the journal up and checks the whole file; a read-only open only reads.
   StoreResult open(const std::filesystem::path& file, bool readOnly);
+  // Opens and checks the file for reading, creating nothing beside it where it can.
+  StoreResult openToRead(const std::filesystem::path& file);
   // Every row; a row that can't be read is counted and skipped.
   StoreResult load(StoreRows& out);
   // Every row that still reads in a damaged file, by every path into the table.
@@ -59,6 +61,8 @@ class StoreFile {
 
  private:
   StoreResult openAs(const std::string& name, int flags);
+  StoreResult openImmutable(const std::filesystem::path& file);
+  static bool hasLog(const std::filesystem::path& file);
   static std::string uriOf(const std::filesystem::path& file);
   StoreResult fail(int rc) const;
   StoreResult run(const char* sql) const;
