@@ -69,6 +69,21 @@ std::vector<Cell> matchesKinds() {
 
 }  // namespace
 
+std::string matchesHeader() {
+  std::string h =
+      "seed,player,player_place,player_peak,player_final,first_tap_s,knocked_out_s,knocked_out_by";
+  for (int i = 1; i <= kBalanceBots; ++i) h += ",bot" + std::to_string(i) + "_final";
+  return h + ",first_knockout_s,match_length_s,pickups_taken,knockouts,farmer_knockouts";
+}
+
+std::string curvesHeader() {
+  std::string h = "seed";
+  for (int s = 1; s <= kCurveSamples; ++s)
+    for (const char* who : {"first", "second", "third", "player"})
+      h += ",t" + std::to_string(s * kCurveStep) + "_" + who;
+  return h;
+}
+
 std::string checkMatchesRow(const std::string& row) {
   static const std::vector<std::string> names = cells(matchesHeader());
   static const std::vector<Cell> kinds = matchesKinds();
@@ -83,6 +98,23 @@ std::string checkCurvesRow(const std::string& row) {
     return k;
   }();
   return check(row, names, kinds);
+}
+
+std::string readTable(const std::string& text, const std::string& header,
+                      std::string (*checkRow)(const std::string&), std::vector<std::string>& rows) {
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != header) return "not a balancing run's file";
+  // A torn last row has no line end: it is named like any other bad row.
+  const bool whole = text.back() == '\n';
+  for (int n = 2; std::getline(in, line); ++n) {
+    if (line.empty()) continue;
+    std::string why = checkRow(line);
+    if (why.empty() && in.eof() && !whole) why = "the row is cut short (no line end)";
+    if (!why.empty()) return std::to_string(n) + ": " + why;
+    rows.push_back(line);
+  }
+  return "";
 }
 
 unsigned long rowSeed(const std::string& row) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -231,29 +232,12 @@ bool readCsv(const std::filesystem::path& file, const std::string& header,
              std::string (*checkRow)(const std::string&), std::vector<std::string>& rows) {
   std::string error;
   const auto text = eng::readBoundedFile(file.string(), kMaxTableBytes, "table", error);
-  if (!text) {
-    std::fprintf(stderr, "farmcrowd balance: %s\n", error.c_str());
-    return false;
-  }
-  std::istringstream in(*text);
-  std::string line;
-  if (!std::getline(in, line) || line != header) {
-    std::fprintf(stderr, "farmcrowd balance: %s is not a balancing run's file\n", file.string().c_str());
-    return false;
-  }
-  // A torn last row has no line end: it is named like any other bad row.
-  const bool whole = !text->empty() && text->back() == '\n';
-  for (int n = 2; std::getline(in, line); ++n) {
-    if (line.empty()) continue;
-    std::string why = checkRow(line);
-    if (why.empty() && in.eof() && !whole) why = "the row is cut short (no line end)";
-    if (!why.empty()) {
-      std::fprintf(stderr, "farmcrowd balance: %s:%d: %s\n", file.string().c_str(), n, why.c_str());
-      return false;
-    }
-    rows.push_back(line);
-  }
-  return true;
+  if (text) error = readTable(*text, header, checkRow, rows);
+  if (error.empty()) return true;
+  std::fprintf(stderr, "farmcrowd balance: %s%s%s\n", text ? file.string().c_str() : "",
+               text ? (std::isdigit(static_cast<unsigned char>(error[0])) ? ":" : " is ") : "",
+               error.c_str());
+  return false;
 }
 
 }  // namespace
