@@ -80,6 +80,8 @@ void WalCheckpointer::run() {
     // A commit left alone in the log is folded back after kMaxLag even if no more follow.
     wake_.wait_for(lock, kMaxLag, [this] { return wanted_ || stopping_; });
     if (stopping_) return;
+    wake_.wait_for(lock, kRoundGap, [this] { return stopping_; });
+    if (stopping_) return;
     if (!dirty_) {
       wanted_ = false;
       continue;

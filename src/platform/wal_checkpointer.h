@@ -39,6 +39,9 @@ class WalCheckpointer {
   static constexpr int kPagesPerCheckpoint = 64;
   // The longest a committed write stays in the log alone.
   static constexpr auto kMaxLag = std::chrono::seconds(2);
+  // Rounds sync the file; under a burst of writes they come no closer than this, so the
+  // writes don't keep meeting a sync.
+  static constexpr auto kRoundGap = std::chrono::milliseconds(500);
   // A log that grew past this is started over by the thread.
   static constexpr int kLogSizeLimit = 4 << 20;
   // A log's file is cut back to this when the log starts over.
