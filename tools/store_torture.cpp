@@ -381,7 +381,8 @@ Row twoProcesses(const fs::path& root) {
 pid_t startGame(const std::string& game, const std::vector<std::string>& args, const fs::path& out) {
   const pid_t child = fork();
   if (child == 0) {
-    std::freopen(out.c_str(), "w", stdout);
+    // Both appending, so neither writes over the other.
+    std::freopen(out.c_str(), "a", stdout);
     std::freopen(out.c_str(), "a", stderr);
     std::vector<char*> argv{const_cast<char*>(game.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -20,14 +20,6 @@ const eng::Words kKnockedOutBy{"bot", "farmer", "none"};
 
 using Cell = std::function<bool(const std::string&)>;
 
-std::vector<std::string> cells(const std::string& row) {
-  std::vector<std::string> out;
-  std::stringstream in(row);
-  for (std::string cell; std::getline(in, cell, ',');) out.push_back(cell);
-  if (!row.empty() && row.back() == ',') out.emplace_back();
-  return out;
-}
-
 Cell whole(eng::WholeRange r) {
   return [r](const std::string& c) { return bool(r.parse(c)); };
 }
@@ -68,6 +60,14 @@ std::vector<Cell> matchesKinds() {
 }
 
 }  // namespace
+
+std::vector<std::string> cells(const std::string& row) {
+  std::vector<std::string> out;
+  std::stringstream in(row);
+  for (std::string cell; std::getline(in, cell, ',');) out.push_back(cell);
+  if (!row.empty() && row.back() == ',') out.emplace_back();
+  return out;
+}
 
 std::string matchesHeader() {
   std::string h =

@@ -12,6 +12,9 @@ namespace app {
 
 inline constexpr int kCurveSamples = int(content::field::kMatchSeconds) / kCurveStep;
 
+// The cells of a row, an empty one after a trailing comma too.
+std::vector<std::string> cells(const std::string& row);
+
 std::string matchesHeader();
 std::string curvesHeader();
 

@@ -33,14 +33,6 @@ std::filesystem::path temporaryName(const std::filesystem::path& file) {
   return t;
 }
 
-std::vector<std::string> split(const std::string& row) {
-  std::vector<std::string> cells;
-  std::stringstream in(row);
-  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
-  if (!row.empty() && row.back() == ',') cells.emplace_back();
-  return cells;
-}
-
 // A cell of a checked row: empty, or a finite number.
 std::optional<double> value(const std::string& cell) { return eng::parseNumber(cell, -1e300, 1e300); }
 
@@ -67,14 +59,14 @@ struct Summary {
 
 Summary summarize(const RunRows& rows) {
   Summary s;
-  const std::vector<std::string> names = split(matchesHeader());
+  const std::vector<std::string> names = cells(matchesHeader());
   auto column = [&](const char* name) {
     return size_t(std::find(names.begin(), names.end(), name) - names.begin());
   };
   std::vector<double> lengths, finals;
   std::set<std::string> modes;
   for (const std::string& row : rows.matches) {
-    const std::vector<std::string> c = split(row);
+    const std::vector<std::string> c = cells(row);
     if (c.size() != names.size()) continue;
     ++s.matches;
     modes.insert(c[column("player")]);
@@ -95,7 +87,7 @@ Summary summarize(const RunRows& rows) {
   std::array<std::vector<std::vector<double>>, 4> samples;
   for (auto& who : samples) who.resize(size_t(kSamples));
   for (const std::string& row : rows.curves) {
-    const std::vector<std::string> c = split(row);
+    const std::vector<std::string> c = cells(row);
     for (int t = 0; t < kSamples; ++t)
       for (int k = 0; k < 4; ++k)
         if (const size_t at = 1 + size_t(t * 4 + k); at < c.size())
