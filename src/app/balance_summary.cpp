@@ -224,10 +224,15 @@ bool readCsv(const std::filesystem::path& file, const std::string& header,
              std::string (*checkRow)(const std::string&), std::vector<std::string>& rows) {
   std::string error;
   const auto text = eng::readBoundedFile(file.string(), kMaxTableBytes, "table", error);
-  if (text) error = readTable(*text, header, checkRow, rows);
+  if (!text) {
+    std::fprintf(stderr, "farmcrowd balance: %s: not a balancing run's file\n", error.c_str());
+    return false;
+  }
+  error = readTable(*text, header, checkRow, rows);
   if (error.empty()) return true;
-  std::fprintf(stderr, "farmcrowd balance: %s%s%s\n", text ? file.string().c_str() : "",
-               text ? (std::isdigit(static_cast<unsigned char>(error[0])) ? ":" : " is ") : "",
+  // "LINE: why" for a bad row, or what is wrong with the whole file.
+  const bool row = std::isdigit(static_cast<unsigned char>(error[0]));
+  std::fprintf(stderr, "farmcrowd balance: %s%s%s\n", file.string().c_str(), row ? ":" : " is ",
                error.c_str());
   return false;
 }
