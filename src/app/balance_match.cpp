@@ -171,13 +171,6 @@ MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds) {
 
 const char* modeName(PlayerMode mode) { return mode == PlayerMode::Idle ? "idle" : "autopilot"; }
 
-std::string matchesHeader() {
-  std::string h =
-      "seed,player,player_place,player_peak,player_final,first_tap_s,knocked_out_s,knocked_out_by";
-  for (int i = 1; i <= kBalanceBots; ++i) h += ",bot" + std::to_string(i) + "_final";
-  return h + ",first_knockout_s,match_length_s,pickups_taken,knockouts,farmer_knockouts";
-}
-
 std::string matchesRow(const MatchOutcome& m) {
   std::string r = std::to_string(m.seed) + "," + modeName(m.mode) + "," +
                   (m.place ? std::to_string(*m.place) : "out") + "," + std::to_string(m.peak) + "," +
@@ -186,14 +179,6 @@ std::string matchesRow(const MatchOutcome& m) {
   for (const auto& bot : m.bots) r += "," + number(bot);
   return r + "," + time(m.firstKnockOut) + "," + time(m.length) + "," + std::to_string(m.pickups) + "," +
          std::to_string(m.knockOuts) + "," + std::to_string(m.farmerKnockOuts);
-}
-
-std::string curvesHeader() {
-  std::string h = "seed";
-  for (int s = 1; s <= kSamples; ++s)
-    for (const char* who : {"first", "second", "third", "player"})
-      h += ",t" + std::to_string(s * kCurveStep) + "_" + who;
-  return h;
 }
 
 std::string curvesRow(const MatchOutcome& m) {

@@ -11,6 +11,7 @@
 #include "content/run_report.h"
 #include "content/scenes.h"
 #include "hosts/desktop_host.h"
+#include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/host_loop.h"
 #include "platform/desktop/sdl_glyph_rasteriser.h"
@@ -91,15 +92,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "farmcrowd: %s\n", error.c_str());
     return 1;
   }
-  std::unique_ptr<eng::SettingsStore> store;
+  desktop::GameStore game;
+  eng::SettingsStore* store = nullptr;
   if (!replay) {
     const auto dataDir =
         o.dataDir.empty() ? eng::defaultDataDir("farmcrowd") : std::filesystem::path(o.dataDir);
-    store = std::make_unique<eng::SettingsStore>(dataDir / "settings.sqlite");
+    // A dump only reads: it changes no file, whoever else has the folder.
     if (o.dumpStore) {
-      dumpStore(*store);
+      dumpStore(eng::SettingsStore(dataDir / "settings.sqlite", eng::SettingsStore::ReadOnly{}));
       return 0;
     }
+    game = desktop::openGameStore(dataDir);
+    store = game.store.get();
   }
 
   eng::World world;
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
   const bool headless = o.headless || replay;
   // Headless and screenshot runs are for tests and reports: they stay off the network.
   auto device = desktop::makeDesktopDevice(!headless && o.screenshotFile.empty(), o.language);
-  const eng::Host host{device.get(), store.get(), desktop::openSdlGlyphRasteriser};
+  const eng::Host host{device.get(), store, desktop::openSdlGlyphRasteriser};
   const unsigned long seed = replay ? replay->start().seed : o.seed.value_or(1);
   world.random.setSeed(seed);
   world.screenSize = replay ? replay->start().screen : eng::Vec2(float(o.windowWidth), float(o.windowHeight));

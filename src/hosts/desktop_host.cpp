@@ -1,5 +1,6 @@
 #include "hosts/desktop_host.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "hosts/start_game.h"
@@ -23,6 +24,16 @@ void sendTo(eng::World& world, const char* object, eng::Message message, const e
 
 const bool kCommandsRegistered = [] {
   eng::InputScript::addCommand("host", [](eng::World& w, const std::string& text) {
+    if (g_host && g_host->sdkOff) {
+      // Once: a script of many host lines would otherwise bury the run's own output.
+      if (!g_host->hostLinesWarned)
+        std::fputs(
+            "farmcrowd: input script: host lines reach no host with the SDK layer off (--sdk sim "
+            "runs the simulated one); they are skipped\n",
+            stderr);
+      g_host->hostLinesWarned = true;
+      return;
+    }
     sendTo(w, PellReceive::OBJECT_NAME, Umbrix::kRecieveMessageFromAndroid, text);
   });
   eng::InputScript::addCommand("ios", [](eng::World& w, const std::string& text) {
@@ -71,6 +82,7 @@ std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff, 
   (void)kCommandsRegistered;
   auto host = std::make_unique<DesktopHost>(world);
   g_host = host.get();
+  host->sdkOff = sdkOff;
   hosts::startGame(world, parts, sdkOff, [&] {
     if (beforeSdk) beforeSdk();
     if (sdkOff) return;

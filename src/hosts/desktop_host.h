@@ -34,6 +34,8 @@ class DesktopHost {
   AndroidSimulator android;
   IOSSimulator ios;
   std::unique_ptr<Umbrix::IOSSdkInstance> iosInstance;
+  bool sdkOff = true;
+  bool hostLinesWarned = false;  // "host" script lines with the SDK off are said once
 };
 
 // The desktop's start-up (hosts::startGame) with the simulated phone hosts plugged in. Keep the

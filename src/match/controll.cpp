@@ -37,7 +37,7 @@ void Controll::onCreate() {
   if (bot)
     countRank = digitOfName();
   else
-    names = w.settings().getString(progress::kNickname);
+    names = progress::nickname(w.settings());
   MainSystem = w.find(Umbrix::kMainSystemObject);
   takeSpawnPoint();
 }

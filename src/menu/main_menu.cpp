@@ -13,6 +13,7 @@
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
+#include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
 #include "sdk/ads_go.h"
 #include "sdk/messages.h"
@@ -51,7 +52,7 @@ void MainMenu::onCreate() {
 
   informerUpdate();
   RefreshSkillLabels();
-  setText(named("PlayerName"), store.getString(progress::kNickname));
+  setText(named("PlayerName"), progress::nickname(store));
   setText(named("t_score"), std::to_string(store.getInt(progress::kMaxPet)));
   SetGold(0);
   StartSkin();

@@ -11,6 +11,7 @@
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/session_limits.h"
 #include "platform/web/browser_input.h"
 
 extern "C" {
@@ -24,7 +25,6 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kFont = "/font.ttf";  // in the page's data
-constexpr float kLongestFrame = 0.1f;       // a stall is not replayed as game time
 constexpr float kSlowFrame = 1 / 30.0f;
 constexpr float kSecondsPerCheck = 2;
 
@@ -84,7 +84,8 @@ struct Host {
   void frame(double nowMs) {
     fit();
     if (hidden) return;
-    const float dt = lastMs > 0 ? std::clamp(float((nowMs - lastMs) / 1000), 0.0f, kLongestFrame) : 0;
+    const float dt =
+        lastMs > 0 ? std::clamp(float((nowMs - lastMs) / 1000), 0.0f, eng::session::kLongestFrame) : 0;
     lastMs = nowMs;
     world.frame(dt);
     mixer.update();

@@ -44,10 +44,18 @@ SettingsStore::SettingsStore(const std::filesystem::path& file) : file_(file) {
   load(db_->prefix, entries_);
 }
 
+SettingsStore::SettingsStore(const std::filesystem::path& file, ReadOnly) : SettingsStore(file) {
+  mayWriteBack_ = false;
+}
+
 SettingsStore::~SettingsStore() = default;
+
+// Every write is already in the page's storage: there is no log to fold back.
+void SettingsStore::settle() {}
 
 // One storage entry per key: the keys of one transaction scope reach the page one by one.
 bool SettingsStore::saveUnsaved() {
+  if (!mayWriteBack_) return false;
   for (auto it = unsaved_.begin(); it != unsaved_.end();) {
     const Entry& value = entries_.at(*it);
     const nlohmann::json j = std::holds_alternative<int32_t>(value)
