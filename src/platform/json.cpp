@@ -298,7 +298,7 @@ std::string realText(double v) {
   std::string significant(text.substr(0, e));
   std::erase(significant, '.');
   const int k = int(significant.size());
-  const int n = std::atoi(buf + (buf[0] == '-') + e + 1) + 1;  // where the point goes
+  const int n = std::atoi(text.data() + e + 1) + 1;  // digits before the point
   if (k <= n && n <= 15) {
     out += significant + std::string(size_t(n - k), '0') + ".0";
   } else if (0 < n && n <= 15) {
@@ -308,7 +308,7 @@ std::string realText(double v) {
   } else {
     out += significant.substr(0, 1);
     if (k > 1) out += "." + significant.substr(1);
-    char exponent[8];
+    char exponent[16];
     std::snprintf(exponent, sizeof exponent, "e%+03d", n - 1);
     out += exponent;
   }
