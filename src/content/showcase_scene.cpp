@@ -94,8 +94,8 @@ void buildField(eng::World& w) {
   meshObject(w, "bed", m::gardenBed(), {plain}, Vec3(-3.5f, 0, 6));
   for (int i = 0; i < 3; ++i)
     meshObject(w, "produce", m::produce(m::Produce(i)), {plain}, Vec3(-4.1f + 0.6f * float(i), 0.25f, 6));
-  for (int i = 0; i < int(kBoostKinds.size()); ++i) {
-    const BoostKind& kind = kBoostKinds[size_t(i)];
+  for (size_t i = 0; i < kBoostKinds.size(); ++i) {
+    const BoostKind& kind = kBoostKinds[i];
     Ref b = meshObject(w, kind.name, kind.model(), {plain}, Vec3(-1 + float(i), 0.9f, 2.5f));
     b->add<eng::Animation>()->motion = eng::Motion::Spin;
     auto* bob = b->add<eng::Animation>();

@@ -9,7 +9,7 @@ namespace Umbrix {
 namespace {
 
 void writeUnit(std::string& out, uint32_t unit) {
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "\\u%04X", unit);
   out += buf;
 }
