@@ -11,7 +11,7 @@ endif()
 
 set(WEB_HEADERS ${CMAKE_BINARY_DIR}/system-headers)
 file(MAKE_DIRECTORY ${WEB_HEADERS})
-foreach(dir glm nlohmann stb)
+foreach(dir glm stb)
   if(NOT EXISTS ${WEB_HEADERS}/${dir})
     file(CREATE_LINK /usr/include/${dir} ${WEB_HEADERS}/${dir} SYMBOLIC)
   endif()

@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei fonts-wqy-zenhei libglm-dev
-  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev libcli11-dev
+  libsqlite3-dev libcurl4-openssl-dev zlib1g-dev libcli11-dev
 )
 # The web build: the compiler, the font cutter, the glyph rasteriser's header, and the tools
 # that fetch Debian source packages (the web build's libraries are built from them).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/boost_kinds.h"
 #include "content/models/colours.h"
 #include "content/models/models.h"
 #include "content/models/skins.h"
@@ -93,9 +94,9 @@ void buildField(eng::World& w) {
   meshObject(w, "bed", m::gardenBed(), {plain}, Vec3(-3.5f, 0, 6));
   for (int i = 0; i < 3; ++i)
     meshObject(w, "produce", m::produce(m::Produce(i)), {plain}, Vec3(-4.1f + 0.6f * float(i), 0.25f, 6));
-  const char* boosts[] = {"speedUp", "shield", "crowd"};
-  for (int i = 0; i < 3; ++i) {
-    Ref b = meshObject(w, boosts[i], m::boost(boosts[i]), {plain}, Vec3(-1 + float(i), 0.9f, 2.5f));
+  for (size_t i = 0; i < kBoostKinds.size(); ++i) {
+    const BoostKind& kind = kBoostKinds[i];
+    Ref b = meshObject(w, kind.name, kind.model(), {plain}, Vec3(-1 + float(i), 0.9f, 2.5f));
     b->add<eng::Animation>()->motion = eng::Motion::Spin;
     auto* bob = b->add<eng::Animation>();
     bob->speed = 0.8f;

@@ -3,8 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/camera.h"
-#include "platform/physics.h"
+#include "platform/tapped_object.h"
 #include "platform/world.h"
 #include "sdk/ads_go.h"
 #include "sdk/messages.h"
@@ -13,7 +12,6 @@ namespace match_flow {
 
 namespace {
 
-constexpr float kRayLength = 1000;
 constexpr int kExtraTimeReward = 1;
 constexpr int kDoubledReward = 2;
 
@@ -25,14 +23,10 @@ void tellAds(eng::World& world, eng::Message message, const eng::Value& arg) {
 }  // namespace
 
 void ButtonsAfterLevel::onFrame() {
-  eng::World& w = world();
-  if (!w.input.pointerHeld) return;
-  eng::Camera* camera = w.mainCamera();
-  if (!camera) return;
-  const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
-  if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength))
-    if (eng::GameObject* button = hit->object.get(); button && button->compareTag("Button"))
-      PressButton(button->name());
+  // Held, not only pressed: a finger that slides onto a button presses it.
+  if (!world().input.pointerHeld) return;
+  if (eng::GameObject* button = eng::pointedObject(world()).get(); button && button->compareTag("Button"))
+    PressButton(button->name());
 }
 
 void ButtonsAfterLevel::PressButton(const std::string& name) {

@@ -17,8 +17,8 @@
 #include "platform/camera.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
-#include "platform/physics.h"
 #include "platform/settings_store.h"
+#include "platform/tapped_object.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
 #include "sdk/ads_go.h"
@@ -33,7 +33,6 @@ ENG_MESSAGE(MainSystem, GetRewardCrowd, Umbrix::kGetRewardCrowd);  // the ad fac
 
 namespace {
 
-constexpr float kRayLength = 1000;
 constexpr float kTutorialFade = 1.5f;
 constexpr float kCountdownLead = 5;  // the half-time countdown shows this many seconds early
 constexpr int kSpawnPoints = 34;     // boost spawn points the controller draws from
@@ -104,14 +103,10 @@ void MainSystem::onFrame() {
 
 void MainSystem::handleTap() {
   eng::World& w = world();
-  if (eng::Camera* camera = w.mainCamera()) {
-    const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
-    if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength))
-      if (eng::GameObject* button = hit->object.get(); button && button->compareTag("Button")) {
-        match_flow::restartClickEffect(*button);
-        if (auto* click = gameObject().get<eng::AudioSource>()) click->play();
-        PressButton(button->name());
-      }
+  if (eng::GameObject* button = eng::tappedObject(w).get(); button && button->compareTag("Button")) {
+    match_flow::restartClickEffect(*button);
+    if (auto* click = gameObject().get<eng::AudioSource>()) click->play();
+    PressButton(button->name());
   }
   // The first tap anywhere starts the match for the player.
   if (tutorBool != 0) return;

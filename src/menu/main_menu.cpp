@@ -10,8 +10,8 @@
 #include "platform/camera.h"
 #include "platform/device.h"
 #include "platform/message.h"
-#include "platform/physics.h"
 #include "platform/settings_store.h"
+#include "platform/tapped_object.h"
 #include "platform/world.h"
 #include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
@@ -86,11 +86,7 @@ void MainMenu::onFrame() {
   BackToPlayPage();
   if (w.input.pointerDown) {
     if (auto* tip = NoEnoughTip.get(); tip && tip->activeSelf()) return;
-    if (auto* camera = w.mainCamera()) {
-      const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
-      if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength))
-        if (auto* o = hit->object.get()) Press(*o);
-    }
+    if (auto* o = eng::tappedObject(w, kRayLength).get()) Press(*o);
   }
   timer -= w.time.deltaTime;
   if (timer < 0 && timer > -100) {

@@ -2,44 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
+
 namespace render {
 
 namespace {
 constexpr long kForgetAfterFrames = 300;
-constexpr char32_t kReplacement = 0xFFFD;
 
 // Cache keys carry the alignment, so one text drawn two ways keeps two layouts.
 std::string keyOf(const std::string& text, eng::TextAlign align) { return char('0' + int(align)) + text; }
 }  // namespace
-
-std::u32string decodeUtf8(const std::string& text) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + size_t(extra) >= text.size()) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto n = static_cast<unsigned char>(text[i + size_t(k)]);
-      if ((n >> 6) != 2) ok = false;
-      c = (c << 6) | (n & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    out.push_back(c);
-    i += size_t(extra) + 1;
-  }
-  return out;
-}
 
 const TextLayout& TextLayoutCache::layout(const std::string& text, eng::TextAlign align) {
   TextLayout& l = cache_[keyOf(text, align)];
@@ -72,7 +44,7 @@ void TextLayoutCache::place(const std::string& text, eng::TextAlign align, TextL
   std::vector<std::pair<size_t, float>> lines;  // first quad and width of each line
   lines.push_back({0, 0});
   float pen = 0;
-  for (char32_t c : decodeUtf8(text)) {
+  for (char32_t c : eng::decodeUtf8(text)) {
     if (c == U'\n') {
       lines.back().second = pen;
       lines.push_back({out.quads.size(), 0});
