@@ -35,7 +35,7 @@ file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
      src/progress/*.cpp src/match/*.cpp src/match_flow/*.cpp src/menu/*.cpp src/sdk/*.cpp src/content/*.cpp)
 
 add_executable(farmcrowd src/app/web/main.cpp src/app/trace_writer.cpp ${PLATFORM_SOURCES} ${GL_SOURCES}
-                         ${WEB_SOURCES} ${GAME_SOURCES})
+                         ${WEB_SOURCES} ${GAME_SOURCES} ${TEXT_TABLE_SOURCES})
 target_include_directories(farmcrowd PRIVATE src)
 target_include_directories(farmcrowd SYSTEM PRIVATE ${WEB_HEADERS})
 target_link_libraries(farmcrowd PRIVATE web_bullet)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/parse_number.h"
+#include "platform/locale_language.h"
 
 namespace app {
 
@@ -18,10 +19,14 @@ constexpr double kMaxSeconds = 86400;
 constexpr int64_t kMaxFrames = 86400 * 60;
 constexpr int64_t kMaxWindowSide = 16384;
 
-// The languages the game has texts for and the renderer draws (no right-to-left shaping).
-constexpr const char* kLanguages = "zh, en";
+// The languages the game has texts for.
+constexpr const char* kLanguages = "zh, en, ru, ar, fr, vi, pt";
 
-bool offeredLanguage(std::string_view code) { return code == "zh" || code == "en"; }
+bool offeredLanguage(std::string_view code) {
+  for (const eng::GameLanguage& l : eng::kGameLanguages)
+    if (code == l.code) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -39,7 +44,8 @@ void printUsage() {
       "  --dump-store          print every key of the store and exit\n"
       "  --sdk off|sim         SDK layer off (default: rewarded videos succeed at once) or run\n"
       "                        against the simulated Android host\n"
-      "  --lang CODE           language of the texts: zh or en (default: the system's)\n"
+      "  --lang CODE           language of the texts: zh, en, ru, ar, fr, vi or pt (default: the\n"
+      "                        system's)\n"
       "  --screenshot FILE     render and write a PNG after the last frame\n"
       "  --window WxH          window size (default 540x960)\n"
       "  --fullscreen          start in fullscreen\n"

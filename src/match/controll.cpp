@@ -8,8 +8,11 @@
 
 #include "match/bot_steering.h"
 #include "match/match_assets.h"
+#include "match/nicknames.h"
 #include "match/skin_collector.h"
+#include "platform/device.h"
 #include "platform/drawables.h"
+#include "platform/locale_language.h"
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
@@ -34,7 +37,8 @@ void Controll::onCreate() {
   if (bot)
     countRank = digitOfName();
   else
-    names = w.settings().getString(progress::kNickname);
+    names = playerName(w.settings().getString(progress::kNickname),
+                       eng::textLanguageCode(w.device().systemLanguage()));
   MainSystem = w.find("_MainSystem");
   takeSpawnPoint();
 }

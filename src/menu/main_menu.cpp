@@ -1,5 +1,6 @@
 #include "menu/main_menu.h"
 
+#include "match/nicknames.h"
 #include "match_flow/button_click_effect.h"
 #include "match_flow/translate_languages.h"
 #include "menu/button_table.h"
@@ -8,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/device.h"
+#include "platform/locale_language.h"
 #include "platform/message.h"
 #include "platform/physics.h"
 #include "platform/settings_store.h"
@@ -47,7 +49,8 @@ void MainMenu::onCreate() {
 
   informerUpdate();
   RefreshSkillLabels();
-  setText(named("PlayerName"), store.getString(progress::kNickname));
+  setText(named("PlayerName"), match::playerName(store.getString(progress::kNickname),
+                                                 eng::textLanguageCode(world().device().systemLanguage())));
   setText(named("t_score"), std::to_string(store.getInt(progress::kMaxPet)));
   SetGold(0);
   StartSkin();
