@@ -25,7 +25,7 @@ target_link_libraries(web_bullet INTERFACE ${FARMCROWD_WEB_DEPS}/lib/libBulletDy
 
 # The shared lists and the web's own come from cmake/sources.cmake.
 add_executable(farmcrowd ${WEB_APP_SOURCES} ${ENGINE_SOURCES} ${GL_SOURCES} ${GAME_SOURCES} ${START_SOURCES}
-                         ${WEB_HOST_SOURCES})
+                         ${WEB_HOST_SOURCES} ${TEXT_TABLE_SOURCES})
 target_include_directories(farmcrowd PRIVATE src)
 target_include_directories(farmcrowd SYSTEM PRIVATE ${WEB_HEADERS})
 target_link_libraries(farmcrowd PRIVATE web_bullet)

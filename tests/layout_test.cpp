@@ -1,4 +1,4 @@
-// Every screen of the game keeps its layout, in Chinese and in English: every menu page and
+// Every screen of the game keeps its layout, in every language of the texts: every menu page and
 // pop-up, and the match from the tutorial to the end panel. What a screen draws is read from
 // its draw items, as the screenshot's JSON lists them.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "menu/menu_values.h"
 #include "menu/text_contrast.h"
 #include "platform/input_script.h"
+#include "platform/locale_language.h"
 
 namespace {
 
@@ -29,15 +30,21 @@ bool hasChinese(const std::string& s) {
   return false;
 }
 
-// Chinese left on an interface label of an English screen, nicknames apart.
+// Chinese left on a label of a screen in another language, names included.
 std::vector<std::string> untranslated(const eng::World& w, render::TextLayoutCache& text) {
   std::vector<std::string> out;
   for (const render::DrawItem& i : render::listDrawItems(w, text))
-    if (layout::interfaceLabel(i) && i.object->name() != "PlayerName" && i.object->name() != "name" &&
-        hasChinese(i.text))
+    if (std::string(i.kind) == "label" && i.object && hasChinese(i.text))
       out.push_back(i.object->name() + " \"" + i.text + "\"");
   return out;
 }
+
+// The languages of the texts by their system names.
+const auto kLanguageNames = [] {
+  std::vector<const char*> names;
+  for (const eng::GameLanguage& l : eng::kGameLanguages) names.push_back(l.name);
+  return names;
+}();
 
 class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -45,7 +52,7 @@ class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInt
   void expectClean(const std::string& state) {
     const auto problems = check.problems(w, kMenuPanels);
     EXPECT_TRUE(problems.empty()) << state << ":\n" << ::testing::PrintToString(problems);
-    if (device.language == "English") {
+    if (device.language != "Chinese") {
       EXPECT_EQ(untranslated(w, check.text), std::vector<std::string>{}) << state;
     }
   }
@@ -131,7 +138,7 @@ TEST(TextContrast, RatiosAreWcags) {
   EXPECT_NEAR(menu::contrastRatio(eng::Color(0.4667f, 0.4667f, 0.4667f, 1), eng::Color(1)), 4.48f, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuLayout, ::testing::Values("Chinese", "English"));
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLayout, ::testing::ValuesIn(kLanguageNames));
 
 // A match with a crowd big enough to see the whole clock, played through every panel.
 class MatchLayout : public ::testing::TestWithParam<const char*> {
@@ -171,7 +178,7 @@ class MatchLayout : public ::testing::TestWithParam<const char*> {
     }
     const auto problems = check.problems(w, kMatchPanels);
     EXPECT_TRUE(problems.empty()) << state << ":\n" << ::testing::PrintToString(problems);
-    if (device.language == "English") {
+    if (device.language != "Chinese") {
       EXPECT_EQ(untranslated(w, check.text), std::vector<std::string>{}) << state;
     }
   }
@@ -209,6 +216,6 @@ TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MatchLayout, ::testing::Values("Chinese", "English"));
+INSTANTIATE_TEST_SUITE_P(Languages, MatchLayout, ::testing::ValuesIn(kLanguageNames));
 
 }  // namespace

@@ -2,13 +2,18 @@
 
 #include "app/command_line.h"
 #include "platform/session_limits.h"
+#include "platform/locale_language.h"
 
 namespace app {
 
 namespace {
 
-// The languages the game has texts for and the renderer draws (no right-to-left shaping).
-const eng::Words kLanguages{"zh", "en"};
+// The languages the game has texts for.
+const eng::Words kLanguages = [] {
+  eng::Words codes;
+  for (const eng::GameLanguage& l : eng::kGameLanguages) codes.emplace_back(l.code);
+  return codes;
+}();
 
 }  // namespace
 

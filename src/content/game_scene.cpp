@@ -140,7 +140,7 @@ void buildLeaders(eng::World& w, Ref pet, const Joystick& stick) {
     bot.joystickBase = bot.joystickStick = Ref();
     bot.rival = marked ? i : -1;
     eng::GameObject& leader = makeLeader(w, bot).gameObject();
-    leader.add<match::Names>();
+    leader.add<match::Names>()->namedBefore = leaders;
     leader.add<match::Bot>();
     leaders.push_back(leader.ref());
   }

@@ -179,8 +179,8 @@ void buildWeeklyPage(eng::World& w) {
                          : Vec3(-2.1f + 2.1f * float((d - 1) % 3), 6.7f - 2.1f * float((d - 1) / 3), 0);
     const Ref day =
         ui::button(w, "b_day" + std::to_string(d), root, at, {last ? 6.0f : 1.9f, 1.8f}, kOrange, "");
-    translate(*ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, "第" + std::to_string(d) + "天", 0.36f),
-              {"Day " + std::to_string(d)});
+    const Translation dayName = translationOf("第{n}天").with(std::to_string(d));
+    translate(*ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, dayName.in("zh"), 0.36f), dayName);
     ui::text(w, "t_reward", day, {0, -0.3f, ui::kFront},
              reward.coins > 0 ? std::to_string(reward.coins) : "皮肤", 0.4f);
     day->add<menu::WeekReward>();
@@ -194,9 +194,8 @@ void buildAchievementsPage(eng::World& w) {
     const menu::Achievement a = menu::achievement(n);
     const Vec3 at(-2.15f + 2.15f * float((n - 1) % 3), 6.55f - 2.35f * float((n - 1) / 3), 0);
     const Ref tile = ui::panel(w, "tile" + std::to_string(n), root, at, {2.0f, 2.2f}, Color(1, 1, 1, 0.8f));
-    translate(
-        *ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark),
-        {"Best " + std::to_string(a.maxPet)});
+    const Translation need = translationOf("纪录 {n}").with(std::to_string(a.maxPet));
+    translate(*ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, need.in("zh"), 0.34f, kDark), need);
     ui::text(w, "t_pay", tile, {0, 0.1f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrangeText);
     tile->add<menu::TextContrast>()->backdrop = kPage;
     // The lock lies in front of the button and stops its presses until the record is reached.

@@ -10,8 +10,11 @@
 #include "match/match_assets.h"
 #include "match/messages.h"
 #include "match/named_objects.h"
+#include "match/nicknames.h"
 #include "match/skin_collector.h"
+#include "platform/device.h"
 #include "platform/drawables.h"
+#include "platform/locale_language.h"
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
@@ -37,7 +40,7 @@ void Controll::onCreate() {
   if (bot)
     countRank = digitOfName();
   else
-    names = progress::nickname(w.settings());
+    names = playerName(progress::nickname(w.settings()), eng::textLanguageCode(w.device().systemLanguage()));
   MainSystem = w.find(Umbrix::kMainSystemObject);
   takeSpawnPoint();
 }

@@ -1,5 +1,6 @@
 #include "menu/main_menu.h"
 
+#include "match/nicknames.h"
 #include "match_flow/button_click_effect.h"
 #include "match_flow/translate_languages.h"
 #include "menu/button_table.h"
@@ -9,6 +10,7 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/device.h"
+#include "platform/locale_language.h"
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/tapped_object.h"
@@ -52,7 +54,8 @@ void MainMenu::onCreate() {
 
   informerUpdate();
   RefreshSkillLabels();
-  setText(named("PlayerName"), progress::nickname(store));
+  setText(named("PlayerName"),
+          match::playerName(progress::nickname(store), eng::textLanguageCode(world().device().systemLanguage())));
   setText(named("t_score"), std::to_string(store.getInt(progress::kMaxPet)));
   SetGold(0);
   StartSkin();

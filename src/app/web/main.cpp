@@ -2,12 +2,15 @@
 // the trace lines of the headless game on the console, plus a state line every second.
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/trace_writer.h"
 #include "content/scenes.h"
 #include "hosts/start_game.h"
 #include "match/controll.h"
 #include "match/named_objects.h"
+#include "platform/device.h"
+#include "platform/locale_language.h"
 #include "platform/settings_store.h"
 #include "platform/web/browser_device.h"
 #include "platform/web/browser_host.h"
@@ -17,7 +20,8 @@
 
 namespace {
 
-// What the page's tests and a curious player read on the console.
+// What the page's tests and a curious player read on the console; "lang" is the code of the
+// language the texts are shown in.
 void printState(eng::World& world) {
   int crowd = -1;
   float x = 0, z = 0;
@@ -28,10 +32,12 @@ void printState(eng::World& world) {
   }
   std::printf(
       "{\"kind\":\"state\",\"frame\":%ld,\"scene\":\"%s\",\"time\":%.3f,\"unscaled\":%.3f,\"timeScale\":%.2f,"
-      "\"crowd\":%d,\"heroX\":%.2f,\"heroZ\":%.2f,\"held\":%d,\"steerX\":%.2f,\"steerY\":%.2f,\"gold\":%d}\n",
+      "\"crowd\":%d,\"heroX\":%.2f,\"heroZ\":%.2f,\"held\":%d,\"steerX\":%.2f,\"steerY\":%.2f,\"gold\":%d,"
+      "\"lang\":\"%s\"}\n",
       long(world.time.frameCount), world.sceneName().c_str(), world.time.time, world.time.unscaledTime,
       world.time.timeScale, crowd, x, z, int(world.input.pointerHeld), world.input.axis("Horizontal"),
-      world.input.axis("Vertical"), world.settings().getInt(progress::kGold));
+      world.input.axis("Vertical"), world.settings().getInt(progress::kGold),
+      std::string(eng::textLanguageCode(world.device().systemLanguage())).c_str());
 }
 
 }  // namespace
