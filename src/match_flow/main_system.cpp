@@ -20,6 +20,7 @@
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
+#include "progress/coins.h"
 #include "progress/progress_keys.h"
 #include "sdk/ads_go.h"
 #include "sdk/messages.h"
@@ -63,11 +64,6 @@ match::Controll* heroLeader(const eng::Ref& hero) {
   return o ? o->get<match::Controll>() : nullptr;
 }
 
-void addGold(eng::World& world, int amount) {
-  eng::SettingsStore& store = world.settings();
-  store.setInt(progress::kGold, store.getInt(progress::kGold) + amount);
-}
-
 }  // namespace
 
 void MainSystem::onStart() {
@@ -91,6 +87,7 @@ void MainSystem::onStart() {
 void MainSystem::onFrame() {
   const bool tapped = world().input.pointerDown;
   if (tapped) handleTap();
+  BackKey();
   boostTimer -= world().time.deltaTime;
   if (boostTimer < 0) spawnBoost();
   checkDoubledRewardSignal();
@@ -273,7 +270,7 @@ void MainSystem::GameFinished() {
   eng::SettingsStore& store = w.settings();
   {
     const eng::SettingsStore::Transaction payout(store);
-    addGold(w, receiveGold);
+    progress::addGold(w.settings(), receiveGold);
     if (leader && leader->countPet > store.getInt(progress::kMaxPet))
       store.setInt(progress::kMaxPet, leader->countPet);
   }
@@ -321,7 +318,7 @@ void MainSystem::Reward2x() {
   eng::World& w = world();
   w.time.timeScale = 1;
   setText(w, "t_yourCoins", std::to_string(3 * receiveGold));
-  addGold(w, 2 * receiveGold);
+  progress::addGold(w.settings(), 2 * int64_t(receiveGold));
   w.loadScene("menu");
 }
 
