@@ -35,7 +35,7 @@ cmake --build build/web-cmake
 rm -rf "$out"
 mkdir -p "$out"
 cp build/web-cmake/farmcrowd.js build/web-cmake/farmcrowd.wasm build/web-cmake/farmcrowd.data "$out/"
-cp src/app/web/page/index.html src/app/web/page/manifest.webmanifest "$gen"/icon-*.png "$out/"
+cp src/app/web/page/index.html src/app/web/page/ad_slot.js src/app/web/page/manifest.webmanifest "$gen"/icon-*.png "$out/"
 version=$(cat "$out"/* src/app/web/page/service-worker.js | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/" src/app/web/page/service-worker.js >"$out/service-worker.js"
 /usr/bin/python3 - "$out" <<'PY'

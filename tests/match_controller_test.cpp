@@ -2,6 +2,7 @@
 // and its coins, the doubled reward, boost spawning and the in-match buttons.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -314,6 +315,44 @@ INSTANTIATE_TEST_SUITE_P(Scores, EndCoinsTest,
                            const int s = info.param.scoreAll;
                            return (s < 0 ? "minus" : "score") + std::to_string(s < 0 ? -s : s);
                          });
+
+TEST_F(MatchTest, PayoutsStopAtTheLargestCoinCount) {
+  constexpr int kMax = std::numeric_limits<int32_t>::max();
+  world.settings().setInt("gold", kMax - 8);
+  frames(1);
+  leader->scoreAll = 248;  // 62 coins
+  m->GameFinished();
+  EXPECT_EQ(stored("gold"), kMax) << "no wrap to a negative count";
+  m->PressButton("b_receivex2");  // the tripled reward adds twice more
+  EXPECT_EQ(stored("gold"), kMax);
+}
+
+// Back closes the pop-up in view the way its own "no" does.
+TEST_F(MatchTest, BackClosesEachPopupAsItsNoButtonDoes) {
+  const auto back = [&] {
+    world.input.pressKey(eng::Key::Back);
+    frames(1);
+    world.input.releaseKey(eng::Key::Back);
+  };
+  frames(1);
+  m->gameTimer = 60.01f;
+  frames(2);
+  tap();
+  ASSERT_EQ(m->ht2, 1) << "the bonus-crowd offer is open";
+  back();
+  EXPECT_EQ(m->ht2, 2) << "declined, as by 不用了";
+  EXPECT_EQ(m->stepGame, 1);
+  EXPECT_EQ(world.time.timeScale, 1);
+  m->gameTimer = 0.001f;
+  frames(2);
+  ASSERT_TRUE(world.find("ExtraTime")) << "the extra-time offer is open";
+  back();
+  EXPECT_EQ(m->stepGame, 3) << "the match ends, as by its 不用了";
+  ASSERT_TRUE(world.find("EndLevel"));
+  back();
+  frames(1);
+  EXPECT_EQ(world.sceneName(), "menu") << "the end panel leaves as by 返回主菜单";
+}
 
 TEST_F(MatchTest, MaxPetRisesOnlyWhenBeaten) {
   frames(1);

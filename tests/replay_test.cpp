@@ -56,7 +56,9 @@ TEST(Replay, RecordedSessionPlaysAgainExactly) {
   EXPECT_FALSE(reportLine(recorded).empty()) << recorded;
   EXPECT_EQ(reportLine(replayed), reportLine(recorded)) << replayed;
   EXPECT_EQ(slurp(dir / "replayed.jsonl"), slurp(dir / "played.jsonl"));
-  EXPECT_NE(replayed.find("replay: scene game, 2400 frames"), std::string::npos) << replayed;
+  // The scene it ends in follows the play (back on the end panel goes to the menu): the traces
+  // above show both runs took the same way.
+  EXPECT_NE(replayed.find(", 2400 frames, 40.00 s"), std::string::npos) << replayed;
   fs::remove_all(dir);
 }
 

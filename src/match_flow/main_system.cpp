@@ -20,6 +20,7 @@
 #include "platform/settings_store.h"
 #include "platform/tapped_object.h"
 #include "platform/world.h"
+#include "progress/coins.h"
 #include "progress/progress_keys.h"
 #include "sdk/ads_go.h"
 #include "sdk/messages.h"
@@ -62,11 +63,6 @@ match::Controll* heroLeader(const eng::Ref& hero) {
   return o ? o->get<match::Controll>() : nullptr;
 }
 
-void addGold(eng::World& world, int amount) {
-  eng::SettingsStore& store = world.settings();
-  store.setInt(progress::kGold, store.getInt(progress::kGold) + amount);
-}
-
 }  // namespace
 
 void MainSystem::onStart() {
@@ -90,6 +86,7 @@ void MainSystem::onStart() {
 void MainSystem::onFrame() {
   const bool tapped = world().input.pointerDown;
   if (tapped) handleTap();
+  BackKey();
   boostTimer -= world().time.deltaTime;
   if (boostTimer < 0) spawnBoost();
   checkDoubledRewardSignal();
@@ -268,7 +265,7 @@ void MainSystem::GameFinished() {
   eng::SettingsStore& store = w.settings();
   {
     const eng::SettingsStore::Transaction payout(store);
-    addGold(w, receiveGold);
+    progress::addGold(w.settings(), receiveGold);
     if (leader && leader->countPet > store.getInt(progress::kMaxPet))
       store.setInt(progress::kMaxPet, leader->countPet);
   }
@@ -316,7 +313,7 @@ void MainSystem::Reward2x() {
   eng::World& w = world();
   w.time.timeScale = 1;
   setText(w, "t_yourCoins", std::to_string(3 * receiveGold));
-  addGold(w, 2 * receiveGold);
+  progress::addGold(w.settings(), 2 * int64_t(receiveGold));
   w.loadScene("menu");
 }
 

@@ -47,6 +47,7 @@ class MainSystem : public eng::Behaviour {
   void GetFood(eng::Ref fd);
   // Runs the button table for a tapped object's name.
   void PressButton(const std::string& name);
+  void BackKey();  // closes the pop-up in view as its "no" button does
 
  private:
   void handleTap();

@@ -86,7 +86,7 @@ void MainMenu::onStart() { CheckUnlocked(); }
 void MainMenu::onFrame() {
   auto& w = world();
   timers += w.time.deltaTime;
-  BackToPlayPage();
+  BackKey();
   if (w.input.pointerDown) {
     if (auto* tip = NoEnoughTip.get(); tip && tip->activeSelf()) return;
     if (auto* o = eng::tappedObject(w, kRayLength).get()) Press(*o);
@@ -144,12 +144,34 @@ void MainMenu::SwitchTab(eng::GameObject& tab, float page) {
   }
 }
 
-void MainMenu::BackToPlayPage() {
+void MainMenu::BackKey() {
   auto& input = world().input;
+  if (!input.keyDown(eng::Key::Back)) return;
+  if (ClosePopup()) {
+    input.takeKey(eng::Key::Back);
+    return;
+  }
+  // On the play page the key is left to the channel's exit dialog.
   auto* camera = world().mainCamera();
-  if (!input.keyDown(eng::Key::Back) || !camera || camera->gameObject().position().x == kPagePlay) return;
+  if (!camera || camera->gameObject().position().x == kPagePlay) return;
   input.takeKey(eng::Key::Back);
   if (auto* tab = named("b_playmode")) SwitchTab(*tab, kPagePlay);
+}
+
+bool MainMenu::ClosePopup() {
+  // Pop-ups are shown at their local origin and hidden by moving them far away.
+  auto inView = [](const eng::GameObject* o) { return o && glm::length(o->localPosition()) < 1; };
+  if (auto* tip = NoEnoughTip.get(); tip && tip->activeSelf()) {
+    CloseCoinEnough();
+    return true;
+  }
+  if (auto* rate = named("8.RateGame"); inView(rate)) {
+    rate->send(kCancelAction);
+    return true;
+  }
+  if (!inView(named(Umbrix::kRewardCrowdUpObject))) return false;
+  if (auto* no = named("b_nocrowd")) runButton(*this, *no);
+  return true;
 }
 
 void MainMenu::OpenSkinPage() {

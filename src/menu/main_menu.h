@@ -38,8 +38,10 @@ class MainMenu : public eng::Behaviour {
   // "b_playmode", "b_shopmode", "b_upgrademode": the tab switch shared by the three.
   void SwitchTab(eng::GameObject& tab, float page);
   void OpenSkinPage();  // "b_skinmode", "b_skinchose"
-  // The back key on a page other than the play page goes to the play page, as its tab does.
-  void BackToPlayPage();
+  // The back key closes a pop-up that blocks the page as the pop-up's own "no" does; on a page
+  // other than the play page it goes to the play page, as its tab does.
+  void BackKey();
+  bool ClosePopup();  // true when a pop-up was open
 
   // Coins and upgrades.
   void SetGold(int gd);

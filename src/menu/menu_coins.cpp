@@ -1,16 +1,16 @@
 // Coins, coin offers and skill upgrades of the menu controller.
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "menu/ad_requests.h"
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
 #include "menu/messages.h"
+#include "menu/upgrade_price.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/clamped_reads.h"
+#include "progress/coins.h"
 #include "progress/progress_keys.h"
 #include "sdk/messages.h"
 #include "sdk/named_objects.h"
@@ -18,13 +18,7 @@
 namespace menu {
 
 void MainMenu::SetGold(int gd) {
-  auto& store = world().settings();
-  // Summed wide and held to the 32-bit range: a coin count that wraps would turn negative.
-  const int64_t sum = int64_t(store.getInt(progress::kGold)) + gd;
-  const auto gold = int32_t(
-      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-  store.setInt(progress::kGold, gold);
-  setText(named("t_coins"), std::to_string(gold));
+  setText(named("t_coins"), std::to_string(progress::addGold(world().settings(), gd)));
 }
 
 void MainMenu::GoldEffect() { CopyEffect(goldEffect, gameObject().position()); }
@@ -68,15 +62,12 @@ void MainMenu::RefreshSkillLabels() {
 }
 
 void MainMenu::BuyUpgrade(eng::GameObject& button, int skill) {
-  int64_t price = kNoPriceLabel;
   eng::GameObject* label = nullptr;
-  for (const eng::Ref& child : button.children()) {
-    auto* c = child.get();
-    if (!c || c->name() != "T_COST") continue;
-    // A label that holds no number leaves the no-label price: nothing is sold for less.
-    price = parseInteger(textOf(c)).value_or(kNoPriceLabel);
-    label = c;
-  }
+  for (const eng::Ref& child : button.children())
+    if (auto* c = child.get(); c && c->name() == "T_COST") label = c;
+  // The price comes from the level now, never from the label: a label can show a stale price.
+  // A button that shows no price sells nothing.
+  const int64_t price = label ? upgradePrice(progress::skillLevel(world().settings(), skill)) : kNoPriceLabel;
   if (world().settings().getInt(progress::kGold) < price) {
     if (auto* tip = NoEnoughTip.get()) tip->setActive(true);
     return;

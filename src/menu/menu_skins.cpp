@@ -95,16 +95,15 @@ void MainMenu::SelectSkin() {
 
 void MainMenu::BuySkin() {
   auto& store = world().settings();
-  // The price is read back from its label; a label without a number sells nothing.
-  const auto price = parseInteger(textOf(named("t_costPet")));
-  if (!price) return;
-  if (store.getInt(progress::kGold) < *price) {
+  // The price comes from the shown skin, never from its label, which may be stale.
+  const int price = skinPrice(showSkin);
+  if (store.getInt(progress::kGold) < price) {
     if (auto* tip = NoEnoughTip.get()) tip->setActive(true);
     return;
   }
   const eng::SettingsStore::Transaction step(store);
   store.setInt(progress::kSkinBuyed, store.getInt(progress::kSkinBuyed) + 1);
-  SetGold(int(-*price));
+  SetGold(-price);
   store.setInt(progress::skinKey(showSkin), 1);
   store.setInt(progress::kCurSkin, showSkin);
   store.setInt(progress::kShowSkin, store.getInt(progress::kCurSkin));

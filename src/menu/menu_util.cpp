@@ -1,7 +1,5 @@
 #include "menu/menu_util.h"
 
-#include <charconv>
-
 #include "platform/drawables.h"
 #include "platform/world.h"
 
@@ -32,14 +30,6 @@ eng::Color tintOf(const eng::GameObject* o) {
 
 void moveUp(eng::GameObject* o, float distance) {
   if (o) o->translate({0, distance, 0}, eng::Space::Self);
-}
-
-std::optional<int64_t> parseInteger(const std::string& text) {
-  int64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
 }
 
 }  // namespace menu

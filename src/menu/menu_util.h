@@ -1,7 +1,5 @@
 #pragma once
 // Small helpers the menu behaviours share: lookups by name, labels, tints and hiding.
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/game_object.h"
@@ -17,7 +15,5 @@ void tint(eng::GameObject* o, eng::Color c);
 eng::Color tintOf(const eng::GameObject* o);
 // Moves the object along its own up axis (999 takes it out of view).
 void moveUp(eng::GameObject* o, float distance);
-// Price labels are read back as plain integers; anything else is no number.
-std::optional<int64_t> parseInteger(const std::string& text);
 
 }  // namespace menu

@@ -1,6 +1,7 @@
 #pragma once
 // The price label ("T_COST") under an upgrade button: the price of the skill's next level.
-// Computed when created and again on the message "Start" (after a purchase).
+// Computed before the first frame (the scene sets prefsName after adding the behaviour) and
+// again on the message "Start" (after a purchase).
 #include <cstdint>
 #include <string>
 
@@ -15,7 +16,7 @@ class UpgradePrice : public eng::Behaviour {
  public:
   std::string prefsName;  // scene: store key of the skill, "skill1" .. "skill4"
 
-  void onCreate() override { Start(); }
+  void onStart() override { Start(); }
   void Start();
 };
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ad_slot.h"
+
 namespace eng {
 
 // An HTTP GET running off the frame loop. Read status and body once done is true.
@@ -22,6 +24,8 @@ class Device {
   virtual std::string systemLanguage() = 0;  // English name: "Chinese", "Russian", "English", ...
   virtual void openUrl(const std::string& url) = 0;
   virtual std::shared_ptr<HttpRequest> httpGet(const std::string& url, float timeoutSeconds) = 0;
+  // The host's rewarded-video slot, or none (the default).
+  virtual AdSlot* adSlot() { return nullptr; }
 };
 
 // The day of the month, 1..31, on the local clock of C's localtime: for hosts whose system has it.
@@ -37,11 +41,13 @@ class FakeDevice : public Device {
   std::string httpBody;
   bool httpAnswers = true;  // false leaves requests pending for ever
   std::vector<std::string> requestedUrls;
+  AdSlot* videos = nullptr;  // the slot adSlot() answers
 
   int dayOfMonth() override { return day; }
   std::string systemLanguage() override { return language; }
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
   std::shared_ptr<HttpRequest> httpGet(const std::string& url, float timeoutSeconds) override;
+  AdSlot* adSlot() override { return videos; }
 };
 
 }  // namespace eng

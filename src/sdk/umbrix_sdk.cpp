@@ -1,5 +1,6 @@
 #include "sdk/umbrix_sdk.h"
 
+#include "platform/device.h"
 #include "platform/log.h"
 #include "platform/world.h"
 #include "sdk/host_platform.h"
@@ -65,13 +66,26 @@ void UmbrixSdk::ShowVideo(const std::string& sceneName, Action success, Action f
     Run(_videoSuccessHandle);
     return;
   }
-  if (_pellSdk) _pellSdk->ShowVideo();
+  if (eng::AdSlot* slot = adSlot())
+    _slotVideo = slot->show();
+  else if (_pellSdk)
+    _pellSdk->ShowVideo();
 }
 
 bool UmbrixSdk::HasVideo() {
   if (!AppConfig::SDK_ON) return true;
+  if (eng::AdSlot* slot = adSlot()) return slot->ready();
   return _pellSdk && _pellSdk->GetVideoFlag();
 }
+
+void UmbrixSdk::onFrame() {
+  if (!_slotVideo || !_slotVideo->done) return;
+  const bool watched = _slotVideo->watched;
+  _slotVideo.reset();
+  OnRewardVideoCallBack(watched);
+}
+
+eng::AdSlot* UmbrixSdk::adSlot() { return world().device().adSlot(); }
 
 void UmbrixSdk::ShowBanner(BannerType bannerType) {
   if (AppConfig::SDK_ON && _pellSdk) _pellSdk->ShowBanner(bannerType);

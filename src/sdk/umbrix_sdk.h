@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ad_slot.h"
 #include "platform/behaviour.h"
 #include "sdk/app_config.h"
 #include "sdk/atomic_event.h"
@@ -55,6 +56,9 @@ class UmbrixSdk : public eng::Behaviour {
   static bool IsEnable() { return AppConfig::SDK_ON; }
   static Umbrix::SdkType SdkType() { return Umbrix::SdkType::Pell; }
   static bool HasInstance() { return current() != nullptr; }
+
+  // A video shown through the host's ad slot (the web page's) ends here, inside a frame.
+  void onFrame() override;
 
   void ShowVideo(const std::string& sceneName, Action success, Action fail);
   bool HasVideo();
@@ -109,6 +113,7 @@ class UmbrixSdk : public eng::Behaviour {
   void Init();
   void BuildIOSSdkInstance() {}
   void BuildAndroidSdkInstance();
+  eng::AdSlot* adSlot();  // the host's, or none
 
   static inline std::atomic<uint64_t> _instance{0};  // packed handle of the facade's object
   static inline std::mutex _lock;
@@ -116,6 +121,7 @@ class UmbrixSdk : public eng::Behaviour {
   [[maybe_unused]] const SdkPreference* _sdkPreference = nullptr;  // editor record; never filled at run time
   Action _videoSuccessHandle;
   Action _videoFailHandle;
+  std::shared_ptr<eng::AdShowing> _slotVideo;  // the ad slot's video being shown
   std::unique_ptr<IGoolgeSdk> _goolgeSdk;
   std::unique_ptr<IPellSdk> _pellSdk;
   std::unique_ptr<IByteDanceSdk> _byteDanceSdk;

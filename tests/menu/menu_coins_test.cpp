@@ -1,10 +1,12 @@
 // MenuCoins, coin offers and upgrades.
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "menu/menu_values.h"
+#include "menu/upgrade_price.h"
 #include "menu_fixture.h"
 
 namespace menu_test {
@@ -79,6 +81,35 @@ TEST_F(MenuUpgrades, ButtonWithoutAPriceLabelAsks999999) {
   EXPECT_EQ(text("t_lvl4"), "+10");
 }
 
+// The price is the level's at the moment of the tap, also on the first tap after the menu
+// starts, and the label follows it.
+TEST_F(MenuUpgrades, PriceIsTheLevelsAtTheTapFromTheFirstTapOn) {
+  for (const int level : {1, 2, 10, 21}) {
+    SCOPED_TRACE(level);
+    returningPlayer();
+    const int64_t price = menu::upgradePrice(level);
+    setStore("skill1", level);
+    setStore("gold", int(price + 5));
+    openMenu();
+    EXPECT_EQ(textOfChild("b_speed", "T_COST"), std::to_string(price));
+    press("b_speed");
+    EXPECT_EQ(store("gold"), 5);
+    EXPECT_EQ(store("skill1"), level + 1);
+    EXPECT_EQ(textOfChild("b_speed", "T_COST"), std::to_string(menu::upgradePrice(level + 1)));
+  }
+}
+
+TEST_F(MenuUpgrades, AHighLevelIsNotSoldAtTheFirstLevelsPrice) {
+  returningPlayer();
+  setStore("skill1", 10);
+  setStore("gold", 5000);
+  openMenu();
+  press("b_speed");
+  EXPECT_EQ(store("gold"), 5000);
+  EXPECT_EQ(store("skill1"), 10);
+  EXPECT_TRUE(menu().NoEnoughTip->activeSelf());
+}
+
 using MenuCoins = MenuFixture;
 
 TEST_F(MenuCoins, OffersPayAfterTheVideoAndLimitedOnesOnlyOncePerNewDay) {
@@ -125,11 +156,82 @@ TEST_F(MenuCoins, NoVideoShowsTheTipAndPaysNothing) {
   EXPECT_EQ(text("TipText"), "暂无广告,请稍后!");
 }
 
-TEST_F(MenuCoins, CoinCountStopsAtTheLargest32BitValue) {
+TEST_F(MenuCoins, CoinCountStaysBetweenZeroAndTheLargest32BitValue) {
   returningPlayer();
   setStore("gold", std::numeric_limits<int32_t>::max() - 10);
   menu().SetGold(100);
   EXPECT_EQ(store("gold"), std::numeric_limits<int32_t>::max());
+  press("b_buy1");
+  EXPECT_EQ(store("gold"), std::numeric_limits<int32_t>::max()) << "a reward at the top adds nothing";
+  setStore("gold", 5);
+  menu().SetGold(-10);
+  EXPECT_EQ(store("gold"), 0);
+}
+
+// A host's ad slot (the web page's): coins only for a video seen to the end, limits kept.
+class FakeAdSlot : public eng::AdSlot {
+ public:
+  bool isReady = true;
+  std::vector<std::shared_ptr<eng::AdShowing>> shown;
+  bool ready() override { return isReady; }
+  std::shared_ptr<eng::AdShowing> show() override {
+    return shown.emplace_back(std::make_shared<eng::AdShowing>());
+  }
+  void finish(bool watched) {
+    shown.back()->watched = watched;
+    shown.back()->done = true;
+  }
+};
+
+class MenuAdSlot : public MenuFixture {
+ protected:
+  FakeAdSlot slot;
+  MenuAdSlot() {
+    device.videos = &slot;
+    videosReady(false);  // the SDK layer on, as on the web
+  }
+};
+
+TEST_F(MenuAdSlot, NoProviderMeansNoVideoAndNoCoins) {
+  device.videos = nullptr;
+  returningPlayer();
+  press("b_buy1");
+  press("b_video");
+  EXPECT_EQ(store("gold"), 3950);
+  EXPECT_EQ(text("TipText"), "暂无广告,请稍后!");
+}
+
+TEST_F(MenuAdSlot, CoinsOnlyForAVideoWatchedToTheEnd) {
+  returningPlayer();
+  slot.isReady = false;
+  press("b_buy1");
+  EXPECT_TRUE(slot.shown.empty());
+  EXPECT_EQ(text("TipText"), "暂无广告,请稍后!");
+  slot.isReady = true;
+  press("b_buy1");
+  ASSERT_EQ(slot.shown.size(), 1u);
+  run(1);
+  EXPECT_EQ(store("gold"), 3950) << "nothing while the video plays";
+  slot.finish(false);
+  run(0.1f);
+  EXPECT_EQ(store("gold"), 3950) << "a video closed early pays nothing";
+  press("b_buy1");
+  slot.finish(true);
+  run(0.1f);
+  EXPECT_EQ(store("gold"), 13950);
+  run(1);
+  EXPECT_EQ(store("gold"), 13950) << "paid once";
+}
+
+TEST_F(MenuAdSlot, ALimitedOfferPaysOnceADay) {
+  returningPlayer();
+  press("b_buy2");
+  slot.finish(true);
+  run(0.1f);
+  press("b_buy2");
+  EXPECT_EQ(slot.shown.size(), 1u) << "a taken offer asks for no second video";
+  EXPECT_EQ(store("gold"), 3950 + 20000);
+  EXPECT_EQ(store("Shop1"), 1);
 }
 
 }  // namespace

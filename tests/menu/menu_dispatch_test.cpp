@@ -194,6 +194,39 @@ TEST_F(MenuPresses, BackGoesToThePlayPageFromAnyOtherPage) {
   }
 }
 
+// Back closes a pop-up that blocks the page the way its own "no" does, on any page.
+TEST_F(MenuPresses, BackClosesEachPopupAsItsNoButtonDoes) {
+  const auto back = [&] {
+    w.input.pressKey(eng::Key::Back);
+    w.frame(kFrame);
+    w.input.releaseKey(eng::Key::Back);
+  };
+  returningPlayer();
+  setStore("gold", 0);
+  press("b_upgrademode");
+  press("b_speed");
+  ASSERT_TRUE(menu().NoEnoughTip->activeSelf());
+  back();
+  EXPECT_FALSE(menu().NoEnoughTip->activeSelf()) << "closed, as by 关闭";
+  EXPECT_EQ(cameraX(), menu::kPageUpgrades) << "the page under it stays";
+  EXPECT_EQ(store("gold"), 0);
+
+  must("8.RateGame").send(menu::kShowRateWindow);
+  back();
+  EXPECT_EQ(must("8.RateGame").localPosition(), eng::Vec3(700, 0, 0));
+  EXPECT_EQ(store("ratetik"), -20) << "declined, as by 以后再说";
+
+  back();
+  ASSERT_EQ(cameraX(), menu::kPagePlay);
+  run(0.6f);
+  press("b_play");
+  ASSERT_EQ(must("rewardCrowdUp").localPosition(), eng::Vec3(0));
+  run(1.5f);
+  back();
+  EXPECT_EQ(w.sceneName(), "game") << "started without the bonus, as by 不用了";
+  EXPECT_EQ(store("crowdBonus"), 0);
+}
+
 TEST_F(MenuPresses, TabsDimTheOthersAndMoveTheCamera) {
   returningPlayer();
   openMenu();

@@ -149,6 +149,19 @@ async function main() {
       if (m.type() === 'error' && !probe) errors.push(text + ' (' + (where || 'no address') + ')');
     });
 
+    // The page's ad slot, as an ad provider's page would set it: every video is watched, after
+    // a moment. The game's rewards on the web come only through it.
+    await page.evaluateOnNewDocument(() => {
+      window.farmcrowdAdSlot = {
+        shown: 0,
+        ready: () => true,
+        show(done) {
+          this.shown += 1;
+          setTimeout(() => done(true), 300);
+        },
+      };
+    });
+
     // First load: the first frame, then the menu through the start-up and opening scenes.
     const start = Date.now();
     await page.goto(url, {waitUntil: 'load'});
@@ -169,6 +182,7 @@ async function main() {
     const goldBefore = lastState().gold;
     await tap(page, 'b_daily');
     await waitFor('coins from the gift', (l) => l.json && l.json.kind === 'state' && l.json.gold > goldBefore, 10000);
+    check(await page.evaluate(() => window.farmcrowdAdSlot.shown) === 1, 'the gift came through the page\'s ad slot');
     const gold = lastState().gold;
     waitFor.from = log.length;
     // Frames follow the real clock, so no two matches are alike: a strong starting crowd keeps
@@ -179,7 +193,7 @@ async function main() {
     await waitFor('a state line', (l) => l.json && l.json.kind === 'state', 5000);
     check(lastState().gold === gold, `a reload keeps the coins (${gold})`);
 
-    // A tap on play, a tap on the crowd offer (rewarded at once on the web), and the match loads.
+    // A tap on play, a tap on the crowd offer (its video watched through the slot), and the match loads.
     await sleep(1000);
     await tap(page, 'b_play');
     await sleep(2000);

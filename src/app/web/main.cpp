@@ -1,5 +1,6 @@
-// farmcrowd in a browser: the game with the SDK layer off, progress in the page's storage and
-// the trace lines of the headless game on the console, plus a state line every second.
+// farmcrowd in a browser: the game with its rewarded videos from the page's ad slot, progress in
+// the page's storage and the trace lines of the headless game on the console, plus a state line
+// every second.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -50,8 +51,9 @@ int main() {
   static const eng::Host host{device.get(), &store, web::openStbGlyphRasteriser};
   world.prepareBetweenFrames = true;
   static app::TraceWriter trace;
-  // No ad network on the web: the SDK layer is off, so rewarded videos count as watched.
-  hosts::startGame(world, host, true, [] { trace.open("/dev/stdout", world); });
+  // The SDK layer is on: rewarded videos come from the page's ad slot (the device's), and with
+  // no ad provider on the page no video is ready.
+  hosts::startGame(world, host, false, [] { trace.open("/dev/stdout", world); });
 
   content::registerScenes(world);
   world.loadScene(content::firstScene());

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/locale_language.h"
+#include "platform/web/browser_ad_slot.h"
 
 extern "C" {
 char* fc_language();
@@ -45,6 +46,8 @@ class BrowserDevice : public eng::Device {
     fc_http_get(id, url.c_str(), int(timeoutSeconds * 1000));
     return request;
   }
+
+  eng::AdSlot* adSlot() override { return &browserAdSlot(); }
 };
 
 }  // namespace

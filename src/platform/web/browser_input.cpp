@@ -64,6 +64,11 @@ EM_BOOL BrowserInput::onKey(int type, const EmscriptenKeyboardEvent* e, void* us
   return EM_TRUE;
 }
 
+void BrowserInput::back() {
+  in_.pressKey(eng::Key::Back);
+  in_.releaseKey(eng::Key::Back);
+}
+
 void BrowserInput::press(eng::Vec2 cssPoint) {
   const eng::Vec2 flipped(cssPoint.x, css_.y - cssPoint.y);
   if (!view_.contains(flipped)) return;  // a press on the bars beside the view is no tap
@@ -76,6 +81,10 @@ void BrowserInput::move(eng::Vec2 cssPoint) {
 }
 
 }  // namespace web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void fc_back() {
+  if (web::g_input) web::g_input->back();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void fc_touch(int kind, long id, float x, float y) {
   if (web::g_input) web::g_input->touch(kind, id, {x, y});

@@ -23,6 +23,8 @@ class BrowserInput {
   void setMapping(eng::Vec2 css, eng::Vec2 game);
   // A finger went down (0), moved (1) or up (2), from the page's touch listener.
   void touch(int kind, long id, eng::Vec2 cssPoint);
+  // The browser's back: a press of the back key, down and up within the frame.
+  void back();
 
  private:
   static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user);

@@ -62,6 +62,20 @@ mergeInto(LibraryManager.library, {
   },
   fc_http_get__deps: ['$fcPage', 'free'],
 
+  // The page's rewarded-video slot (ad_slot.js): without one no video is ever ready.
+  fc_ad_ready: function () {
+    const slot = window.farmcrowdAdSlot;
+    return slot && slot.ready() ? 1 : 0;
+  },
+  fc_ad_show: function (id) {
+    const slot = window.farmcrowdAdSlot;
+    if (!slot || !slot.ready()) {
+      _fc_ad_done(id, 0);
+      return;
+    }
+    slot.show((watched) => _fc_ad_done(id, watched ? 1 : 0));
+  },
+
   fc_open_url: function (urlPtr) {
     window.open(UTF8ToString(urlPtr), '_blank', 'noopener');
   },
@@ -136,6 +150,13 @@ mergeInto(LibraryManager.library, {
     for (const kind of ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick'])
       document.addEventListener(kind, (e) => { if (e.cancelable) e.preventDefault(); }, {passive: false});
     document.addEventListener('contextmenu', (e) => e.preventDefault());
+    // The browser's back (a phone's back button or gesture) is the game's back key: the page
+    // keeps an entry of its own on top of the history to catch it.
+    history.pushState({farmcrowd: 'back'}, '');
+    window.addEventListener('popstate', () => {
+      history.pushState({farmcrowd: 'back'}, '');
+      _fc_back();
+    });
     if (navigator.storage && navigator.storage.persist)
       navigator.storage.persist().then((granted) => console.log('farmcrowd: persistent storage ' +
                                                                 (granted ? 'granted' : 'not granted')));

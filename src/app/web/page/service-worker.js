@@ -2,7 +2,7 @@
 // stamps VERSION from the files' contents: a new build fills a new cache and drops the old.
 const VERSION = '@VERSION@';
 const CACHE = 'farmcrowd-' + VERSION;
-const FILES = ['./', 'index.html', 'farmcrowd.js', 'farmcrowd.wasm', 'farmcrowd.data',
+const FILES = ['./', 'index.html', 'ad_slot.js', 'farmcrowd.js', 'farmcrowd.wasm', 'farmcrowd.data',
                'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
