@@ -1,8 +1,8 @@
 #include "app/options.h"
 
 #include "app/command_line.h"
-#include "platform/session_limits.h"
 #include "platform/locale_language.h"
+#include "platform/session_limits.h"
 
 namespace app {
 

@@ -54,8 +54,8 @@ void MainMenu::onCreate() {
 
   informerUpdate();
   RefreshSkillLabels();
-  setText(named("PlayerName"),
-          match::playerName(progress::nickname(store), eng::textLanguageCode(world().device().systemLanguage())));
+  setText(named("PlayerName"), match::playerName(progress::nickname(store),
+                                                 eng::textLanguageCode(world().device().systemLanguage())));
   setText(named("t_score"), std::to_string(store.getInt(progress::kMaxPet)));
   SetGold(0);
   StartSkin();
