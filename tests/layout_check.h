@@ -171,11 +171,16 @@ struct Checker {
     return out;
   }
 
-  // An item a panel's backdrop lies over: dimmed or hidden, neither read nor pressed.
+  std::vector<std::string> shades;  // more roots whose backdrops dim what lies under them
+
+  // An item of the page under a panel that the panel's backdrop lies over: dimmed or hidden,
+  // neither read nor pressed.
   static bool covered(const std::vector<render::DrawItem>& items, size_t i,
-                      const std::vector<size_t>& drops) {
-    for (size_t b : drops)
-      if (b < items.size() && b > i && overlap(items[i].rect, items[b].rect)) return true;
+                      const std::vector<std::string>& panels, const std::vector<size_t>& drops) {
+    for (size_t p = 0; p < panels.size(); ++p)
+      if (const size_t b = drops[p];
+          b < items.size() && b > i && !under(items[i], panels[p]) && overlap(items[i].rect, items[b].rect))
+        return true;
     return false;
   }
 
@@ -218,6 +223,7 @@ struct Checker {
   // The smallest figures of a frame, for the report.
   struct Figures {
     float black = 0, target = 1e9f, text = 1e9f, contrast = 1e9f;
+    std::string target_, text_, contrast_;  // what has them
   };
   Figures seen;
 
@@ -225,7 +231,9 @@ struct Checker {
   std::vector<std::string> sizeAndContrast(const eng::World& w, const std::vector<std::string>& panels,
                                            const Shot& shot) {
     const std::vector<render::DrawItem> items = render::listDrawItems(w, text);
-    const std::vector<size_t> drops = backdrops(items, panels);
+    std::vector<std::string> covering = panels;
+    covering.insert(covering.end(), shades.begin(), shades.end());
+    const std::vector<size_t> drops = backdrops(items, covering);
     const float css = cssPerPixel(w.screenSize);
     const eng::Vec4 screen(0, 0, w.screenSize.x, w.screenSize.y);
     std::vector<std::string> out;
@@ -235,21 +243,21 @@ struct Checker {
       out.push_back("black bands over " + std::to_string(black * 100) + " % of the screen");
     for (size_t i = 0; i < items.size(); ++i) {
       const render::DrawItem& item = items[i];
-      if (!overlap(item.rect, screen) || covered(items, i, drops)) continue;
+      if (!overlap(item.rect, screen) || covered(items, i, covering, drops)) continue;
       if (item.tap) {
         const float side = std::min(item.rect.z - item.rect.x, item.rect.w - item.rect.y) * css;
-        seen.target = std::min(seen.target, side);
+        if (side < seen.target) seen.target = side, seen.target_ = describe(item);
         if (side < kMinTarget - 0.5f)
           out.push_back(describe(item) + " takes presses on " + std::to_string(side) + " px");
       }
       if (!interfaceLabel(item)) continue;
       const float height = item.lineHeight * css;
-      seen.text = std::min(seen.text, height);
+      if (height < seen.text) seen.text = height, seen.text_ = describe(item);
       if (height < kMinText - 0.05f)
         out.push_back(describe(item) + " is " + std::to_string(height) + " px tall");
       const float ratio = measuredContrast(item, shot);
       if (ratio == 0) continue;  // nothing of it shows
-      seen.contrast = std::min(seen.contrast, ratio);
+      if (ratio < seen.contrast) seen.contrast = ratio, seen.contrast_ = describe(item);
       if (ratio < (height >= kLargeText ? kReadableLarge : kReadable))
         out.push_back(describe(item) + " reads at " + std::to_string(ratio) + " : 1");
     }

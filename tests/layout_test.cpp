@@ -70,9 +70,10 @@ struct Pixels {
 
 void printFigures(const eng::World& w, const layout::Checker::Figures& f, const char* language) {
   std::printf(
-      "layout figures %s %.0fx%.0f: black %.1f %%, smallest target %.0f px, smallest text %.1f px, "
-      "lowest contrast %.2f : 1\n",
-      language, w.screenSize.x, w.screenSize.y, f.black * 100, f.target, f.text, f.contrast);
+      "layout figures %s %.0fx%.0f: black %.1f %%, smallest target %.0f px (%s), smallest text %.1f px "
+      "(%s), lowest contrast %.2f : 1 (%s)\n",
+      language, w.screenSize.x, w.screenSize.y, f.black * 100, f.target, f.target_.c_str(), f.text,
+      f.text_.c_str(), f.contrast, f.contrast_.c_str());
 }
 
 // Chinese left on an interface label of an English screen, nicknames apart.
@@ -205,6 +206,7 @@ class MatchLayout : public ::testing::TestWithParam<Screen> {
     Umbrix::AppConfig::SDK_ON = false;  // videos pay at once
     device.language = std::get<0>(GetParam());
     w.screenSize = {float(std::get<1>(GetParam()).width), float(std::get<1>(GetParam()).height)};
+    check.shades = {"extraTime"};  // the clock's shade once time is up
     w.setDevice(&device);
     w.random.setSeed(7);
     w.settings().setInt("firstStart", 1);

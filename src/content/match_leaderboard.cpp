@@ -18,7 +18,7 @@ namespace {
 constexpr eng::Vec3 kBoardCorner{-2.95f, 3.9f, 0};
 constexpr float kBoardScale = 0.6f;
 constexpr float kRowWidth = 2.6f;
-constexpr float kRowText = 0.36f;     // 12 CSS pixels or more once the board is shrunk
+constexpr float kRowText = 0.42f;     // 15 CSS pixels once the board is shrunk
 constexpr float kCrownHeight = 3.7f;  // above the counter box that floats 2 over a leader, and its name
 
 eng::Ref row(eng::World& world, const std::string& name, eng::Ref board, const match_flow::RivalMark* rival) {

@@ -4,6 +4,7 @@
 #include "content/translations.h"
 #include "match_flow/button_pulse.h"
 #include "match_flow/end_level.h"
+#include "match_flow/hide_while_shown.h"
 #include "match_flow/scale_z_from_zero.h"
 #include "match_flow/your_place.h"
 #include "platform/audio.h"
@@ -69,7 +70,8 @@ eng::Ref bonusCrowdOffer(eng::World& world) {
 eng::Ref extraTimeOffer(eng::World& world) {
   eng::Ref t = world.createTemplate("ExtraTime");
   t->add<eng::DrawLayer>();
-  eng::Ref body = popIn(world, t, {0, 0, -0.3f});
+  // Low enough that the clock's "time is up" above it stays clear of it.
+  eng::Ref body = popIn(world, t, {0, -0.4f, -0.3f});
   backing(world, body, {0, 0.3f, 0.1f}, {5.4f, 6.4f}, kPanelColour);
   label(world, "title", body, {0, 2.9f, 0}, "加时赛", 0.6f, kGold);
   eng::Ref circle = world.create("circleGI", body);
@@ -90,7 +92,8 @@ eng::Ref endPanel(eng::World& world) {
   eng::Ref t = world.createTemplate("EndLevel");
   t->add<eng::DrawLayer>();
   t->add<match_flow::EndLevel>();
-  auto* payout = t->add<eng::AudioSource>();  // the payout jingle; a defeat silences it
+  t->add<match_flow::HideWhileShown>()->hidden = "leaderboard";  // no rows sticking out behind it
+  auto* payout = t->add<eng::AudioSource>();                     // the payout jingle; a defeat silences it
   payout->clip = sounds::coins();
   payout->playOnCreate = true;
   backing(world, t, {0, 0, 0.4f}, kShadeSize, kEndShade);

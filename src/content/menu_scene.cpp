@@ -96,7 +96,7 @@ void buildTabBar(eng::World& w, Ref camera) {
 }
 
 void buildCoinBar(eng::World& w, Ref camera) {
-  const Ref bar = ui::panel(w, "coinBar", camera, {1.8f, 5.14f, kPlane}, {2.4f, 0.8f}, kShade);
+  const Ref bar = ui::panel(w, "coinBar", camera, {1.8f, 5.14f, kPlane}, {2.4f, 0.8f}, kDark);
   ui::pin(*bar, {0, 1}, {0, 0.68f});
   const Ref icon = ui::icon(w, "coinIcon", bar, {-0.85f, 0, ui::kFront}, 0.55f, models::coinIcon());
   icon->add<menu::CoinCounter>()->label =

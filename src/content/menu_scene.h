@@ -29,7 +29,6 @@ inline constexpr eng::Color kGrey{0.36f, 0.36f, 0.39f, 1};
 inline constexpr eng::Color kDark{0.20f, 0.17f, 0.15f, 1};
 inline constexpr eng::Color kOrangeText{0.62f, 0.27f, 0.02f,
                                         1};  // orange that reads on the page and white tiles
-inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
 inline constexpr eng::Color kBadge{0.95f, 0.15f, 0.15f, 1};
 }  // namespace menu_colours
 
