@@ -23,9 +23,9 @@ void ScaleZfromZero::onFrame() {
       step = 0;
       ++trig;
       if (trig >= 2) speed = zoomSpeed;
-      // A long frame overshoots: the element rests at its own size, never below it (nor
-      // mirrored through zero on its first frame), however the frames fell.
-      sc = trig >= 2 ? startSc : std::max(sc, 0.0f);
+      // A long frame overshoots: an element that comes to rest rests at its own size, never
+      // below it, however its frames fell; nor is it mirrored through zero on its first frame.
+      sc = trig >= 2 && speed == 0 ? startSc : std::max(sc, 0.0f);
     }
     gameObject().setLocalScale({sc, sc, 1});
     return;
