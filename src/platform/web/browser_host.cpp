@@ -64,6 +64,9 @@ struct Host {
     if (now == css && pixels == framebuffer) return;
     css = now;
     framebuffer = pixels;
+    // The game view is the whole canvas, in CSS pixels: the interface follows its shape.
+    game = css;
+    world.screenSize = game;
     emscripten_set_canvas_element_size(kCanvas, int(pixels.x), int(pixels.y));
     input.setMapping(css, game);
   }
@@ -134,8 +137,6 @@ bool runBrowser(eng::World& world, const eng::Host& host, BrowserOptions options
     return false;
   }
   h.pixelRatio = std::min(float(emscripten_get_device_pixel_ratio()), h.options.maxPixelRatio);
-  h.game = h.options.game;
-  world.screenSize = h.game;
   h.fit();
   h.input.listen(kCanvas);
   world.onDraw = [&h] {
