@@ -68,8 +68,8 @@ Ref coinBurst(eng::World& w) {
   return t;
 }
 
-void sendToGui(const char* message) {
-  if (auto* gui = menu::named("GUI")) gui->send(message);
+void sendToGui(const eng::World& w, const char* message) {
+  if (auto* gui = menu::named(w, "GUI")) gui->send(message);
 }
 
 void buildTabBar(eng::World& w, Ref camera) {
@@ -125,9 +125,9 @@ Ref buildNoEnoughTip(eng::World& w, Ref camera) {
   ui::veil(w, panel);
   ui::text(w, "t_noEnough", panel, {0, 1.2f, ui::kFront}, "金币不足!", 0.5f, kDark);
   onClick(ui::button(w, "b_coinvideo", panel, {0, 0, ui::kFront}, {3.6f, 0.9f}, kPurple, "看视频 +6000"),
-          [] { sendToGui("RewardCoin"); });
+          [&w] { sendToGui(w, "RewardCoin"); });
   onClick(ui::button(w, "b_coinclose", panel, {0, -1.2f, ui::kFront}, {2.4f, 0.8f}, kGrey, "关闭"),
-          [] { sendToGui("CloseCoinEnough"); });
+          [&w] { sendToGui(w, "CloseCoinEnough"); });
   return panel;
 }
 

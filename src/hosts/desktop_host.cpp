@@ -76,8 +76,8 @@ std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff) 
   eng::Ref ads = world.create(Umbrix::ads_go::OBJECT_NAME);
   ads->dontDestroyOnLoad = true;
   ads->add<Umbrix::ads_go>();
-  Umbrix::UmbrixSdk::Instance();
-  host->iosInstance = std::make_unique<Umbrix::IOSSdkInstance>(Umbrix::AppConfig::SDK_ON);
+  Umbrix::UmbrixSdk::Instance(world);
+  host->iosInstance = std::make_unique<Umbrix::IOSSdkInstance>(world, Umbrix::AppConfig::SDK_ON);
   return host;
 }
 

@@ -9,7 +9,7 @@
 namespace menu {
 
 void DelButtonBuySkin::onCreate() {
-  auto* holder = named("SkinCollector");
+  auto* holder = named(world(), "SkinCollector");
   auto* collector = holder ? holder->get<match::SkinCollector>() : nullptr;
   const double n = collector ? double(collector->skins.size()) : 0;
   if (world().settings().getInt(progress::kSkinBuyed) > n * 0.5) world().destroy(gameObject().ref());

@@ -29,7 +29,7 @@ constexpr const char* kTabs[] = {"b_playmode", "b_shopmode", "b_upgrademode", "b
 
 void MainMenu::onCreate() {
   auto& store = world().settings();
-  if (auto* ads = named("ADS")) ads->send("HideBanner");
+  if (auto* ads = named(world(), "ADS")) ads->send("HideBanner");
   showSkin = store.getInt(progress::kShowSkin);
   timer = kTimerAtStart;
 
@@ -47,8 +47,8 @@ void MainMenu::onCreate() {
 
   informerUpdate();
   RefreshSkillLabels();
-  setText(named("PlayerName"), store.getString(progress::kNickname));
-  setText(named("t_score"), std::to_string(store.getInt(progress::kMaxPet)));
+  setText(named(world(), "PlayerName"), store.getString(progress::kNickname));
+  setText(named(world(), "t_score"), std::to_string(store.getInt(progress::kMaxPet)));
   SetGold(0);
   StartSkin();
 }
@@ -57,12 +57,12 @@ void MainMenu::FirstStartSetup() {
   auto& store = world().settings();
   const eng::SettingsStore::Transaction step(store);
   store.setInt(progress::kGiftDay, progress::kNeverDay);
-  if (auto* video = named("b_video")) world().destroy(video->ref());
+  if (auto* video = named(world(), "b_video")) world().destroy(video->ref());
   // The layout changes below belong to this visit only: the scene is rebuilt on every load.
-  moveUp(named("b_shopmode"), -kHideDistance);
-  moveUp(named("b_shopmode1"), -kHideDistance);
-  moveUp(named("b_daily"), 0.72f);
-  if (auto* panel = named("downPanel")) panel->translate({-0.22f, 0, 0}, eng::Space::Self);
+  moveUp(named(world(), "b_shopmode"), -kHideDistance);
+  moveUp(named(world(), "b_shopmode1"), -kHideDistance);
+  moveUp(named(world(), "b_daily"), 0.72f);
+  if (auto* panel = named(world(), "downPanel")) panel->translate({-0.22f, 0, 0}, eng::Space::Self);
   store.setString(progress::kNickname, progress::kFirstStartNickname);
   store.setInt(progress::kNewDay, progress::kNeverDay);
   store.setInt(progress::kWeekDay, 1);
@@ -113,7 +113,7 @@ void MainMenu::ButtonClicked() {
 }
 
 void MainMenu::DownPanelReset() {
-  for (const char* tab : kTabs) tint(named(tab), kTabDimmed);
+  for (const char* tab : kTabs) tint(named(world(), tab), kTabDimmed);
 }
 
 void MainMenu::ShowTip(std::string str) {
@@ -145,17 +145,17 @@ void MainMenu::BackToPlayPage() {
   auto* camera = world().mainCamera();
   if (!input.keyDown(eng::Key::Back) || !camera || camera->gameObject().position().x == kPagePlay) return;
   input.takeKey(eng::Key::Back);
-  if (auto* tab = named("b_playmode")) SwitchTab(*tab, kPagePlay);
+  if (auto* tab = named(world(), "b_playmode")) SwitchTab(*tab, kPagePlay);
 }
 
 void MainMenu::OpenSkinPage() {
   ShowedSkn = 1;
   DownPanelReset();
-  tint(named("b_skinmode"), kFull);
+  tint(named(world(), "b_skinmode"), kFull);
   ShowPage(kPageSkins);
   auto& store = world().settings();
   store.setInt(progress::kShowSkin, store.getInt(progress::kCurSkin));
-  moveUp(named("i_skinmode"), kHideDistance);
+  moveUp(named(world(), "i_skinmode"), kHideDistance);
   SkinShow(0);
 }
 

@@ -21,7 +21,7 @@ void MainMenu::SetGold(int gd) {
   const auto gold = int32_t(
       std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   store.setInt(progress::kGold, gold);
-  setText(named("t_coins"), std::to_string(gold));
+  setText(named(world(), "t_coins"), std::to_string(gold));
 }
 
 void MainMenu::GoldEffect() { CopyEffect(goldEffect, gameObject().position()); }
@@ -36,8 +36,8 @@ void MainMenu::CopyEffect(eng::Ref effect, eng::Vec3 at) {
 }
 
 void MainMenu::RewardCoin() {
-  requestVideo("FreeGold", [] {
-    auto* gui = named("GUI");
+  requestVideo(world(), "FreeGold", [&w = world()] {
+    auto* gui = named(w, "GUI");
     if (!gui) return;
     gui->send("SetGold", kNotEnoughReward);
     gui->send("GoldEffect");
@@ -58,10 +58,10 @@ void MainMenu::SkillSet(int skill) {
 void MainMenu::RefreshSkillLabels() {
   auto& store = world().settings();
   auto level = [&](int n) { return progress::skillLevel(store, n); };
-  setText(named("t_lvl1"), std::to_string(level(1)));
-  setText(named("t_lvl2"), std::to_string(level(2)));
-  setText(named("t_lvl3"), std::to_string(3 * level(3)) + "%");
-  setText(named("t_lvl4"), "+" + std::to_string(5 * level(4)));
+  setText(named(world(), "t_lvl1"), std::to_string(level(1)));
+  setText(named(world(), "t_lvl2"), std::to_string(level(2)));
+  setText(named(world(), "t_lvl3"), std::to_string(3 * level(3)) + "%");
+  setText(named(world(), "t_lvl4"), "+" + std::to_string(5 * level(4)));
 }
 
 void MainMenu::BuyUpgrade(eng::GameObject& button, int skill) {
@@ -89,10 +89,10 @@ void MainMenu::BuyUpgrade(eng::GameObject& button, int skill) {
 void MainMenu::TakeOffer(int offer, int coins) {
   const std::string key = progress::shopKey(offer);
   if (world().settings().getInt(key, 0) != 0) return;
-  requestVideo("DailyGold", [key, offer, coins] {
-    auto* gui = named("GUI");
+  requestVideo(world(), "DailyGold", [&w = world(), key, offer, coins] {
+    auto* gui = named(w, "GUI");
     if (!gui) return;
-    eng::SettingsStore& store = eng::World::current()->settings();
+    eng::SettingsStore& store = w.settings();
     const eng::SettingsStore::Transaction step(store);
     gui->send("SetGold", coins);
     gui->send("GoldEffect");

@@ -52,7 +52,7 @@ int main() {
   eng::Ref ads = world.create(Umbrix::ads_go::OBJECT_NAME);
   ads->dontDestroyOnLoad = true;
   ads->add<Umbrix::ads_go>();
-  Umbrix::UmbrixSdk::Instance();
+  Umbrix::UmbrixSdk::Instance(world);
 
   content::registerScenes(world);
   world.loadScene(content::firstScene());
