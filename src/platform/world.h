@@ -81,6 +81,9 @@ class World {
   // Whether the box lies in the view of an active camera (conservative, as visibility is).
   bool inAnyCameraView(const Bounds& box) const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
+  // Beside renderers(): 0 where a renderer is neither active nor marked visible, so a pass over
+  // what is drawn skips the thousands of pooled renderers that sleep without touching them.
+  const std::vector<uint8_t>& renderersAwake() const { return rendererAwake_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
   // Scenes.
