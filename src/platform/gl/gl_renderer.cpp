@@ -168,7 +168,7 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
 }
 
 template <class Pass>
-void GlRenderer::counted(uint64_t& fragments, Pass pass) {
+void GlRenderer::counted([[maybe_unused]] uint64_t& fragments, Pass pass) {
 #ifdef GL_SAMPLES_PASSED
   if (countFragments) {
     if (!fragmentQuery_) glGenQueries(1, &fragmentQuery_);
