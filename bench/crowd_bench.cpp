@@ -1,13 +1,11 @@
 // The crowd workload through the engine's own objects, behaviours and physics: ten leaders
 // walking a 100 x 100 field, each followed by P pets that are pushed apart on a separation
 // layer. One iteration is one whole frame of 1/60 s (fixed steps, behaviours, visibility).
-// The same walk is also played as plain Bullet rigid bodies, one per pet, in the same process,
-// so the gain of the separation layer is measured side by side on whatever machine runs it.
+// The same walk on plain Bullet is the reference beside the repository (scripts/bench.sh runs
+// it on the same core and prints the ratio): its crowd spreads to blob_spread, our
+// meanDistToCentre.
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
-#include <chrono>
-#include <map>
 #include <memory>
 #include <random>
 
@@ -146,116 +144,6 @@ struct CrowdField {
   }
 };
 
-// The same field with nothing of the engine: leaders are kinematic capsules and pets dynamic
-// spheres of one Bullet world, moved by the same code and kept apart by Bullet's contacts.
-struct BulletField {
-  struct Walker {
-    btRigidBody* body;
-    float turnIn = 0;
-  };
-  btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
-  btCapsuleShape leaderShape{0.5f, 1};
-  btSphereShape petShape{0.3f};
-  std::vector<std::unique_ptr<btRigidBody>> bodies;
-  std::vector<Walker> leaders;
-  std::vector<std::pair<btRigidBody*, btRigidBody*>> pets;  // pet, its leader
-  std::mt19937 rng{7};
-  float accumulator = 0;
-
-  explicit BulletField(int perLeader) {
-    dynamics.setGravity({0, 0, 0});
-    std::uniform_real_distribution<float> spot(-kField + 10, kField - 10);
-    for (int l = 0; l < kLeaders; ++l) {
-      const float x = spot(rng), z = spot(rng);
-      btRigidBody* leader = add(0, &leaderShape, {x, 1, z});
-      leader->setCollisionFlags(leader->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-      leader->setActivationState(DISABLE_DEACTIVATION);
-      leaders.push_back({leader});
-      btVector3 inertia;
-      petShape.calculateLocalInertia(0.1f, inertia);
-      for (int p = 0; p < perLeader; ++p) {
-        btRigidBody* pet = add(0.1f, &petShape, {x, 0, z}, inertia);
-        pet->setAngularFactor(0);
-        pets.push_back({pet, leader});
-      }
-    }
-  }
-
-  btRigidBody* add(float mass, btCollisionShape* shape, btVector3 at, btVector3 inertia = {0, 0, 0}) {
-    btTransform pose = btTransform::getIdentity();
-    pose.setOrigin(at);
-    bodies.push_back(std::make_unique<btRigidBody>(mass, nullptr, shape, inertia));
-    bodies.back()->setWorldTransform(pose);
-    dynamics.addRigidBody(bodies.back().get());
-    return bodies.back().get();
-  }
-
-  void walk(Walker& w, float dt) {
-    btTransform t = w.body->getWorldTransform();
-    const Vec3 p = toVec(t.getOrigin());
-    w.turnIn -= dt;
-    if (w.turnIn <= 0) {
-      w.turnIn = 2;
-      eng::Quat q;
-      if (std::abs(p.x) > kField - 10 || std::abs(p.z) > kField - 10)
-        q = eng::lookRotation(Vec3(0, p.y, 0) - p);
-      else
-        q = eng::fromEuler({0, std::uniform_real_distribution<float>(0, 360)(rng), 0});
-      t.setRotation(btQuaternion(q.x, q.y, q.z, q.w));
-    }
-    t.setOrigin(t.getOrigin() + quatRotate(t.getRotation(), btVector3(0, 0, kSpeed * dt)));
-    w.body->setWorldTransform(t);
-  }
-
-  static void follow(btRigidBody& pet, const btRigidBody& leader, float dt) {
-    btTransform t = pet.getWorldTransform();
-    const btQuaternion turn = leader.getWorldTransform().getRotation();
-    const Vec3 ahead =
-        toVec(t.getOrigin() + quatRotate(t.getRotation(), btVector3(0, 0, kSpeed * 0.5f * dt)));
-    const Vec3 to = toVec(leader.getWorldTransform().getOrigin()) - Vec3(0, 1, 0);
-    const Vec3 p = eng::lerp(ahead, to, dt * kSpeed * 0.2f);
-    t.setOrigin({p.x, p.y, p.z});
-    t.setRotation(turn);
-    pet.setWorldTransform(t);
-    pet.setInterpolationWorldTransform(t);
-    pet.activate(true);
-  }
-
-  // One frame as the engine plays it: fixed 0.02 s physics steps, then the code moves.
-  void frame() {
-    accumulator += kFrame;
-    while (accumulator >= 0.02f) {
-      accumulator -= 0.02f;
-      dynamics.stepSimulation(0.02f, 0);
-    }
-    for (Walker& w : leaders) walk(w, kFrame);
-    for (auto& [pet, leader] : pets) follow(*pet, *leader, kFrame);
-  }
-
-  static Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-};
-
-template <class Frame>
-double msPerFrame(int frames, Frame&& frame) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) frame();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
-}
-
-// The plain bodies, formed the same way, timed over two seconds of play; once per crowd size,
-// as the benchmark library calls a benchmark several times while it settles the iterations.
-double plainBulletMsPerFrame(int pets) {
-  static std::map<int, double> measured;
-  if (auto it = measured.find(pets); it != measured.end()) return it->second;
-  BulletField plain(pets);
-  for (int i = 0; i < 300; ++i) plain.frame();
-  return measured[pets] = msPerFrame(120, [&] { plain.frame(); });
-}
-
 void BM_CrowdFrame(benchmark::State& state) {
   CrowdField field(int(state.range(0)));
   // Five seconds of walking first, so the crowds have formed behind their leaders.
@@ -264,17 +152,10 @@ void BM_CrowdFrame(benchmark::State& state) {
   const auto [distance, nearest] = field.spread();
   const long contactsBefore = field.contacts();
   long frames = 0;
-  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     field.world.frame(kFrame);
     ++frames;
   }
-  const double ownMs =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-      double(std::max(frames, 1L));
-  const double bulletMs = plainBulletMsPerFrame(int(state.range(0)));
-  state.counters["plainBulletMs"] = bulletMs;
-  state.counters["xPlainBullet"] = bulletMs / ownMs;
   state.counters["pets"] = double(kLeaders * state.range(0));
   state.counters["meanDistToCentre"] = distance;
   state.counters["nearestMate"] = nearest;

@@ -1,9 +1,10 @@
 // Whole window frames of a busy match: the real "game" scene, seeded, started and steered by a
 // timed input script, all ten leaders starting with large crowds round the player's leader,
 // drawn by the GL renderer into a 540 x 960 window. Reports the frame (logic, drawing,
-// finished on the GPU) and the draw calls. Needs a display; the phone-class budget is measured
-// with software GL on two threads:
-//   LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1024x1024x24"
+// finished on the GPU) and the draw calls; at a phone's resolution (1170 x 2532) also the
+// fragments each pass shades per screen pixel, counted with occlusion queries. Needs a display
+// as large as the phone's; the phone-class budget is measured with software GL on two threads:
+//   LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x2600x24"
 //   build/bench/window_bench
 // `--shot FILE` writes a frame after the measured ones as a PNG.
 #include <SDL.h>
@@ -26,6 +27,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWidth = 540, kHeight = 960;
+constexpr int kPhoneWidth = 1170, kPhoneHeight = 2532;
+constexpr int kCountedFrames = 60;    // each waits for its queries: a second of the match is enough
 constexpr float kWarmUpSeconds = 8;   // crowds spread out behind their leaders
 constexpr int kMeasuredFrames = 240;  // the same four seconds of the match on every machine
 constexpr float kBotRing = 7;         // units from the player's leader: every crowd in view
@@ -55,9 +58,9 @@ struct ScriptedMatch {
 
   bool botsInView = false;
 
-  ScriptedMatch(int crowd, bool inView) : botsInView(inView) {
+  ScriptedMatch(int crowd, bool inView, eng::Vec2 screen) : botsInView(inView) {
     world.random.setSeed(7);
-    world.screenSize = {float(kWidth), float(kHeight)};
+    world.screenSize = screen;
     content::registerScenes(world);
     world.loadScene("game");
     world.frame(0);
@@ -103,20 +106,26 @@ struct ScriptedMatch {
   }
 };
 
-void runBusyMatch(benchmark::State& state, bool botsInView) {
+void runBusyMatch(benchmark::State& state, bool botsInView, int width, int height, bool countFragments) {
   BenchWindow gl;
-  if (!gl.open(state, "window bench", kWidth, kHeight)) return;
+  if (!gl.open(state, "window bench", width, height)) return;
   desktop::Window& window = gl.window;
   render::GlRenderer& renderer = gl.renderer;
-  ScriptedMatch match(int(state.range(0)), botsInView);
+  renderer.countFragments = countFragments;
+  const eng::Vec2 screen{float(width), float(height)};
+  ScriptedMatch match(int(state.range(0)), botsInView, screen);
   render::RenderStats stats;
   render::ViewRect view;
   double drawSeconds = 0;
+  uint64_t shadow = 0, opaque = 0, sorted = 0;
   match.world.onDraw = [&] {
     const auto start = std::chrono::steady_clock::now();
-    view = window.drawView({float(kWidth), float(kHeight)});
+    view = window.drawView(screen);
     renderer.clearAll(window.framebufferSize());
     stats = renderer.draw(match.world, view);
+    shadow += stats.shadowFragments;
+    opaque += stats.opaqueFragments;
+    sorted += stats.sortedFragments;
     renderer.drawScreen(match.world, view, "");
     glFinish();
     drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -139,18 +148,41 @@ void runBusyMatch(benchmark::State& state, bool botsInView) {
   state.counters["instances"] = double(stats.instances);
   state.counters["labels"] = double(stats.labels);
   state.counters["pets"] = double(match.pets);
+  if (countFragments) {
+    // Per screen pixel and frame; the shadow pass's fragments are of the shadow map, but the
+    // phone pays for them all the same.
+    const double perPixel = 1.0 / (double(width) * double(height) * double(state.iterations()));
+    state.counters["shadow_frag_px"] = double(shadow) * perPixel;
+    state.counters["opaque_frag_px"] = double(opaque) * perPixel;
+    state.counters["sorted_frag_px"] = double(sorted) * perPixel;
+    state.counters["frag_px"] = double(shadow + opaque + sorted) * perPixel;
+  }
 }
-// Crowds of 40 (440 pets, as in a match's second half) with the bots roaming as in any match
-// once they have left the player's leader: the frame-time goal is measured on this one.
-void BusyMatch(benchmark::State& state) { runBusyMatch(state, false); }
-// The same crowds all held in view: the stress case.
-void BusyMatchAllCrowdsInView(benchmark::State& state) { runBusyMatch(state, true); }
+// Crowds of 40 (440 pets, as in a match's second half), all ten held in view round the
+// player's leader: the frame-time goal is measured on this one.
+void BusyMatch(benchmark::State& state) { runBusyMatch(state, true, kWidth, kHeight, false); }
+// The same crowds with the bots roaming as in any match once they have left the player's
+// leader: most of them off screen.
+void RoamingMatch(benchmark::State& state) { runBusyMatch(state, false, kWidth, kHeight, false); }
+// Both at a phone's resolution, counting fragments.
+void BusyMatchPhoneFragments(benchmark::State& state) {
+  runBusyMatch(state, true, kPhoneWidth, kPhoneHeight, true);
+}
+void RoamingMatchPhoneFragments(benchmark::State& state) {
+  runBusyMatch(state, false, kPhoneWidth, kPhoneHeight, true);
+}
 BENCHMARK(BusyMatch)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kMeasuredFrames);
-BENCHMARK(BusyMatchAllCrowdsInView)
+BENCHMARK(RoamingMatch)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kMeasuredFrames);
+BENCHMARK(BusyMatchPhoneFragments)
     ->Arg(40)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(kMeasuredFrames);
+    ->Iterations(kCountedFrames);
+BENCHMARK(RoamingMatchPhoneFragments)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kCountedFrames);
 
 }  // namespace
 

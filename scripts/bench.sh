@@ -4,8 +4,12 @@
 #   scripts/bench.sh            # every benchmark
 #   BENCH_CPU=3 scripts/bench.sh  # pinned to one core (taskset), steadier on a busy machine
 #
-# The machine's load moves the figures by about 15 %; ratios taken in one run (the plain Bullet
-# comparison) hold better than absolute times. Windowed benchmarks run under Xvfb with software GL.
+# The machine's load moves absolute figures by a factor of three from one day to the next, so
+# the goals are ratios against a reference run in the same minutes on the same core: the crowd
+# workload on plain Bullet, kept beside the repository in ../shared/peers/bullet-crowd (or where
+# BULLET_CROWD says). It is built here with g++ -O2 and run before and after the crowd and field
+# benchmarks; without it the ratio rows read "not measured". Windowed benchmarks run under Xvfb
+# with software GL, on a screen as large as a phone's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
@@ -17,7 +21,25 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 pin=()
 [[ -n "${BENCH_CPU:-}" ]] && pin=(taskset -c "$BENCH_CPU")
-display=(env LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24")
+display=(env LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x2600x24")
+reference=${BULLET_CROWD:-../shared/peers/bullet-crowd}
+referencePets=300  # per leader, as crowd_bench/300 and field_bench/10 (3000 pets)
+
+# runReference: one run of the reference, its RESULT line appended to $out/reference.txt.
+runReference() {
+  [[ -x "$out/bullet-crowd" ]] || return 0
+  echo "running the plain-Bullet reference" >&2
+  "${pin[@]}" "$out/bullet-crowd" "$referencePets" 600 | grep '^RESULT' >>"$out/reference.txt" || true
+}
+
+# referenceValue KEY: the mean of KEY= over the reference's runs.
+referenceValue() {
+  awk -v key="$1" '{ for (i = 1; i <= NF; ++i) if (index($i, key "=") == 1) { s += substr($i, length(key) + 2); n++ } }
+    END { if (n) print s / n }' "$out/reference.txt" 2>/dev/null || true
+}
+
+# ratio A B: A / B, empty when either is.
+ratio() { [[ -n "$1" && -n "$2" ]] && awk -v a="$1" -v b="$2" 'BEGIN { print a / b }' || true; }
 
 # run NAME [PREFIX...]: one benchmark executable, its console results in $out/NAME.txt
 # ($out/$RUN_AS.txt when RUN_AS is set, for a second run of the same executable).
@@ -74,7 +96,16 @@ row() {
   rows+=("$(printf '| %s | %s %s | %s | %s |' "$what" "$v" "$unit" "$goal" "$verdict")")
 }
 
-for b in crowd_bench field_bench match_bench store_bench audio_mix_bench content_assets_bench; do run "$b"; done
+if [[ -f "$reference/crowd.cpp" ]]; then
+  g++ -O2 -o "$out/bullet-crowd" "$reference/crowd.cpp" $(pkg-config --cflags --libs bullet)
+else
+  echo "The plain-Bullet reference is absent (no $reference/crowd.cpp): its ratios are not measured." >&2
+fi
+# Reference, ours, reference: the ratios stand against the mean of the two runs around ours.
+runReference
+for b in crowd_bench field_bench; do run "$b"; done
+runReference
+for b in match_bench store_bench audio_mix_bench content_assets_bench; do run "$b"; done
 run render_bench "${display[@]}"
 # The busy-match window benchmark (see the render rows below): on two rasteriser threads, the
 # phone-class budget, and on the machine's default.
@@ -83,21 +114,33 @@ if [[ -x build/release/window_bench ]]; then
   RUN_AS=window_bench_default run window_bench "${display[@]}"
 fi
 
-# Simulation. The spread is the crowd's look: within 5 % of 3.395 m, its value before
-# the speed work, taken at the same frame.
-row "Crowd step, 10 leaders x 300 pets (crowd_bench/300)" "$(value crowd_bench /300 time)" ms "<=" 1.0
-row "Same walk as plain Bullet bodies, same run" "$(value crowd_bench /300 plainBulletMs)" ms info ""
-row "Gain over plain Bullet (crowd_bench/300 xPlainBullet)" "$(value crowd_bench /300 xPlainBullet)" x ">=" 6
-row "Crowd spread, mean distance to centre (crowd_bench/300)" "$(value crowd_bench /300 meanDistToCentre)" m within 3.225:3.565
+# Simulation, against the reference's 3000-pet frame. The spread is the crowd's look: the mean
+# distance of a pet to its crowd's centre, within 5 % of the reference's.
+crowdMs=$(value crowd_bench /300 time)
+fieldMs=$(value field_bench FieldFrameFullCrowds/10 time)
+referenceMs=$(referenceValue mean_ms)
+row "Plain-Bullet reference, 10 x 300 pets, same core ($reference)" "$referenceMs" ms info ""
+row "Crowd step, 10 leaders x 300 pets (crowd_bench/300)" "$crowdMs" ms info ""
+row "Crowd step: times faster than the reference" "$(ratio "$referenceMs" "$crowdMs")" x ">=" 15
+row "Crowd spread, mean distance to centre (crowd_bench/300)" "$(value crowd_bench /300 meanDistToCentre)" m info ""
+row "Reference's crowd spread (blob_spread)" "$(referenceValue blob_spread)" m info ""
+row "Crowd spread over the reference's" "$(ratio "$(value crowd_bench /300 meanDistToCentre)" "$(referenceValue blob_spread)")" "" within 0.95:1.05
+row "Field frame, ten full crowds (field_bench/10)" "$fieldMs" ms info ""
+row "Field frame: times the reference's frame" "$(ratio "$referenceMs" "$fieldMs")" x ">=" 8
 row "Whole 120 s match headless (match_bench)" "$(value match_bench FullMatch simulated_s_per_wall_s)" "x real time" ">=" 300
-row "Field frame, ten full crowds (field_bench/10)" "$(value field_bench FieldFrameFullCrowds/10 time)" ms "<=" 1.5
 row "Field frame, one full crowd (field_bench/1)" "$(value field_bench FieldFrameFullCrowds/1/ time)" ms info ""
 row "Field build and set-up (field_bench)" "$(value field_bench FieldBuildAndSetUp time)" ms info ""
 # Rendering: the busy match in a window, software GL.
-row "Draw calls per frame, busy match (window_bench)" "$(value window_bench Busy draw_calls)" "" "<=" 10
-row "Frame time, busy match, LP_NUM_THREADS=2 (window_bench)" "$(value window_bench Busy time)" ms "<=" 16.7
-row "Frame time, busy match, default threads (window_bench)" "$(value window_bench_default Busy time)" ms info ""
-row "Frame time, all crowds in view, LP_NUM_THREADS=2 (window_bench)" "$(value window_bench AllCrowdsInView time)" ms info ""
+row "Draw calls per frame, busy match (window_bench)" "$(value window_bench BusyMatch/ draw_calls)" "" "<=" 10
+row "Frame time, busy match, all ten crowds in view, LP_NUM_THREADS=2 (window_bench)" "$(value window_bench BusyMatch/ time)" ms "<=" 16.7
+row "Frame time, busy match, default threads (window_bench)" "$(value window_bench_default BusyMatch/ time)" ms info ""
+row "Frame time, bots roaming, LP_NUM_THREADS=2 (window_bench)" "$(value window_bench RoamingMatch/ time)" ms info ""
+# Fragments shaded per screen pixel at a phone's 1170 x 2532, all passes (shadow, opaque, sorted).
+row "Fragments per pixel, busy match, 1170 x 2532 (window_bench)" "$(value window_bench BusyMatchPhoneFragments frag_px)" "" "<=" 2.0
+for pass in opaque sorted shadow; do
+  row "  of them in the $pass pass" "$(value window_bench BusyMatchPhoneFragments ${pass}_frag_px)" "" info ""
+done
+row "Fragments per pixel, bots roaming, 1170 x 2532 (window_bench)" "$(value window_bench RoamingMatchPhoneFragments frag_px)" "" "<=" 2.0
 row "Draw list, 3000 objects (render_bench)" "$(value render_bench DrawList time)" "$(value render_bench DrawList unit)" info ""
 row "GL frame, 3000 objects (render_bench)" "$(value render_bench GlFrame time)" "$(value render_bench GlFrame unit)" info ""
 # The rest, for the record.

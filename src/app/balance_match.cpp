@@ -148,8 +148,7 @@ MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds) {
   MatchOutcome out;
   out.seed = seed;
   out.mode = mode;
-  // Every match starts from a fresh process state, as a match in its own process would.
-  Umbrix::UmbrixSdk::SetInstanceNull();
+  // Every match plays in a world of its own, as a match in its own process would.
   eng::World world;
   world.random.setSeed(seed);
   const auto host = sdk::installDesktopHost(world, true);
@@ -165,7 +164,6 @@ MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds) {
   }
   out.firstTap = player.firstTap();
   watch.finish();
-  Umbrix::UmbrixSdk::SetInstanceNull();
   return out;
 }
 

@@ -237,8 +237,8 @@ void buildInfoPage(eng::World& w) {
   const Ref rate =
       ui::button(w, "b_rateus", root, {0, 2.4f, 0}, {4.0f, 0.9f}, kGreen, "  给我们评分", "Untagged");
   ui::icon(w, "i_star", rate, {-1.4f, 0, ui::kFront}, 0.6f, models::starIcon());
-  rate->add<menu::InterfaceButton>()->onClick.push_back([] {
-    if (auto* prompt = menu::named("8.RateGame")) prompt->send(menu::kShowRateWindow);
+  rate->add<menu::InterfaceButton>()->onClick.push_back([&w] {
+    if (auto* prompt = menu::named(w, "8.RateGame")) prompt->send(menu::kShowRateWindow);
   });
   const Ref back = ui::button(w, "b_back", root, {0, 1.2f, 0}, {4.0f, 0.9f}, kGrey, "回到开场", "Untagged");
   back->add<menu::InterfaceButton>();

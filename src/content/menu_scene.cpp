@@ -70,8 +70,8 @@ Ref coinBurst(eng::World& w) {
   return t;
 }
 
-void sendToGui(eng::Message message) {
-  if (auto* gui = menu::named(Umbrix::kGuiObject)) gui->send(message);
+void sendToGui(const eng::World& w, eng::Message message) {
+  if (auto* gui = menu::named(w, Umbrix::kGuiObject)) gui->send(message);
 }
 
 void buildTabBar(eng::World& w, Ref camera) {
@@ -129,9 +129,9 @@ Ref buildNoEnoughTip(eng::World& w, Ref camera) {
   ui::veil(w, panel);
   ui::text(w, "t_noEnough", panel, {0, 1.2f, ui::kFront}, "金币不足!", 0.5f, kDark);
   onClick(ui::button(w, "b_coinvideo", panel, {0, 0, ui::kFront}, {3.6f, 0.9f}, kPurple, "看视频 +6000"),
-          [] { sendToGui(menu::kRewardCoin); });
+          [&w] { sendToGui(w, menu::kRewardCoin); });
   onClick(ui::button(w, "b_coinclose", panel, {0, -1.2f, ui::kFront}, {2.4f, 0.8f}, kGrey, "关闭"),
-          [] { sendToGui(menu::kCloseCoinEnough); });
+          [&w] { sendToGui(w, menu::kCloseCoinEnough); });
   return panel;
 }
 

@@ -90,7 +90,7 @@ std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff, 
     setCurrentAndroidActivity(&host->android);
     setCurrentIOSHost(&host->ios);
   });
-  host->iosInstance = std::make_unique<Umbrix::IOSSdkInstance>(Umbrix::AppConfig::SDK_ON);
+  host->iosInstance = std::make_unique<Umbrix::IOSSdkInstance>(world, Umbrix::AppConfig::SDK_ON);
   return host;
 }
 

@@ -15,7 +15,7 @@ void startGame(eng::World& world, const eng::Host& host, bool sdkOff,
   eng::Ref ads = world.create(Umbrix::ads_go::OBJECT_NAME);
   ads->dontDestroyOnLoad = true;
   ads->add<Umbrix::ads_go>();
-  Umbrix::UmbrixSdk::Instance();
+  Umbrix::UmbrixSdk::Instance(world);
 }
 
 }  // namespace hosts

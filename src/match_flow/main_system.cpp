@@ -44,7 +44,7 @@ constexpr float kTimerOutOfView = 999;
 constexpr float kExtraTimeSignal = 1;  // height of "_MainSystem" asking for extra time
 constexpr float kDoubledRewardSignal = 5;
 
-Umbrix::UmbrixSdk& sdk() { return Umbrix::UmbrixSdk::Instance(); }
+Umbrix::UmbrixSdk& sdk(eng::World& world) { return Umbrix::UmbrixSdk::Instance(world); }
 
 void setText(eng::World& world, const std::string& object, const std::string& text) {
   setTranslatedText(world.find(object).get(), text);
@@ -80,7 +80,7 @@ void MainSystem::onStart() {
   t_timer = w.find("t_timer");
   moveAlongUp(w, "extraTime", kOutOfView);
   if (eng::GameObject* ads = w.find(Umbrix::ads_go::OBJECT_NAME).get()) ads->send(Umbrix::kShowBanner);
-  sdk().ShowBanner(Umbrix::BannerType::Bottom);
+  sdk(world()).ShowBanner(Umbrix::BannerType::Bottom);
 }
 
 void MainSystem::onFrame() {
@@ -191,10 +191,10 @@ void MainSystem::halfTimeBreak(bool tapped) {
                      "tapToContinue");
     destroyNamed(w, "halfTimerGobj");
     ht = 2;
-    if (sdk().HasInters()) sdk().ShowInters("TapToContinue");
-    if (sdk().HasBigNative()) {
-      sdk().HideBanner();
-      sdk().ShowBigNative();
+    if (sdk(world()).HasInters()) sdk(world()).ShowInters("TapToContinue");
+    if (sdk(world()).HasBigNative()) {
+      sdk(world()).HideBanner();
+      sdk(world()).ShowBigNative();
     }
   }
   if (!tapped || ht2 != 0) return;
@@ -214,7 +214,7 @@ void MainSystem::runOut() {
     w.time.timeScale = 0;
     moveAlongUp(w, "extraTime", -kOutOfView);
     panelUnderGui(ExtraTime, "ExtraTime");
-    if (sdk().HasInters()) sdk().ShowInters("ExtraTime");
+    if (sdk(world()).HasInters()) sdk(world()).ShowInters("ExtraTime");
   }
   if (timer < kOfferSeconds)
     if (eng::GameObject* circle = w.find("circleGI").get())
@@ -274,9 +274,9 @@ void MainSystem::GameFinished() {
   if (eng::GameObject* pad = w.find("Joystick").get()) pad->setActive(false);
   stepGame = 3;
   timer = kOfferStopped;
-  if (sdk().HasInters()) sdk().ShowInters("GameFinished");
-  sdk().HideBanner();
-  if (sdk().HasBigNative()) sdk().ShowBigNative();
+  if (sdk(world()).HasInters()) sdk(world()).ShowInters("GameFinished");
+  sdk(world()).HideBanner();
+  if (sdk(world()).HasBigNative()) sdk(world()).ShowBigNative();
 }
 
 // Three times nothing is no offer: the button goes and the way back to the menu takes its place.
@@ -305,8 +305,8 @@ void MainSystem::GetRewardCrowd() {
     leader->countPetTemp = 0;
     leader->CreateMinionUpd = true;
   }
-  sdk().HideBigNative();
-  sdk().ShowBanner(Umbrix::BannerType::Bottom);
+  sdk(world()).HideBigNative();
+  sdk(world()).ShowBanner(Umbrix::BannerType::Bottom);
 }
 
 void MainSystem::Reward2x() {
@@ -325,8 +325,8 @@ void MainSystem::ShowTip() {
 void MainSystem::GetFood(eng::Ref fd) { world().destroy(fd); }
 
 void MainSystem::requestVideo(const std::string& placement, std::function<void()> success) {
-  if (sdk().HasVideo())
-    sdk().ShowVideo(placement, std::move(success), nullptr);
+  if (sdk(world()).HasVideo())
+    sdk(world()).ShowVideo(placement, std::move(success), nullptr);
   else
     ShowTip();
 }
@@ -355,15 +355,14 @@ void MainSystem::getExtraTime() {
   timer = kOfferStopped;
   if (eng::GameObject* circle = world().find("circleGI").get())
     if (auto* image = circle->get<eng::SpriteRenderer>()) image->fillAmount = 1;
-  requestVideo("MainSystemCrowd", [] {
-    eng::World* w = eng::World::current();
-    if (eng::GameObject* system = w ? w->find(Umbrix::kMainSystemObject).get() : nullptr)
+  requestVideo("MainSystemCrowd", [&w = world()] {
+    if (eng::GameObject* system = w.find(Umbrix::kMainSystemObject).get())
       system->setPosition({0, kExtraTimeSignal, 0});
   });
 }
 
 void MainSystem::toMainMenu() {
-  sdk().HideBigNative();
+  sdk(world()).HideBigNative();
   world().time.timeScale = 1;
   world().loadScene("menu");
 }
@@ -371,10 +370,10 @@ void MainSystem::toMainMenu() {
 void MainSystem::receiveDoubled() {
   timer = kOfferStopped;
   auto paid = std::make_shared<bool>(false);
-  requestVideo("EndRewardCrowd", [system = ref(), paid] {
+  requestVideo("EndRewardCrowd", [&w = world(), system = ref(), paid] {
     if (*paid) return;
     *paid = true;
-    sdk().HideBigNative();
+    sdk(w).HideBigNative();
     if (MainSystem* m = controllerOf(system)) m->Reward2x();
   });
 }
@@ -390,8 +389,8 @@ void MainSystem::declineBonusCrowd() {
   if (eng::GameObject* ads = world().find(Umbrix::ads_go::OBJECT_NAME).get())
     ads->send(Umbrix::kShowInterstitial, "half_time");
   resumeSecondHalf();
-  sdk().HideBigNative();
-  sdk().ShowBanner(Umbrix::BannerType::Bottom);
+  sdk(world()).HideBigNative();
+  sdk(world()).ShowBanner(Umbrix::BannerType::Bottom);
 }
 
 }  // namespace match_flow

@@ -27,14 +27,14 @@ void AchiveItem::onCreate() {
     CheckAchi();
     return;
   }
-  if (auto* badge = named("i_ach")) badge->setLocalPosition({0, 0, 0});
+  if (auto* badge = named(world(), "i_ach")) badge->setLocalPosition({0, 0, 0});
 }
 
 void AchiveItem::SetAchiveActive() {
   const eng::SettingsStore::Transaction step(world().settings());
   world().settings().setInt(progress::achiKey(num), 1);
-  if (auto* badge = named("i_ach")) badge->setLocalPosition({0, kHideDistance, 0});
-  if (auto* gui = named(Umbrix::kGuiObject)) gui->send(Umbrix::kSetGold, achievement(num).coins);
+  if (auto* badge = named(world(), "i_ach")) badge->setLocalPosition({0, kHideDistance, 0});
+  if (auto* gui = named(world(), Umbrix::kGuiObject)) gui->send(Umbrix::kSetGold, achievement(num).coins);
   CheckAchi();
 }
 

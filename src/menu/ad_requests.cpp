@@ -8,18 +8,18 @@
 
 namespace menu {
 
-void requestVideo(const std::string& placement, std::function<void()> reward) {
-  auto& sdk = Umbrix::UmbrixSdk::Instance();
+void requestVideo(eng::World& world, const std::string& placement, std::function<void()> reward) {
+  auto& sdk = Umbrix::UmbrixSdk::Instance(world);
   if (sdk.HasVideo()) {
     sdk.ShowVideo(placement, std::move(reward), nullptr);
     return;
   }
-  if (auto* gui = named(Umbrix::kGuiObject))
+  if (auto* gui = named(world, Umbrix::kGuiObject))
     if (auto* m = gui->get<MainMenu>()) m->ShowTip(kNoVideoTip);
 }
 
-void requestInters(const std::string& placement) {
-  auto& sdk = Umbrix::UmbrixSdk::Instance();
+void requestInters(eng::World& world, const std::string& placement) {
+  auto& sdk = Umbrix::UmbrixSdk::Instance(world);
   if (sdk.HasInters()) sdk.ShowInters(placement);
 }
 

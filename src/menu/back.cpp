@@ -7,7 +7,7 @@ namespace menu {
 
 void Back::onCreate() {
   Backbtn = gameObject().get<InterfaceButton>();
-  if (Backbtn) Backbtn->onClick.push_back([] { eng::World::current()->loadScene("main"); });
+  if (Backbtn) Backbtn->onClick.push_back([&w = world()] { w.loadScene("main"); });
 }
 
 }  // namespace menu

@@ -18,45 +18,45 @@ namespace menu {
 
 namespace {
 
-eng::World& world() { return *eng::World::current(); }
-
-void sendToGui(eng::Message message, const eng::Value& arg = {}) {
-  if (auto* gui = named(Umbrix::kGuiObject)) gui->send(message, arg);
+void sendToGui(eng::World& w, eng::Message message, const eng::Value& arg = {}) {
+  if (auto* gui = named(w, Umbrix::kGuiObject)) gui->send(message, arg);
 }
 
 // Rewards may run after the player left the page, so they find their objects anew.
-std::function<void()> coinReward(int coins) {
-  return [coins] {
-    sendToGui(Umbrix::kSetGold, coins);
-    sendToGui(Umbrix::kGoldEffect);
+std::function<void()> coinReward(eng::World& w, int coins) {
+  return [&w, coins] {
+    sendToGui(w, Umbrix::kSetGold, coins);
+    sendToGui(w, Umbrix::kGoldEffect);
   };
 }
 
 // Both ways into a match: the crowd video's reward (bonus 20) and "b_nocrowd" (bonus 0).
-void startMatch(int crowdBonus) {
+void startMatch(eng::World& w, int crowdBonus) {
   {
-    auto& store = world().settings();
+    auto& store = w.settings();
     const eng::SettingsStore::Transaction step(store);
     store.setInt(progress::kCrowdBonus, crowdBonus);
     store.setInt(progress::kWeeklyStart, 1);
   }
-  moveUp(named(Umbrix::kRewardCrowdUpObject), kHideDistance);
-  if (auto* play = named(Umbrix::kPlayButton)) world().destroy(play->ref());
-  world().loadScene("game");
+  moveUp(named(w, Umbrix::kRewardCrowdUpObject), kHideDistance);
+  if (auto* play = named(w, Umbrix::kPlayButton)) w.destroy(play->ref());
+  w.loadScene("game");
 }
 
 ButtonAction openPage(const char* url) {
-  return [url](MainMenu&, eng::GameObject&) { world().device().openUrl(url); };
+  return [url](MainMenu& m, eng::GameObject&) { m.world().device().openUrl(url); };
 }
 
 ButtonAction rateMessage(eng::Message message) {
-  return [message](MainMenu&, eng::GameObject&) {
-    if (auto* rate = named("8.RateGame")) rate->send(message);
+  return [message](MainMenu& m, eng::GameObject&) {
+    if (auto* rate = named(m.world(), "8.RateGame")) rate->send(message);
   };
 }
 
 ButtonAction videoForCoins(const char* placement, int coins) {
-  return [placement, coins](MainMenu&, eng::GameObject&) { requestVideo(placement, coinReward(coins)); };
+  return [placement, coins](MainMenu& m, eng::GameObject&) {
+    requestVideo(m.world(), placement, coinReward(m.world(), coins));
+  };
 }
 
 ButtonAction limitedOffer(int offer, int coins) {
@@ -70,74 +70,75 @@ ButtonAction upgrade(int skill) {
 ButtonAction tab(float page, const char* interstitial) {
   return [page, interstitial](MainMenu& m, eng::GameObject& pressed) {
     m.SwitchTab(pressed, page);
-    if (interstitial) requestInters(interstitial);
+    if (interstitial) requestInters(m.world(), interstitial);
   };
 }
 
-void play(MainMenu&, eng::GameObject&) {
-  if (auto* offer = named(Umbrix::kRewardCrowdUpObject)) offer->setLocalPosition({0, 0, 0});
-  requestInters("RewardCrowdUp");
+void play(MainMenu& m, eng::GameObject&) {
+  if (auto* offer = named(m.world(), Umbrix::kRewardCrowdUpObject)) offer->setLocalPosition({0, 0, 0});
+  requestInters(m.world(), "RewardCrowdUp");
 }
 
-void crowd(MainMenu&, eng::GameObject&) {
-  requestVideo("MainMenuCrowd", [] { startMatch(20); });
+void crowd(MainMenu& m, eng::GameObject&) {
+  requestVideo(m.world(), "MainMenuCrowd", [&w = m.world()] { startMatch(w, 20); });
 }
 
 void noCrowd(MainMenu& m, eng::GameObject& pressed) {
   if (m.timers <= kNoCrowdLock) return;
-  world().destroy(pressed.ref());
-  startMatch(0);
+  m.world().destroy(pressed.ref());
+  startMatch(m.world(), 0);
 }
 
 // Its icon shows the state (menu::SoundIcon).
-void sound(MainMenu&, eng::GameObject&) {
-  auto& audio = world().audio;
+void sound(MainMenu& m, eng::GameObject&) {
+  auto& audio = m.world().audio;
   audio.volume = 1 - audio.volume;
 }
 
 // The colour-safe setting, read by the next match; the button is lit while it is on.
-void colorSafe(MainMenu&, eng::GameObject& pressed) {
-  auto& store = world().settings();
+void colorSafe(MainMenu& m, eng::GameObject& pressed) {
+  auto& store = m.world().settings();
   const int on = store.getInt(progress::kColorSafe) == 1 ? 0 : 1;
   store.setInt(progress::kColorSafe, on);
   tint(&pressed, on ? kFull : kSoundOff);
 }
 
-void freeGold(MainMenu&, eng::GameObject&) {
-  if (auto* ads = named(Umbrix::ads_go::OBJECT_NAME)) ads->send(Umbrix::kShowRewarded, 3);
-  requestVideo("FreeGold", [] {
-    coinReward(kFreeGold)();
-    if (auto* video = named(Umbrix::kVideoButton)) video->setPosition({0, 9999, 9999});
+void freeGold(MainMenu& m, eng::GameObject&) {
+  eng::World& w = m.world();
+  if (auto* ads = named(w, Umbrix::ads_go::OBJECT_NAME)) ads->send(Umbrix::kShowRewarded, 3);
+  requestVideo(w, "FreeGold", [&w] {
+    coinReward(w, kFreeGold)();
+    if (auto* video = named(w, Umbrix::kVideoButton)) video->setPosition({0, 9999, 9999});
   });
 }
 
 void achievements(MainMenu& m, eng::GameObject&) {
   m.ShowPage(kPageAchievements);
-  requestInters("Achivement");
+  requestInters(m.world(), "Achivement");
 }
 
-void daily(MainMenu&, eng::GameObject& pressed) {
+void daily(MainMenu& m, eng::GameObject& pressed) {
   // The gift button is remembered now: by the time the video ends another button may be the
   // last one pressed.
-  requestVideo("DailyGold", [button = pressed.ref()] {
-    if (auto* gui = named(Umbrix::kGuiObject))
+  requestVideo(m.world(), "DailyGold", [&w = m.world(), button = pressed.ref()] {
+    if (auto* gui = named(w, Umbrix::kGuiObject))
       if (auto* m = gui->get<MainMenu>()) m->TakeDailyGift(button);
   });
 }
 
-void randomSkin(MainMenu&, eng::GameObject&) {
-  requestVideo("DailyGold", [] { sendToGui(kRandomSkin, kRandomSkinArg); });
+void randomSkin(MainMenu& m, eng::GameObject&) {
+  requestVideo(m.world(), "DailyGold", [&w = m.world()] { sendToGui(w, kRandomSkin, kRandomSkinArg); });
 }
 
 void shop(MainMenu& m, eng::GameObject& pressed) {
   m.SwitchTab(pressed, kPageShop);
   m.CheckUnlocked();
-  requestInters("Shop");
+  requestInters(m.world(), "Shop");
 }
 
 void skinPage(MainMenu& m, eng::GameObject&) {
   m.OpenSkinPage();
-  requestInters("Skin");
+  requestInters(m.world(), "Skin");
 }
 
 std::unordered_map<std::string, ButtonAction> makeTable() {

@@ -10,7 +10,7 @@
 namespace menu {
 
 void DelButtonBuySkin::onCreate() {
-  auto* holder = named(match::kSkinCollectorObject);
+  auto* holder = named(world(), match::kSkinCollectorObject);
   auto* collector = holder ? holder->get<match::SkinCollector>() : nullptr;
   const double n = collector ? double(collector->skins.size()) : 0;
   if (world().settings().getInt(progress::kSkinBuyed) > n * 0.5) world().destroy(gameObject().ref());

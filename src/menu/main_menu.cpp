@@ -36,7 +36,7 @@ constexpr const char* kTabs[] = {"b_playmode", "b_shopmode", "b_upgrademode", "b
 
 void MainMenu::onCreate() {
   auto& store = world().settings();
-  if (auto* ads = named(Umbrix::ads_go::OBJECT_NAME)) ads->send(Umbrix::kHideBanner);
+  if (auto* ads = named(world(), Umbrix::ads_go::OBJECT_NAME)) ads->send(Umbrix::kHideBanner);
   showSkin = store.getInt(progress::kShowSkin);
   timer = kTimerAtStart;
 
@@ -54,9 +54,10 @@ void MainMenu::onCreate() {
 
   informerUpdate();
   RefreshSkillLabels();
-  setText(named("PlayerName"), match::playerName(progress::nickname(store),
-                                                 eng::textLanguageCode(world().device().systemLanguage())));
-  setText(named("t_score"), std::to_string(store.getInt(progress::kMaxPet)));
+  setText(
+      named(world(), "PlayerName"),
+      match::playerName(progress::nickname(store), eng::textLanguageCode(world().device().systemLanguage())));
+  setText(named(world(), "t_score"), std::to_string(store.getInt(progress::kMaxPet)));
   SetGold(0);
   StartSkin();
 }
@@ -65,12 +66,12 @@ void MainMenu::FirstStartSetup() {
   auto& store = world().settings();
   const eng::SettingsStore::Transaction step(store);
   store.setInt(progress::kGiftDay, progress::kNeverDay);
-  if (auto* video = named(Umbrix::kVideoButton)) world().destroy(video->ref());
+  if (auto* video = named(world(), Umbrix::kVideoButton)) world().destroy(video->ref());
   // The layout changes below belong to this visit only: the scene is rebuilt on every load.
-  moveUp(named("b_shopmode"), -kHideDistance);
-  moveUp(named("b_shopmode1"), -kHideDistance);
-  moveUp(named("b_daily"), 0.72f);
-  if (auto* panel = named("downPanel")) panel->translate({-0.22f, 0, 0}, eng::Space::Self);
+  moveUp(named(world(), "b_shopmode"), -kHideDistance);
+  moveUp(named(world(), "b_shopmode1"), -kHideDistance);
+  moveUp(named(world(), "b_daily"), 0.72f);
+  if (auto* panel = named(world(), "downPanel")) panel->translate({-0.22f, 0, 0}, eng::Space::Self);
   store.setString(progress::kNickname, progress::kFirstStartNickname);
   store.setInt(progress::kNewDay, progress::kNeverDay);
   store.setInt(progress::kWeekDay, 1);
@@ -117,7 +118,7 @@ void MainMenu::ButtonClicked() {
 }
 
 void MainMenu::DownPanelReset() {
-  for (const char* tab : kTabs) tint(named(tab), kTabDimmed);
+  for (const char* tab : kTabs) tint(named(world(), tab), kTabDimmed);
 }
 
 void MainMenu::ShowTip(std::string str) {
@@ -155,7 +156,7 @@ void MainMenu::BackKey() {
   auto* camera = world().mainCamera();
   if (!camera || camera->gameObject().position().x == kPagePlay) return;
   input.takeKey(eng::Key::Back);
-  if (auto* tab = named("b_playmode")) SwitchTab(*tab, kPagePlay);
+  if (auto* tab = named(world(), "b_playmode")) SwitchTab(*tab, kPagePlay);
 }
 
 bool MainMenu::ClosePopup() {
@@ -165,23 +166,23 @@ bool MainMenu::ClosePopup() {
     CloseCoinEnough();
     return true;
   }
-  if (auto* rate = named("8.RateGame"); inView(rate)) {
+  if (auto* rate = named(world(), "8.RateGame"); inView(rate)) {
     rate->send(kCancelAction);
     return true;
   }
-  if (!inView(named(Umbrix::kRewardCrowdUpObject))) return false;
-  if (auto* no = named("b_nocrowd")) runButton(*this, *no);
+  if (!inView(named(world(), Umbrix::kRewardCrowdUpObject))) return false;
+  if (auto* no = named(world(), "b_nocrowd")) runButton(*this, *no);
   return true;
 }
 
 void MainMenu::OpenSkinPage() {
   ShowedSkn = 1;
   DownPanelReset();
-  tint(named("b_skinmode"), kFull);
+  tint(named(world(), "b_skinmode"), kFull);
   ShowPage(kPageSkins);
   auto& store = world().settings();
   store.setInt(progress::kShowSkin, store.getInt(progress::kCurSkin));
-  moveUp(named("i_skinmode"), kHideDistance);
+  moveUp(named(world(), "i_skinmode"), kHideDistance);
   SkinShow(0);
 }
 

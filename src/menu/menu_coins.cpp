@@ -18,7 +18,7 @@
 namespace menu {
 
 void MainMenu::SetGold(int gd) {
-  setText(named("t_coins"), std::to_string(progress::addGold(world().settings(), gd)));
+  setText(named(world(), "t_coins"), std::to_string(progress::addGold(world().settings(), gd)));
 }
 
 void MainMenu::GoldEffect() { CopyEffect(goldEffect, gameObject().position()); }
@@ -33,8 +33,8 @@ void MainMenu::CopyEffect(eng::Ref effect, eng::Vec3 at) {
 }
 
 void MainMenu::RewardCoin() {
-  requestVideo("FreeGold", [] {
-    auto* gui = named(Umbrix::kGuiObject);
+  requestVideo(world(), "FreeGold", [&w = world()] {
+    auto* gui = named(w, Umbrix::kGuiObject);
     if (!gui) return;
     gui->send(Umbrix::kSetGold, kNotEnoughReward);
     gui->send(Umbrix::kGoldEffect);
@@ -55,10 +55,10 @@ void MainMenu::SkillSet(int skill) {
 void MainMenu::RefreshSkillLabels() {
   auto& store = world().settings();
   auto level = [&](int n) { return progress::skillLevel(store, n); };
-  setText(named("t_lvl1"), std::to_string(level(1)));
-  setText(named("t_lvl2"), std::to_string(level(2)));
-  setText(named("t_lvl3"), std::to_string(3 * level(3)) + "%");
-  setText(named("t_lvl4"), "+" + std::to_string(5 * level(4)));
+  setText(named(world(), "t_lvl1"), std::to_string(level(1)));
+  setText(named(world(), "t_lvl2"), std::to_string(level(2)));
+  setText(named(world(), "t_lvl3"), std::to_string(3 * level(3)) + "%");
+  setText(named(world(), "t_lvl4"), "+" + std::to_string(5 * level(4)));
 }
 
 void MainMenu::BuyUpgrade(eng::GameObject& button, int skill) {
@@ -83,10 +83,10 @@ void MainMenu::BuyUpgrade(eng::GameObject& button, int skill) {
 void MainMenu::TakeOffer(int offer, int coins) {
   const std::string key = progress::shopKey(offer);
   if (world().settings().getInt(key, 0) != 0) return;
-  requestVideo("DailyGold", [key, offer, coins] {
-    auto* gui = named(Umbrix::kGuiObject);
+  requestVideo(world(), "DailyGold", [&w = world(), key, offer, coins] {
+    auto* gui = named(w, Umbrix::kGuiObject);
     if (!gui) return;
-    eng::SettingsStore& store = eng::World::current()->settings();
+    eng::SettingsStore& store = w.settings();
     const eng::SettingsStore::Transaction step(store);
     gui->send(Umbrix::kSetGold, coins);
     gui->send(Umbrix::kGoldEffect);

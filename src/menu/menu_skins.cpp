@@ -13,8 +13,8 @@ namespace menu {
 
 namespace {
 
-const std::vector<eng::Ref>* skinList() {
-  auto* holder = named(match::kSkinCollectorObject);
+const std::vector<eng::Ref>* skinList(const eng::World& w) {
+  auto* holder = named(w, match::kSkinCollectorObject);
   auto* collector = holder ? holder->get<match::SkinCollector>() : nullptr;
   return collector ? &collector->skins : nullptr;
 }
@@ -25,15 +25,15 @@ void clearChildren(eng::World& w, eng::GameObject& anchor) {
 
 // A copy of skin `index` placed on the anchor and sized for it; nothing for an unknown index.
 void placeSkin(eng::World& w, eng::GameObject& anchor, int index, float scale) {
-  const auto* skins = skinList();
+  const auto* skins = skinList(w);
   if (!skins || index < 0 || index >= int(skins->size()) || !(*skins)[size_t(index)].get()) return;
   eng::GameObject& copy = *w.instantiate((*skins)[size_t(index)], anchor.position(), anchor.rotation());
   copy.setParent(anchor.ref(), true);
   copy.setLocalScale(copy.localScale() * scale);
 }
 
-void placeAt(const char* name, eng::Vec3 local) {
-  if (auto* o = named(name)) o->setLocalPosition(local);
+void placeAt(const eng::World& w, const char* name, eng::Vec3 local) {
+  if (auto* o = named(w, name)) o->setLocalPosition(local);
 }
 
 }  // namespace
@@ -46,12 +46,12 @@ int skinPrice(int index) {
 }
 
 int MainMenu::SkinCount() const {
-  const auto* skins = skinList();
+  const auto* skins = skinList(world());
   return skins ? int(skins->size()) : 0;
 }
 
 void MainMenu::StartSkin() {
-  auto* anchor = named("startSkin");
+  auto* anchor = named(world(), "startSkin");
   if (!anchor) return;
   clearChildren(world(), *anchor);
   placeSkin(world(), *anchor, world().settings().getInt(progress::kCurSkin), kWornPreviewScale);
@@ -60,23 +60,23 @@ void MainMenu::StartSkin() {
 void MainMenu::SkinShow(int skn) {
   const int n = SkinCount();
   showSkin += skn;
-  if (auto* place = named("skinPlace")) clearChildren(world(), *place);
+  if (auto* place = named(world(), "skinPlace")) clearChildren(world(), *place);
   if (n == 0) return;  // nothing to browse: an empty list has no index to wrap to
   if (showSkin >= n)
     showSkin = 0;
   else if (showSkin < 0)
     showSkin = n - 1;
-  if (auto* place = named("skinPlace")) placeSkin(world(), *place, showSkin, kBrowserScale);
-  setText(named("t_numSkin"), std::to_string(showSkin + 1) + " / " + std::to_string(n));
-  placeAt("skinGoldBg", {0, 0, 0});
+  if (auto* place = named(world(), "skinPlace")) placeSkin(world(), *place, showSkin, kBrowserScale);
+  setText(named(world(), "t_numSkin"), std::to_string(showSkin + 1) + " / " + std::to_string(n));
+  placeAt(world(), "skinGoldBg", {0, 0, 0});
   if (world().settings().getInt(progress::skinKey(showSkin)) == 1) {
-    placeAt("buyPlane", {0, kHideDistance, 0});
+    placeAt(world(), "buyPlane", {0, kHideDistance, 0});
     return;
   }
-  placeAt("battonBuyHere", {0, 0, 0});
-  placeAt("buyPlane", {0, 0, 0});
-  setText(named("t_costPet"), std::to_string(skinPrice(showSkin)));
-  if (auto* buy = named("b_buy")) {
+  placeAt(world(), "battonBuyHere", {0, 0, 0});
+  placeAt(world(), "buyPlane", {0, 0, 0});
+  setText(named(world(), "t_costPet"), std::to_string(skinPrice(showSkin)));
+  if (auto* buy = named(world(), "b_buy")) {
     tint(buy, kFull);
     buy->setTag("Button");
   }
@@ -88,7 +88,7 @@ void MainMenu::SelectSkin() {
   store.setInt(progress::kCurSkin, showSkin);
   store.setInt(progress::kShowSkin, store.getInt(progress::kCurSkin));
   DownPanelReset();
-  tint(named("b_playmode"), kFull);
+  tint(named(world(), "b_playmode"), kFull);
   ShowPage(kPagePlay);
   StartSkin();
 }
@@ -116,14 +116,15 @@ void MainMenu::CheckUnlocked() {
   const int n = SkinCount();
   bool allOwned = true;
   for (int i = 0; i < n && allOwned; ++i) allOwned = store.getInt(progress::skinKey(i)) == 1;
-  if (auto* buySkin = named("b_buyskin"); allOwned && buySkin) buySkin->setPosition({0, 9999, 0});
+  if (auto* buySkin = named(world(), "b_buyskin"); allOwned && buySkin) buySkin->setPosition({0, 9999, 0});
 }
 
 void MainMenu::informerUpdate() {
   auto& store = world().settings();
   const bool sameSkin = store.getInt(progress::kShowSkin) == store.getInt(progress::kCurSkin);
-  placeAt("i_skinmode", {0, sameSkin ? kHideDistance : 0, 0});
-  placeAt("i_upgrade", {0, store.getInt(progress::kGold) < kUpgradeBadgeGold ? kHideDistance : 0, 0});
+  placeAt(world(), "i_skinmode", {0, sameSkin ? kHideDistance : 0, 0});
+  placeAt(world(), "i_upgrade",
+          {0, store.getInt(progress::kGold) < kUpgradeBadgeGold ? kHideDistance : 0, 0});
 }
 
 void MainMenu::RandomSkin(int) {

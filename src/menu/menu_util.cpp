@@ -5,7 +5,7 @@
 
 namespace menu {
 
-eng::GameObject* named(const std::string& name) { return eng::World::current()->find(name).get(); }
+eng::GameObject* named(const eng::World& world, const std::string& name) { return world.find(name).get(); }
 
 void setText(eng::GameObject* o, const std::string& text) {
   if (!o) return;

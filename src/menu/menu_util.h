@@ -7,8 +7,8 @@
 
 namespace menu {
 
-// The active object of that name in the current world, or nullptr.
-eng::GameObject* named(const std::string& name);
+// The active object of that name in the world, or nullptr.
+eng::GameObject* named(const eng::World& world, const std::string& name);
 void setText(eng::GameObject* o, const std::string& text);
 std::string textOf(const eng::GameObject* o);
 void tint(eng::GameObject* o, eng::Color c);

@@ -7,11 +7,12 @@
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
+#include "sdk/named_objects.h"
 
 namespace menu {
 
 void WornSkinButton::onFrame() {
-  const eng::GameObject* gui = named("GUI");
+  const eng::GameObject* gui = named(world(), Umbrix::kGuiObject);
   const MainMenu* m = gui ? gui->get<MainMenu>() : nullptr;
   if (!m) return;
   const bool worn = m->showSkin == world().settings().getInt(progress::kCurSkin);

@@ -1,37 +1,34 @@
 #include "platform/ref.h"
 
 #include <cassert>
-#include <unordered_map>
 
 #include "platform/world.h"
 
 namespace eng {
 
-// Set while a template is being copied: serials of the original hierarchy to their copies.
-thread_local const std::unordered_map<uint32_t, Ref>* g_refRemap = nullptr;
-
-namespace {
-void remapped(uint32_t& index, uint32_t& serial) {
-  if (!g_refRemap || serial == 0) return;
-  auto it = g_refRemap->find(serial);
-  if (it == g_refRemap->end()) return;
-  index = it->second.index();
-  serial = it->second.serial();
-}
-}  // namespace
-
-Ref::Ref(const Ref& other) : index_(other.index_), serial_(other.serial_) { remapped(index_, serial_); }
+Ref::Ref(const Ref& other) : world_(other.world_), index_(other.index_), serial_(other.serial_) { remap(); }
 
 Ref& Ref::operator=(const Ref& other) {
+  world_ = other.world_;
   index_ = other.index_;
   serial_ = other.serial_;
-  remapped(index_, serial_);
+  remap();
   return *this;
+}
+
+void Ref::remap() {
+  if (serial_ == 0) return;
+  const World* w = World::numbered(world_);
+  if (!w || !w->copyMap_) return;
+  auto it = w->copyMap_->find(serial_);
+  if (it == w->copyMap_->end()) return;
+  index_ = it->second.index_;
+  serial_ = it->second.serial_;
 }
 
 GameObject* Ref::get() const {
   if (serial_ == 0) return nullptr;
-  World* w = World::current();
+  const World* w = World::numbered(world_);
   return w ? w->resolve(*this) : nullptr;
 }
 

@@ -1,17 +1,21 @@
 #pragma once
-// A weak handle to a scene object. A destroyed object reads as absent; no pointer can dangle.
+// A weak handle to a scene object. A destroyed object, or one of a world that is gone, reads as
+// absent; no pointer can dangle. The handle names the world that made it and resolves there, so
+// handles of several worlds (tests, hosts running worlds in turn) never mix.
 #include <cstdint>
 #include <functional>
 
 namespace eng {
 
 class GameObject;
+class World;
 
 class Ref {
  public:
   Ref() = default;
-  Ref(uint32_t index, uint32_t serial) : index_(index), serial_(serial) {}
-  // Copying a handle while a template is being copied remaps handles into the copy.
+  Ref(uint32_t world, uint32_t index, uint32_t serial) : world_(world), index_(index), serial_(serial) {}
+  // Copying a handle while its world copies a template remaps handles into the copy (see
+  // World::instantiate): components are copied as values, so this is where their handles pass.
   Ref(const Ref& other);
   Ref& operator=(const Ref& other);
 
@@ -22,12 +26,16 @@ class Ref {
   bool operator==(const Ref& o) const { return index_ == o.index_ && serial_ == o.serial_; }
   bool isNull() const { return serial_ == 0; }
 
+  uint32_t world() const { return world_; }  // the number of the world that made it
   uint32_t index() const { return index_; }
   uint32_t serial() const { return serial_; }
 
  private:
+  void remap();
+
+  uint32_t world_ = 0;
   uint32_t index_ = 0;
-  uint32_t serial_ = 0;  // unique per object ever made; 0 means no object
+  uint32_t serial_ = 0;  // unique per object ever made, across worlds; 0 means no object
 };
 
 }  // namespace eng

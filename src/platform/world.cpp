@@ -1,8 +1,12 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cassert>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -14,17 +18,36 @@
 
 namespace eng {
 
-extern thread_local const std::unordered_map<uint32_t, Ref>* g_refRemap;
-
 namespace {
 World* g_current = nullptr;
-uint32_t g_nextSerial = 1;  // never reused, across worlds too, so stale handles never alias
+// Never reused, across worlds too, so stale handles never alias, even where a new world took
+// a gone world's number.
+std::atomic<uint32_t> g_nextSerial{1};
+// Live worlds by number; 0 is no world.
+constexpr uint32_t kMostWorlds = 4096;
+std::array<std::atomic<World*>, kMostWorlds> g_worlds{};
+std::mutex g_worldsLock;
+
+uint32_t takeNumber(World* w) {
+  const std::lock_guard<std::mutex> guard(g_worldsLock);
+  for (uint32_t n = 1; n < kMostWorlds; ++n)
+    if (!g_worlds[n].load()) {
+      g_worlds[n].store(w);
+      return n;
+    }
+  std::fprintf(stderr, "more than %u worlds at once\n", kMostWorlds - 1);
+  std::abort();
+}
 }  // namespace
 
 World* World::current() { return g_current; }
 void World::makeCurrent() { g_current = this; }
 
-World::World() : previous_(g_current) {
+World* World::numbered(uint32_t number) {
+  return number < kMostWorlds ? g_worlds[number].load(std::memory_order_relaxed) : nullptr;
+}
+
+World::World() : previous_(g_current), number_(takeNumber(this)) {
   g_current = this;
   physics_ = std::make_unique<PhysicsWorld>(*this);
   setSettings(nullptr);
@@ -45,6 +68,8 @@ World::~World() {
   slots_.clear();
   physics_.reset();
   if (g_current == this) g_current = previous_;
+  const std::lock_guard<std::mutex> guard(g_worldsLock);
+  g_worlds[number_].store(nullptr);
 }
 
 void World::setSettings(SettingsStore* store) {
@@ -76,7 +101,7 @@ GameObject* World::newObject(const std::string& name, Ref parent, bool isTemplat
     index = uint32_t(slots_.size());
     slots_.emplace_back();
   }
-  const Ref self(index, g_nextSerial++);
+  const Ref self(number_, index, g_nextSerial++);
   slots_[index].serial = self.serial();
   slots_[index].object.reset(new GameObject(*this, self, name, isTemplate));
   GameObject* o = slots_[index].object.get();
@@ -139,7 +164,7 @@ Ref World::instantiate(Ref original, Vec3 position, Quat rotation) {
   root->localScale_ = src->lossyScale();
 
   // Copy every component first, with handles remapped, so creation callbacks see a whole copy.
-  g_refRemap = &map;
+  copyMap_ = &map;
   for (auto& [from, to] : pairs)
     for (size_t i = 0; i < from->components_.size(); ++i) {
       if (from->components_[i]->removed_) continue;
@@ -148,7 +173,7 @@ Ref World::instantiate(Ref original, Vec3 position, Quat rotation) {
       to->components_.push_back(std::move(c));
       to->copiers_.push_back(from->copiers_[i]);
     }
-  g_refRemap = nullptr;
+  copyMap_ = nullptr;
 
   for (auto& [from, to] : pairs)
     for (size_t i = 0; i < to->components_.size(); ++i) componentAttached(*to->components_[i], false);
@@ -174,7 +199,7 @@ Ref World::find(const std::string& name) const {
   auto it = byName_.find(name);
   if (it == byName_.end() || it->second.empty()) return {};
   const auto& [serial, index] = *it->second.begin();
-  return Ref(index, serial);
+  return Ref(number_, index, serial);
 }
 
 std::vector<Ref> World::findAllWithTag(const std::string& tag) const {
@@ -182,7 +207,7 @@ std::vector<Ref> World::findAllWithTag(const std::string& tag) const {
   auto it = byTag_.find(tag);
   if (it == byTag_.end()) return out;
   out.reserve(it->second.size());
-  for (const auto& [serial, index] : it->second) out.emplace_back(index, serial);
+  for (const auto& [serial, index] : it->second) out.emplace_back(number_, index, serial);
   return out;
 }
 
@@ -190,7 +215,7 @@ Ref World::findWithTag(const std::string& tag) const {
   auto it = byTag_.find(tag);
   if (it == byTag_.end() || it->second.empty()) return {};
   const auto& [serial, index] = *it->second.begin();
-  return Ref(index, serial);
+  return Ref(number_, index, serial);
 }
 
 void World::addToIndex(GameObject& o) {

@@ -1,6 +1,7 @@
 #pragma once
 // The world: every scene object, the frame loop and the facilities behaviours reach.
-// One world runs at a time; World::current() is it.
+// Handles carry their world; World::current() is only the engine's own note of the world whose
+// frame runs, for the debug log.
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,8 +34,11 @@ class World {
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
-  static World* current();
-  void makeCurrent();  // for hosts running several worlds in turn
+  static World* current();  // the world whose frame runs (or the newest), for the debug log
+  void makeCurrent();       // for hosts running several worlds in turn
+  // The live world of that number (handles carry it), or nullptr once it is gone.
+  static World* numbered(uint32_t number);
+  uint32_t number() const { return number_; }
 
   Time time;
   Random random;
@@ -80,6 +84,9 @@ class World {
   // Whether the box lies in the view of an active camera (conservative, as visibility is).
   bool inAnyCameraView(const Bounds& box) const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
+  // Beside renderers(): 0 where a renderer is neither active nor marked visible, so a pass over
+  // what is drawn skips the thousands of pooled renderers that sleep without touching them.
+  const std::vector<uint8_t>& renderersAwake() const { return rendererAwake_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
   // Scenes.
@@ -103,6 +110,7 @@ class World {
   friend class Component;
   friend class Behaviour;
   friend class Renderer;
+  friend class Ref;
   struct Slot {
     std::unique_ptr<GameObject> object;
     uint32_t serial = 0;
@@ -187,6 +195,9 @@ class World {
   };
   std::vector<SlicedPreparation> slicedPreparations_;
   World* previous_ = nullptr;
+  uint32_t number_ = 0;
+  // Set while instantiate copies components: serials of the original hierarchy to their copies.
+  const std::unordered_map<uint32_t, Ref>* copyMap_ = nullptr;
 };
 
 }  // namespace eng

@@ -8,6 +8,10 @@
 #include "sdk/sdk_callbacks.h"
 #include "sdk/sdk_enums.h"
 
+namespace eng {
+class World;
+}
+
 namespace Umbrix {
 
 class IBannerAd {
@@ -100,7 +104,7 @@ template <class T>
 class IInitializeSdk<T> {
  public:
   virtual ~IInitializeSdk() = default;
-  virtual void InitializeSdk(T arg) = 0;
+  virtual void InitializeSdk(eng::World& world, T arg) = 0;  // its objects go into world
 };
 
 template <class T1, class T2>

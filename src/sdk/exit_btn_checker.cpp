@@ -7,7 +7,7 @@ namespace Umbrix {
 
 void ExitBtnChecker::onAfterFrame() {
   if (!world().input.keyDown(eng::Key::Back)) return;
-  UmbrixSdk& sdk = UmbrixSdk::Instance();
+  UmbrixSdk& sdk = UmbrixSdk::Instance(world());
   if (sdk.HasExit()) sdk.Exit();
 }
 

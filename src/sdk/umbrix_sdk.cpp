@@ -9,32 +9,21 @@
 
 namespace Umbrix {
 
-namespace {
-uint64_t pack(eng::Ref r) { return uint64_t(r.index()) << 32 | r.serial(); }
-eng::Ref unpack(uint64_t v) { return eng::Ref(uint32_t(v >> 32), uint32_t(v)); }
-}  // namespace
-
 UmbrixSdk::UmbrixSdk(const UmbrixSdk& o) : eng::Behaviour(o) {}
 UmbrixSdk::~UmbrixSdk() = default;
 
-UmbrixSdk* UmbrixSdk::current() {
-  eng::GameObject* o = unpack(_instance.load()).get();
+UmbrixSdk* UmbrixSdk::current(const eng::World& world) {
+  eng::GameObject* o = world.find(OBJECT_NAME).get();
   return o ? o->get<UmbrixSdk>() : nullptr;
 }
 
-UmbrixSdk& UmbrixSdk::Instance() {
-  if (UmbrixSdk* f = current()) return *f;
-  std::lock_guard<std::mutex> guard(_lock);
-  if (UmbrixSdk* f = current()) return *f;
-  eng::World& world = *eng::World::current();
+UmbrixSdk& UmbrixSdk::Instance(eng::World& world) {
+  if (UmbrixSdk* f = current(world)) return *f;
   eng::Ref object = world.create(OBJECT_NAME);
   UmbrixSdk* facade = object->add<UmbrixSdk>();
-  _instance.store(pack(object));
   facade->Init();
   return *facade;
 }
-
-void UmbrixSdk::SetInstanceNull() { _instance.store(0); }
 
 void UmbrixSdk::Init() {
   gameObject().dontDestroyOnLoad = true;
@@ -53,7 +42,7 @@ void UmbrixSdk::Init() {
 
 void UmbrixSdk::BuildAndroidSdkInstance() {
   _pellSdk = CreateSdkInstance<IPellSdk>(PELL_SDK_CLASS_NAME, "IPellSdk");
-  _pellSdk->InitializeSdk([this](bool success) { OnRewardVideoCallBack(success); });
+  _pellSdk->InitializeSdk(world(), [this](bool success) { OnRewardVideoCallBack(success); });
   _shuShu = std::make_unique<ShuShu>(_pellSdk.get());
 }
 

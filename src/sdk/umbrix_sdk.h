@@ -3,15 +3,13 @@
 // and analytics. It hides which platform instance serves a request; with AppConfig::SDK_ON
 // false every request answers a fixed default and rewarded videos and logins succeed at once.
 //
-//   auto& sdk = Umbrix::UmbrixSdk::Instance();
+//   auto& sdk = Umbrix::UmbrixSdk::Instance(world());
 //   if (sdk.HasVideo()) sdk.ShowVideo("MainMenuCrowd", reward, nullptr); else showTip();
 //
 // Success callbacks of videos run on the main thread: at once inside ShowVideo with the SDK
 // off, otherwise in a later frame when the host reports the video as watched.
-#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -50,12 +48,12 @@ class UmbrixSdk : public eng::Behaviour {
   UmbrixSdk(const UmbrixSdk& o);  // a copy starts without platform instance
   ~UmbrixSdk() override;
 
-  // The facade, built on first use on its own persistent object "UmbrixSdk". A failed platform
-  // instance creation throws SdkInstanceError here; the facade stays, without an instance.
-  static UmbrixSdk& Instance();
+  // The world's facade, built on first use on its own persistent object "UmbrixSdk". A failed
+  // platform instance creation throws SdkInstanceError here; the facade stays, without an instance.
+  static UmbrixSdk& Instance(eng::World& world);
   static bool IsEnable() { return AppConfig::SDK_ON; }
   static Umbrix::SdkType SdkType() { return Umbrix::SdkType::Pell; }
-  static bool HasInstance() { return current() != nullptr; }
+  static bool HasInstance(const eng::World& world) { return current(world) != nullptr; }
 
   // A video shown through the host's ad slot (the web page's) ends here, inside a frame.
   void onFrame() override;
@@ -100,7 +98,6 @@ class UmbrixSdk : public eng::Behaviour {
   void InvokeVideoSuccess();
   void InvokeVideoFail();
   static void InvokeIOSPauseEvent(bool isPause);
-  static void SetInstanceNull();
 
   // Builds the instance of class className and checks it provides T.
   template <class T>
@@ -109,14 +106,11 @@ class UmbrixSdk : public eng::Behaviour {
   ShuShu* shuShu() const { return _shuShu.get(); }
 
  private:
-  static UmbrixSdk* current();
+  static UmbrixSdk* current(const eng::World& world);
   void Init();
   void BuildIOSSdkInstance() {}
   void BuildAndroidSdkInstance();
   eng::AdSlot* adSlot();  // the host's, or none
-
-  static inline std::atomic<uint64_t> _instance{0};  // packed handle of the facade's object
-  static inline std::mutex _lock;
 
   [[maybe_unused]] const SdkPreference* _sdkPreference = nullptr;  // editor record; never filled at run time
   Action _videoSuccessHandle;

@@ -23,7 +23,7 @@ class IOSTest : public SdkWorld {
 };
 
 TEST_F(IOSTest, PauseKeepsTheFirstSavedScaleAndRaisesEachChangeOnce) {
-  Umbrix::IOSSdkInstance instance(true);
+  Umbrix::IOSSdkInstance instance(world, true);
   world.time.timeScale = 0.5f;
   hostCalls(Umbrix::kResumeGame);  // no pause yet: nothing
   EXPECT_TRUE(pauses.empty());
@@ -39,7 +39,7 @@ TEST_F(IOSTest, PauseKeepsTheFirstSavedScaleAndRaisesEachChangeOnce) {
 }
 
 TEST_F(IOSTest, VideoCompletionReachesTheStoredCallbackOnly) {
-  Umbrix::IOSSdkInstance instance(true);
+  Umbrix::IOSSdkInstance instance(world, true);
   EXPECT_TRUE(world.find("UMBRIX_SDK_IOS_CALLBACK")->dontDestroyOnLoad);
   hostCalls(Umbrix::kVideoPlaybackComplete);  // nothing stored yet
   std::vector<bool> results;
@@ -52,7 +52,7 @@ TEST_F(IOSTest, VideoCompletionReachesTheStoredCallbackOnly) {
 TEST_F(IOSTest, SimulatedVideoPausesTheGameAndCompletesBeforeResuming) {
   sdk::IOSSimulator host(world);
   sdk::setCurrentIOSHost(&host);
-  Umbrix::IOSSdkInstance instance(true);
+  Umbrix::IOSSdkInstance instance(world, true);
   std::vector<std::string> order;
   instance.Initialize(
       [&](bool) { order.push_back(world.time.timeScale == 0 ? "reward while paused" : "reward"); });

@@ -67,16 +67,16 @@ TEST_F(FacadeTest, OneFacadeSurvivesLoadsAndADestroyedOneCountsAsAbsent) {
   EXPECT_EQ(&facade(), first);
   world.loadScene("menu");
   world.frame(kFrame);
-  ASSERT_TRUE(UmbrixSdk::HasInstance());
+  ASSERT_TRUE(UmbrixSdk::HasInstance(world));
   EXPECT_EQ(&facade(), first);
   for (const char* name : {"ADS", "UmbrixSdk", "PellReceive", "PellSdkADListener", "UMBRIX_SDK_IOS_CALLBACK"})
     EXPECT_TRUE(world.find(name)) << name;
 
   world.destroy(world.find("UmbrixSdk"));
   world.frame(kFrame);
-  EXPECT_FALSE(UmbrixSdk::HasInstance());
+  EXPECT_FALSE(UmbrixSdk::HasInstance(world));
   EXPECT_TRUE(facade().HasVideo());
-  EXPECT_TRUE(UmbrixSdk::HasInstance());
+  EXPECT_TRUE(UmbrixSdk::HasInstance(world));
 }
 
 TEST_F(FacadeTest, InstanceCreationByNameReportsMissingOrIncapableClasses) {
@@ -95,15 +95,15 @@ TEST_F(FacadeTest, AFailedInstanceCreationReachesTheCallerAndTheFacadeStaysWitho
   const ChannelClassReplaced replaced;
   sdk::setHostPlatform(sdk::HostPlatform::Android);
   try {
-    UmbrixSdk::Instance();
+    UmbrixSdk::Instance(world);
     FAIL() << "no error";
   } catch (const Umbrix::SdkInstanceError& e) {
     EXPECT_STREQ(e.what(), "Umbrix.PellSdkInstance 不可转为 IPellSdk,请检查是否引入Umbrix.PellSdkInstance");
   }
-  ASSERT_TRUE(UmbrixSdk::HasInstance());
-  // The lock was let go and the facade kept: later uses get it, without an instance behind it.
-  UmbrixSdk& sdk = UmbrixSdk::Instance();
-  EXPECT_EQ(&UmbrixSdk::Instance(), &sdk);
+  ASSERT_TRUE(UmbrixSdk::HasInstance(world));
+  // The facade was kept: later uses get it, without an instance behind it.
+  UmbrixSdk& sdk = UmbrixSdk::Instance(world);
+  EXPECT_EQ(&UmbrixSdk::Instance(world), &sdk);
   int rewards = 0;
   sdk.ShowVideo(
       "FreeGold", [&] { ++rewards; }, nullptr);

@@ -20,7 +20,6 @@ inline constexpr float kFrame = 1.0f / 60;
 
 inline void resetProcessState() {
   Umbrix::AppConfig::SDK_ON = true;
-  Umbrix::UmbrixSdk::SetInstanceNull();
   PellReceive::ResetInstance();
   sdk::setCurrentAndroidActivity(nullptr);
   sdk::setCurrentIOSHost(nullptr);
@@ -46,7 +45,7 @@ class SdkWorld : public ::testing::Test {
   }
 
   sdk::AndroidSimulator& android() { return host->android; }
-  Umbrix::UmbrixSdk& facade() { return Umbrix::UmbrixSdk::Instance(); }
+  Umbrix::UmbrixSdk& facade() { return Umbrix::UmbrixSdk::Instance(world); }
 
   void run(float seconds) {
     for (int i = 0, n = int(seconds / kFrame + 0.5f); i < n; ++i) world.frame(kFrame);

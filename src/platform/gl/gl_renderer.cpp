@@ -45,6 +45,7 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(5, buffers);
   const GLuint textures[] = {atlasTexture_, spriteTexture_};
   glDeleteTextures(2, textures);
+  if (fragmentQuery_) glDeleteQueries(1, &fragmentQuery_);
 }
 
 bool GlRenderer::init(std::string& error, GlyphRasteriserFactory glyphs, const char* shaderHeader,
@@ -152,7 +153,7 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
   uploadAtlas();
   uploadSprites();
   uploadMeshInstances();
-  drawShadows(stats);
+  counted(stats.shadowFragments, [&] { drawShadows(stats); });
 
   const ViewRect rect = cameraRect(camera, view);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -163,8 +164,25 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
   glClear(clearColour ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  drawOpaque(stats);
-  drawSorted(stats);
+  counted(stats.opaqueFragments, [&] { drawOpaque(stats); });
+  counted(stats.sortedFragments, [&] { drawSorted(stats); });
+}
+
+template <class Pass>
+void GlRenderer::counted([[maybe_unused]] uint64_t& fragments, Pass pass) {
+#ifdef GL_SAMPLES_PASSED
+  if (countFragments) {
+    if (!fragmentQuery_) glGenQueries(1, &fragmentQuery_);
+    glBeginQuery(GL_SAMPLES_PASSED, fragmentQuery_);
+    pass();
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint64 n = 0;
+    glGetQueryObjectui64v(fragmentQuery_, GL_QUERY_RESULT, &n);
+    fragments += n;
+    return;
+  }
+#endif
+  pass();
 }
 
 void GlRenderer::uploadMeshInstances() {

@@ -36,6 +36,9 @@ class GlRenderer {
   GlyphAtlas atlas;
   TextLayoutCache text{atlas};
   float& shadowDistance() { return builder_.shadowDistance; }
+  // Counts each pass's fragments into the stats with occlusion queries, waiting for each
+  // result: for benchmarks only, and only on desktop OpenGL (ES 3.0 has no sample counts).
+  bool countFragments = false;
 
  private:
   struct MeshProgram {
@@ -48,6 +51,8 @@ class GlRenderer {
     GLint viewProjection = -1, texture = -1, glyphs = -1;
   };
 
+  template <class Pass>
+  void counted(uint64_t& fragments, Pass pass);
   void drawCamera(const eng::World& world, const eng::Camera& camera, const ViewRect& view, bool clearColour,
                   RenderStats& stats);
   void drawShadows(RenderStats& stats);
@@ -86,6 +91,7 @@ class GlRenderer {
   std::vector<MeshInstance> meshInstanceData_;
   std::vector<eng::Mat4> shadowModelData_;
   std::vector<size_t> opaqueFirst_, sortedFirst_, shadowFirst_;
+  GLuint fragmentQuery_ = 0;
 };
 
 }  // namespace render

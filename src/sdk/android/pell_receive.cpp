@@ -42,12 +42,6 @@ PellReceive* PellReceive::stored() {
 
 PellReceive& PellReceive::GetInstance() {
   if (PellReceive* b = stored()) return *b;
-  if (eng::World* w = eng::World::current())
-    if (eng::GameObject* o = w->find(OBJECT_NAME).get())
-      if (PellReceive* b = o->get<PellReceive>()) {
-        instanceObject_ = o->ref();
-        return *b;
-      }
   if (!detached_) detached_ = std::make_unique<PellReceive>();
   return *detached_;
 }

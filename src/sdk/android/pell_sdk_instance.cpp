@@ -24,9 +24,8 @@ PellSdkInstance::PellSdkInstance(bool isEnable)
       _reportDataCreator(std::make_unique<ReportDataCreator>()),
       _self(std::make_shared<PellSdkInstance*>(this)) {}
 
-void PellSdkInstance::InitializeSdk(FlagAction callback) {
+void PellSdkInstance::InitializeSdk(eng::World& world, FlagAction callback) {
   _videoCallBackHandle = std::move(callback);
-  eng::World& world = *eng::World::current();
   if (!world.find(PellReceive::OBJECT_NAME)) world.create(PellReceive::OBJECT_NAME)->add<PellReceive>();
   eng::Ref listenerObject = world.create(PellSdkADListener::OBJECT_NAME);
   listenerObject->dontDestroyOnLoad = true;

@@ -17,7 +17,7 @@ class PellSdkInstance : public AndroidSdk, public IPellSdk {
  public:
   explicit PellSdkInstance(bool isEnable);
 
-  void InitializeSdk(FlagAction callback) override;
+  void InitializeSdk(eng::World& world, FlagAction callback) override;
 
   void ShowBanner(BannerType arg) override;
   void HideBanner() override;

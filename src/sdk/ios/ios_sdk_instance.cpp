@@ -5,11 +5,11 @@
 
 namespace Umbrix {
 
-IOSSdkInstance::IOSSdkInstance(bool isEnable)
+IOSSdkInstance::IOSSdkInstance(eng::World& world, bool isEnable)
     : _reportDataCreator(std::make_unique<ReportDataCreator>()),
       _self(std::make_shared<IOSSdkInstance*>(this)) {
   if (!isEnable) return;
-  eng::Ref object = eng::World::current()->create(IOSSdkCallBack::OBJECT_NAME);
+  eng::Ref object = world.create(IOSSdkCallBack::OBJECT_NAME);
   object->dontDestroyOnLoad = true;
   auto* callBack = object->add<IOSSdkCallBack>();
   _callBack = callBack;

@@ -13,7 +13,7 @@ namespace Umbrix {
 class IOSSdkInstance : public IShuShuDotEventCaller {
  public:
   // With isEnable true, creates the persistent object "UMBRIX_SDK_IOS_CALLBACK".
-  explicit IOSSdkInstance(bool isEnable);
+  IOSSdkInstance(eng::World& world, bool isEnable);  // its callback object goes into world
 
   void Initialize(FlagAction videoCallBack) { _videoCallBack = std::move(videoCallBack); }
   void CallShowBanner();

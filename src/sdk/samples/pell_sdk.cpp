@@ -4,7 +4,7 @@
 #include "sdk/umbrix_sdk.h"
 
 void PellSDK::onStart() {
-  Umbrix::UmbrixSdk& sdk = Umbrix::UmbrixSdk::Instance();
+  Umbrix::UmbrixSdk& sdk = Umbrix::UmbrixSdk::Instance(world());
   sdk.Build();
   sdk.Login(nullptr, nullptr);
   gameObject().dontDestroyOnLoad = true;
