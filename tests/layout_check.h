@@ -1,7 +1,7 @@
 #pragma once
 // The layout rules every screen keeps, checked on a frame's draw items: nothing from a lower
-// layer drawn over a panel's backdrop, interface labels inside the screen, and no two labels of
-// one page on top of each other.
+// layer drawn over a panel's backdrop, interface labels inside the screen and inside their
+// boxes, no glyph missing from the fonts, and no two labels of one page on top of each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,12 +43,20 @@ inline bool interfaceLabel(const render::DrawItem& item) {
   return label && !label->billboard;
 }
 
+// A label's ink beyond its box, on a side the box bounds.
+inline bool spills(const render::DrawItem& l) {
+  const eng::Vec4& b = l.box;
+  const bool x = b.z > b.x && (l.rect.x < b.x - kSlack || l.rect.z > b.z + kSlack);
+  const bool y = b.w > b.y && (l.rect.y < b.y - kSlack || l.rect.w > b.w + kSlack);
+  return x || y;
+}
+
 struct Checker {
   render::GlyphAtlas atlas;
   render::TextLayoutCache text{atlas};
   Checker() {
     std::string error;
-    EXPECT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
+    EXPECT_TRUE(atlas.open(render::defaultFonts(), error)) << error;
   }
 
   // The problems of the world's current frame; panels are the names of the panel roots.
@@ -73,10 +81,15 @@ struct Checker {
     std::vector<const render::DrawItem*> labels;
     for (const render::DrawItem& i : items)
       if (interfaceLabel(i)) labels.push_back(&i);
-    for (const render::DrawItem* l : labels)
+    for (const render::DrawItem* l : labels) {
       if (l->rect.x < -1 || l->rect.y < -1 || l->rect.z > w.screenSize.x + 1 ||
           l->rect.w > w.screenSize.y + 1)
         out.push_back(describe(*l) + " leaves the screen");
+      if (spills(*l)) out.push_back(describe(*l) + " spills out of its box");
+    }
+    for (const render::DrawItem& i : items)
+      if (std::string(i.kind) == "label" && text.layout(i.text, eng::TextAlign::Center).missing > 0)
+        out.push_back(describe(i) + " has a character no font has");
     // One page: the same root and the same innermost panel.
     auto page = [&panels](const render::DrawItem& i) {
       const auto p = pathOf(i.object);

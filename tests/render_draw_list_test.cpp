@@ -35,7 +35,7 @@ struct DrawListTest : ::testing::Test {
 
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
+    ASSERT_TRUE(atlas.open(render::defaultFonts(), error)) << error;
     Ref cam = world.create("camera");
     cam->setPosition(Vec3(0, 0, -10));
     camera = cam->add<eng::Camera>();

@@ -29,7 +29,7 @@ TEST(RenderGlEs, ShowcaseDrawsOnAnEsContextAsListed) {
     world.onDraw = nullptr;
 
     render::GlyphAtlas atlas;
-    ASSERT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
+    ASSERT_TRUE(atlas.open(render::defaultFonts(), error)) << error;
     render::TextLayoutCache text(atlas);
     render::DrawListBuilder builder(text);
     render::DrawList list;

@@ -53,7 +53,7 @@ Expected expectedShowcase() {
   world.frame(0);
   render::GlyphAtlas atlas;
   std::string error;
-  EXPECT_TRUE(atlas.open(render::kDefaultFont, error)) << error;
+  EXPECT_TRUE(atlas.open(render::defaultFonts(), error)) << error;
   render::TextLayoutCache text(atlas);
   render::DrawListBuilder builder(text);
   render::DrawList list;

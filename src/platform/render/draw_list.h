@@ -111,6 +111,7 @@ struct DrawItem {
   const eng::GameObject* object = nullptr;
   eng::Vec4 rect{0};    // x0, y0, x1, y1 in window pixels, origin top left
   std::string text;     // a label's
+  eng::Vec4 box{0};     // a label's box as rect is (0 on a side without one)
   uint32_t layer = 0;   // the drawing layer, counted up in drawing order; 0 outside every layer
   bool sorted = false;  // drawn in the blended pass, in layer order (opaque meshes and screen
                         // circles are not: depth or the overlay decides for them)
@@ -130,6 +131,7 @@ class DrawListBuilder {
   explicit DrawListBuilder(TextLayoutCache& text) : text_(text) {}
 
   SpriteAtlas sprites;        // the page the renderer uploads
+  float targetPixels = 1;     // pixels of the target a pixel of the world's screen covers
   float shadowDistance = 45;  // units of view in front of the camera that get shadows
   // When set, build and buildScreen also list what they draw, in drawing order.
   std::vector<DrawItem>* items = nullptr;
@@ -147,6 +149,7 @@ class DrawListBuilder {
     SortedDraw draw;     // first and count index `quads_`
     uint32_t layer = 0;  // index in layerPaths_
     const eng::Renderer* from = nullptr;
+    eng::Mat4 model{1};  // a label's plane, where its box lies
   };
   struct Caster {  // a mesh inside the shadow box, kept if its shadow can reach the view
     const eng::MeshRenderer* mesh;
@@ -179,6 +182,7 @@ class DrawListBuilder {
   Sun findSun(const eng::World& world) const;
   uint32_t layerOf(const eng::GameObject& o);
   bool listItem(const Pending& p, const eng::Mat4& viewProjection, eng::Vec2 screen);  // false: off screen
+  float linePixels(const eng::Mat4& m, float size) const;  // target pixels a line of that size covers
 
   const eng::Renderer* current_ = nullptr;  // the renderer being added
   uint32_t currentLayer_ = 0;
@@ -197,6 +201,7 @@ class DrawListBuilder {
   std::vector<Caster> casters_;
   std::vector<QuadInstance> quads_;
   std::vector<Particle> particles_;
+  eng::Mat4 viewProjection_{1};
   eng::Vec3 eye_{0};
   eng::Vec3 forward_{0, 0, 1};
   eng::Mat4 cameraRotation_{1};
