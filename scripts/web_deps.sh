@@ -50,9 +50,12 @@ harfbuzz_steps() {
 # Its autotools can't name an emscripten host; the library is plain C with its tables
 # generated in the source, so it is compiled file by file.
 fribidi_steps() {
+  local version=${PWD##*/fribidi-} major minor micro interface
+  IFS=. read -r major minor micro <<<"$version"
+  interface=$(sed -n 's/^m4_define(fribidi_interface_version, \([0-9]*\)).*/\1/p' configure.ac)
   sed -e 's/@PACKAGE@/fribidi/; s/@PACKAGE_NAME@/GNU FriBidi/; s/@PACKAGE_BUGREPORT@//' \
-    -e 's/@FRIBIDI_VERSION@/1.0.8/; s/@FRIBIDI_MAJOR_VERSION@/1/; s/@FRIBIDI_MINOR_VERSION@/0/' \
-    -e 's/@FRIBIDI_MICRO_VERSION@/8/; s/@FRIBIDI_INTERFACE_VERSION@/4/g; s/@SIZEOF_INT@/4/' \
+    -e "s/@FRIBIDI_VERSION@/$version/; s/@FRIBIDI_MAJOR_VERSION@/$major/; s/@FRIBIDI_MINOR_VERSION@/$minor/" \
+    -e "s/@FRIBIDI_MICRO_VERSION@/$micro/; s/@FRIBIDI_INTERFACE_VERSION@/$interface/g; s/@SIZEOF_INT@/4/" \
     -e 's/@FRIBIDI_MSVC_BUILD_PLACEHOLDER@//' lib/fribidi-config.h.in >lib/fribidi-config.h
   local objects=()
   for c in lib/*.c; do

@@ -31,7 +31,9 @@ bool hasChinese(const std::string& s) {
 }
 
 // The player's and the bots' names: their tables have no languages but Chinese yet.
-bool nickname(const eng::GameObject& o) { return o.name() == "PlayerName" || o.name() == "name"; }
+bool nickname(const eng::GameObject& o) {
+  return o.name() == "PlayerName" || o.name() == "name" || o.name() == "textName";
+}
 
 // Chinese left on a label of a screen in another language, nicknames apart (see above).
 std::vector<std::string> untranslated(const eng::World& w, render::TextLayoutCache& text) {
@@ -147,6 +149,21 @@ TEST_P(MenuLayout, CalendarAndAchievementsInEveryState) {
   press("b_ach2");  // collected now: the tile turns green
   expectClean("achievements");
   expectReadable({"tile1", "tile2", "tile3", "tile4"});  // collected before, now, ready, locked
+}
+
+TEST_F(MenuLayout, RightToLeftReadsTheCoinCounterFromTheRightAndMirrorsNothingElse) {
+  for (const char* language : {"English", "Arabic"}) {
+    device.language = language;
+    openMenu();
+    const float icon = must("coinIcon").position().x, count = must("t_coins").position().x;
+    const float bar = must("coinBar").position().x, play = must("b_play").position().x;
+    if (std::string(language) == "Arabic") {
+      EXPECT_GT(icon, count) << "the icon first, on the right";
+    } else {
+      EXPECT_LT(icon, count);
+    }
+    EXPECT_GT(bar, play) << language << ": the bar stays where it is";
+  }
 }
 
 TEST(TextContrast, RatiosAreWcags) {

@@ -45,10 +45,10 @@ std::vector<Run> runsOf(const FontSet& fonts, const std::u32string& text,
 // runs at that level or above turns round.
 void toVisualOrder(std::vector<Run>& runs) {
   if (runs.empty()) return;
-  FriBidiLevel high = 0, lowOdd = 255;
+  int high = 0, lowOdd = 1000;
   for (const Run& r : runs) {
-    high = std::max(high, r.level);
-    if (r.level % 2) lowOdd = std::min(lowOdd, r.level);
+    high = std::max(high, int(r.level));
+    if (r.level % 2) lowOdd = std::min(lowOdd, int(r.level));
   }
   for (int level = high; level >= lowOdd && level > 0; --level)
     for (size_t i = 0; i < runs.size();) {
