@@ -5,7 +5,7 @@
 # (the desktop's text path); windows, input, sound and the store go through the browser.
 set -euo pipefail
 
-version=$(emcc --version | head -1 | grep -o '[0-9][0-9.]*' | head -1)
+version=$(emcc --version | sed -n 1p | grep -o '[0-9][0-9.]*' | sed -n 1p)  # sed reads on: emcc fails on a closed pipe
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/farmcrowd/web-deps/emscripten-$version"
 prefix="$cache/prefix"
 
@@ -28,8 +28,16 @@ build_text_library() {
   touch "$prefix/.built-$package"
 }
 
-# Glyph outlines only: no compressed or bitmap fonts, no hinting library of its own.
+# TrueType outlines only (the game's fonts), rendered smooth with the light auto-hinter: no
+# other font formats, compressed fonts or bitmap fonts, which would only weigh on the download.
 freetype_steps() {
+  cat >include/freetype/config/ftmodule.h <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
   emcmake cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -38,8 +46,12 @@ freetype_steps() {
 }
 
 # The shaper alone, from its one-file build; fonts reach it as memory, not through FreeType.
+# OpenType shaping of static TrueType fonts is all the game asks of it: the rest stays out.
 harfbuzz_steps() {
-  em++ -std=c++11 -O2 -fno-exceptions -fno-rtti -DHB_NO_MT -c src/harfbuzz.cc -o harfbuzz.o
+  local without=(MT AAT BITMAP COLOR DRAW MATH META STYLE VAR BUFFER_SERIALIZE ERRNO GETENV
+    SETLOCALE MMAP OPEN NAME LAYOUT_UNUSED LAYOUT_COLLECT_GLYPHS FACE_COLLECT_UNICODES)
+  em++ -std=c++11 -Os -fno-exceptions -fno-rtti -DHB_DISABLE_DEPRECATED -DHB_NDEBUG "${without[@]/#/-DHB_NO_}" \
+    -c src/harfbuzz.cc -o harfbuzz.o
   emar rcs "$prefix/lib/libharfbuzz.a" harfbuzz.o
   mkdir -p "$prefix/include/harfbuzz"
   cp src/hb.h src/hb-ot.h src/hb-aat.h src/hb-blob.h src/hb-buffer.h src/hb-common.h src/hb-deprecated.h \

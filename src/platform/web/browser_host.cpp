@@ -10,6 +10,7 @@
 
 #include "platform/audio_mixer.h"
 #include "platform/camera.h"
+#include "platform/device.h"
 #include "platform/game_object.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/locale_language.h"
