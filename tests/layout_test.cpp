@@ -166,6 +166,15 @@ TEST_F(MenuLayout, RightToLeftReadsTheCoinCounterFromTheRightAndMirrorsNothingEl
   }
 }
 
+TEST_F(MenuLayout, ACharacterNoFontHasIsReported) {
+  device.language = "English";
+  openMenu();
+  must("b_play").findChild("label")->get<eng::TextLabel>()->text = "Play \U0010FFFD";
+  const auto problems = check.problems(w, kMenuPanels);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("has a character no font has"), std::string::npos) << problems[0];
+}
+
 TEST(TextContrast, RatiosAreWcags) {
   EXPECT_NEAR(menu::contrastRatio(eng::Color(1), eng::Color(0, 0, 0, 1)), 21, 1e-3);
   EXPECT_NEAR(menu::contrastRatio(eng::Color(0.4667f, 0.4667f, 0.4667f, 1), eng::Color(1)), 4.48f, 0.01f);
