@@ -11,7 +11,7 @@ endif()
 
 set(WEB_HEADERS ${CMAKE_BINARY_DIR}/system-headers)
 file(MAKE_DIRECTORY ${WEB_HEADERS})
-foreach(dir glm nlohmann)
+foreach(dir glm)
   if(NOT EXISTS ${WEB_HEADERS}/${dir})
     file(CREATE_LINK /usr/include/${dir} ${WEB_HEADERS}/${dir} SYMBOLIC)
   endif()
@@ -29,19 +29,9 @@ target_include_directories(web_text SYSTEM INTERFACE ${FARMCROWD_WEB_DEPS}/inclu
 target_link_libraries(web_text INTERFACE ${FARMCROWD_WEB_DEPS}/lib/libharfbuzz.a ${FARMCROWD_WEB_DEPS}/lib/libfribidi.a
                                          ${FARMCROWD_WEB_DEPS}/lib/libfreetype.a)
 
-# The engine core without its desktop-only parts: the SQLite file of the store with its
-# checkpoint thread (the page's storage stands in) and PNG files (zlib).
-file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/(desktop|gl|web)/")
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/(settings_store|store_file|wal_checkpointer|render/png_writer)\\.cpp$")
-file(GLOB GL_SOURCES CONFIGURE_DEPENDS src/platform/gl/*.cpp)
-list(FILTER GL_SOURCES EXCLUDE REGEX "screenshot\\.cpp$")
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
-     src/progress/*.cpp src/match/*.cpp src/match_flow/*.cpp src/menu/*.cpp src/sdk/*.cpp src/content/*.cpp)
-
-add_executable(farmcrowd src/app/web/main.cpp src/app/trace_writer.cpp ${PLATFORM_SOURCES} ${GL_SOURCES}
-                         ${WEB_SOURCES} ${GAME_SOURCES})
+# The shared lists and the web's own come from cmake/sources.cmake.
+add_executable(farmcrowd ${WEB_APP_SOURCES} ${ENGINE_SOURCES} ${GL_SOURCES} ${GAME_SOURCES} ${START_SOURCES}
+                         ${WEB_HOST_SOURCES} ${TEXT_TABLE_SOURCES})
 target_include_directories(farmcrowd PRIVATE src)
 target_include_directories(farmcrowd SYSTEM PRIVATE ${WEB_HEADERS})
 target_link_libraries(farmcrowd PRIVATE web_bullet web_text)

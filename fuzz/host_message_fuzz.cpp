@@ -9,7 +9,8 @@
 #include "platform/world.h"
 #include "sdk/android/host_message.h"
 #include "sdk/android/pell_receive.h"
-#include "sdk/json_object.h"
+#include "sdk/ascii_json.h"
+#include "sdk/messages.h"
 #include "sdk/samples/example_ad.h"
 #include "sdk/samples/example_login.h"
 #include "sdk/samples/example_query_game_date.h"
@@ -35,10 +36,9 @@ struct Harness {
 };
 
 void checkRoundTrip(const sdk::HostMessage& m) {
-  Umbrix::JsonObject again;
-  again.Set("type", m.type);
-  again.Set("msg", m.msg);
-  const auto read = sdk::parseHostMessage(again.ToJson());
+  using eng::Json;
+  const Json again = Json::object({{"type", Json::integer(m.type)}, {"msg", Json::string(m.msg)}});
+  const auto read = sdk::parseHostMessage(Umbrix::ToAsciiJson(again));
   if (!read || read->type != m.type || read->msg != m.msg) std::abort();
 }
 
@@ -58,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkRoundTrip(*m);
     checkNothingReadsAfterTheValue(text);
   }
-  h.bridge->send("recieveMessageFromAndroid", text);
+  h.bridge->send(Umbrix::kRecieveMessageFromAndroid, text);
   return 0;
 }

@@ -5,7 +5,7 @@
 #   platform <- progress <- sdk <- match <- match_flow <- menu <- content <- app, hosts
 # The game modules (progress to content) include only the engine's public headers, the files
 # directly in src/platform/; a subfolder of src/platform/ is a backend or a host. No game module
-# includes a third-party header (SDL, GL, Bullet, SQLite, curl, nlohmann, ...): only the engine
+# includes a third-party header (SDL, GL, Bullet, SQLite, curl, ...): only the engine
 # and the executables do. The engine, src/platform/ with its subfolders, includes no game header.
 #
 # Usage: scripts/check-layers.sh [SOURCE_ROOT]   (exit status 1 when there is a breach)
@@ -20,7 +20,7 @@ BEGIN {
   for (i = 1; i <= n; ++i) rank[order[i]] = i
   rank["hosts"] = rank["app"]
   thirdParty = "^(SDL2?/|SDL[_.]|GL/|GLES[0-9]*/|EGL/|KHR/|btBullet|Bullet[A-Za-z]*/|LinearMath/|bullet/|" \
-               "sqlite3|curl/|nlohmann/|zlib\\.h|emscripten)"
+               "sqlite3|curl/|zlib\\.h|emscripten)"
   breaches = 0
 }
 function breach(what) {

@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libsdl2-dev libglm-dev
   libharfbuzz-dev libfribidi-dev libfreetype-dev fonts-noto-core fonts-wqy-microhei fonts-wqy-zenhei
-  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev
+  libsqlite3-dev libcurl4-openssl-dev zlib1g-dev libcli11-dev
 )
 # The web build: the compiler, the font cutter, and the tools that fetch Debian source packages
 # (the web build's libraries are built from them).

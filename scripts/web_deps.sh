@@ -3,6 +3,8 @@
 # outside the tree: ${XDG_CACHE_HOME:-~/.cache}/farmcrowd/web-deps/<emscripten version>.
 # Prints the install prefix. Bullet for physics, and for text FreeType, HarfBuzz and FriBidi
 # (the desktop's text path); windows, input, sound and the store go through the browser.
+# Builds on one machine share the cache: the first takes a lock (flock, util-linux) on it and
+# the others wait, then find its result.
 set -euo pipefail
 
 version=$(emcc --version | sed -n 1p | grep -o '[0-9][0-9.]*' | sed -n 1p)  # sed reads on: emcc fails on a closed pipe
@@ -79,11 +81,21 @@ fribidi_steps() {
   cp lib/fribidi*.h "$prefix/include/fribidi/"
 }
 
+text_libraries_built() {
+  [[ -f "$prefix/.built-freetype" && -f "$prefix/.built-harfbuzz" && -f "$prefix/.built-fribidi" ]]
+}
+
+if [[ -f "$prefix/.built-bullet" ]] && text_libraries_built; then
+  echo "$prefix"
+  exit 0
+fi
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9  # released when this script ends
 build_text_library freetype freetype_steps
 build_text_library harfbuzz harfbuzz_steps
 build_text_library fribidi fribidi_steps
-
-if [[ -f "$prefix/.built-bullet" ]]; then
+if [[ -f "$prefix/.built-bullet" ]]; then  # another build made it while this one waited
   echo "$prefix"
   exit 0
 fi

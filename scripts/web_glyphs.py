@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Prints every character one language's screens can show: printable ASCII, and each other
-character in the game's sources (its texts, the nickname tables) that is of that language's
+character in the game's sources and text tables (its texts, the nickname tables) that is of that language's
 script, or punctuation, a symbol or a digit of no script. The web build cuts that language's
 font down to these. Usage: web_glyphs.py SOURCE_DIR LANGUAGE (zh, en, ru, ar, fr, vi, pt)."""
 import pathlib
@@ -34,6 +34,6 @@ def wanted(c, language):
 source, language = sys.argv[1], sys.argv[2]
 chars = {chr(c) for c in range(0x20, 0x7F)}
 for path in pathlib.Path(source).rglob("*"):
-    if path.suffix in (".cpp", ".h") and path.is_file():
+    if path.suffix in (".cpp", ".h", ".tsv") and path.is_file():
         chars.update(c for c in path.read_text(encoding="utf-8") if ord(c) > 0x7F and wanted(c, language))
 sys.stdout.write("".join(sorted(chars)))

@@ -44,6 +44,21 @@ TEST(AppCli, BadArgumentsSayWhatIsWrong) {
   fs::remove_all(dir);
 }
 
+TEST(AppCli, LangTakesTheSevenLanguagesOfTheTexts) {
+  const fs::path dir = fs::temp_directory_path() / ("farmcrowd-cli-lang-" + std::to_string(getpid()));
+  for (const char* code : {"zh", "en", "ru", "ar", "fr", "vi", "pt"}) {
+    const RunResult r =
+        run(std::string("--headless --scene menu --frames 2 --lang ") + code + " --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 0) << code << ": " << r.out;
+  }
+  for (const char* code : {"de", "EN", "ru_RU", ""}) {
+    const RunResult r = run(std::string("--headless --lang '") + code + "' --data-dir " + dir.string());
+    EXPECT_NE(r.status, 0) << code;
+    EXPECT_NE(r.out.find("zh, en, ru, ar, fr, vi, pt"), std::string::npos) << code << ": " << r.out;
+  }
+  fs::remove_all(dir);
+}
+
 TEST(AppCli, NumbersMustBeWholeFiniteAndInRange) {
   const fs::path dir = fs::temp_directory_path() / ("farmcrowd-cli-numbers-" + std::to_string(getpid()));
   struct Case {

@@ -35,8 +35,11 @@ struct Linker : eng::Behaviour {
   void Hit() { ++hits; }
   void Take(float v) { got = v; }
 };
-ENG_MESSAGE(Linker, Hit);
-ENG_MESSAGE(Linker, Take);
+constexpr eng::Message kHit{"Hit"};
+constexpr eng::Message kTake{"Take"};
+constexpr eng::Message kNobody{"Nobody"};
+ENG_MESSAGE(Linker, Hit, kHit);
+ENG_MESSAGE(Linker, Take, kTake);
 
 struct Spawner : eng::Behaviour {
   void onFrame() override {
@@ -166,12 +169,15 @@ TEST_F(EngineTest, MessagesReachHandlersOnly) {
   auto o = world.create("o");
   auto* l = o->add<Linker>();
   o->add<Recorder>();
-  o->send("Hit");
-  o->send("Take", 2);  // an int reaches a float parameter
-  o->send("Nobody");
-  o->send("Take", "text");  // a text can't become a float: dropped
+  o->send(kHit);
+  o->send(kTake, 2);  // an int reaches a float parameter
+  o->send(kNobody);
+  o->send(kTake, "text");  // a text can't become a float: dropped
   EXPECT_EQ(l->hits, 1);
   EXPECT_EQ(l->got, 2.0f);
+  // A name given as text at run time is a message only when some behaviour handles it.
+  EXPECT_EQ(eng::Message::handled("Take"), kTake);
+  EXPECT_FALSE(eng::Message::handled("Nobody"));
 }
 
 TEST_F(EngineTest, FindFollowsRenameRetagActivationAndDestruction) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/controll.h"
+#include "match/messages.h"
 #include "match/minion.h"
 #include "platform/audio.h"
 #include "platform/message.h"
@@ -22,9 +23,9 @@ class MessageCatcher : public eng::Behaviour {
   void SetPos(eng::Vec3 p) { positions.push_back(p); }
   void ClonePart(int i) { bursts.push_back(i); }
 };
-ENG_MESSAGE(MessageCatcher, GameFinished);
-ENG_MESSAGE(MessageCatcher, SetPos);
-ENG_MESSAGE(MessageCatcher, ClonePart);
+ENG_MESSAGE(MessageCatcher, GameFinished, match::kGameFinished);
+ENG_MESSAGE(MessageCatcher, SetPos, match::kSetPos);
+ENG_MESSAGE(MessageCatcher, ClonePart, match::kClonePart);
 
 // A leader whose set-up is skipped and whose frame step is off, so tests set exactly the
 // fields they need and call the field behaviours directly.

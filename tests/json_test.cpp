@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -112,6 +114,43 @@ TEST(Json, WritesStringsThatReadBackTheSame) {
   const Json built =
       Json::object({{"data", Json::array({Json::object({{"fileUrl", Json::string("http://x/1.0")}})})}});
   EXPECT_EQ(built.dump(), R"({"data":[{"fileUrl":"http://x/1.0"}]})");
+}
+
+TEST(Json, RealsAreTheShortestTextThatReadsBackAndLookReal) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0.0"},
+      {-0.0, "-0.0"},
+      {2, "2.0"},
+      {2.5, "2.5"},
+      {-1234.5, "-1234.5"},
+      {0.1, "0.1"},
+      {double(0.1f), "0.10000000149011612"},
+      {1e-4, "0.0001"},
+      {1.5e-5, "1.5e-05"},
+      {1e14, "100000000000000.0"},
+      {1e15, "1e+15"},
+      {1.25e300, "1.25e+300"},
+  };
+  for (const auto& c : cases) {
+    const Json v = Json::real(c.value);
+    EXPECT_EQ(v.dump(), c.text);
+    EXPECT_EQ(std::strtod(v.text.c_str(), nullptr), c.value) << c.text;
+  }
+  EXPECT_EQ(Json::real(std::numeric_limits<double>::quiet_NaN()).dump(), "null");
+  EXPECT_EQ(Json::real(std::numeric_limits<double>::infinity()).dump(), "null");
+  EXPECT_EQ(Json::integer(-9000000000).dump(), "-9000000000");
+  EXPECT_EQ(Json::boolean(false).dump(), "false");
+}
+
+TEST(Json, SetReplacesAMemberInItsPlace) {
+  Json o = Json::object({});
+  o.set("a", Json::integer(1));
+  o.set("b", Json::integer(2));
+  o.set("a", Json::string("x"));
+  EXPECT_EQ(o.dump(), R"({"a":"x","b":2})");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Every screen of the game keeps its layout in every language the game speaks: every menu page
-// and pop-up, and the match from the tutorial to the end panel. What a screen draws is read from
+// Every screen of the game keeps its layout, in every language of the texts: every menu page and
+// pop-up, and the match from the tutorial to the end panel. What a screen draws is read from
 // its draw items, as the screenshot's JSON lists them.
 #include <gtest/gtest.h>
 
@@ -30,35 +30,23 @@ bool hasChinese(const std::string& s) {
   return false;
 }
 
-// The player's and the bots' names: their tables have no languages but Chinese yet.
-bool nickname(const eng::GameObject& o) {
-  return o.name() == "PlayerName" || o.name() == "name" || o.name() == "textName";
-}
-
-// Chinese left on a label of a screen in another language, nicknames apart (see above).
+// Chinese left on a label of a screen in another language, names included.
 std::vector<std::string> untranslated(const eng::World& w, render::TextLayoutCache& text) {
   std::vector<std::string> out;
   for (const render::DrawItem& i : render::listDrawItems(w, text))
-    if (std::string(i.kind) == "label" && !nickname(*i.object) && hasChinese(i.text))
+    if (std::string(i.kind) == "label" && i.object && hasChinese(i.text))
       out.push_back(i.object->name() + " \"" + i.text + "\"");
   return out;
 }
 
-// The system language names of the languages the game has texts for.
-std::vector<std::string> languages() {
-  std::vector<std::string> out;
-  for (const char* code : eng::kLanguageCodes) out.push_back(eng::languageOfLocale(code));
-  return out;
-}
+// The languages of the texts by their system names.
+const auto kLanguageNames = [] {
+  std::vector<const char*> names;
+  for (const eng::GameLanguage& l : eng::kGameLanguages) names.push_back(l.name);
+  return names;
+}();
 
-// A screen in a language whose texts are not in yet shows the Chinese scene texts: there is
-// nothing to check in that language yet.
-bool speaks(const eng::GameObject* label, const std::string& language) {
-  return language == "Chinese" ||
-         (label && label->get<eng::TextLabel>() && !hasChinese(label->get<eng::TextLabel>()->text));
-}
-
-class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInterface<std::string> {
+class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInterface<const char*> {
  protected:
   layout::Checker check;
   void expectClean(const std::string& state) {
@@ -87,8 +75,6 @@ class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInt
 TEST_P(MenuLayout, EveryPageAndPopUpKeepsItsLayout) {
   device.language = GetParam();
   openMenu();
-  if (!speaks(must("b_play").findChild("label").get(), GetParam()))
-    GTEST_SKIP() << "no " << GetParam() << " texts yet";
   EXPECT_GT(must("b_play").findChild("label")->get<eng::TextLabel>()->box.x, 0)
       << "a caption keeps to its button";
   expectClean("first visit");
@@ -139,8 +125,6 @@ TEST_P(MenuLayout, CalendarAndAchievementsInEveryState) {
   setStore("achi1", 1);
   device.day = 9;
   openMenu();
-  if (!speaks(must("b_play").findChild("label").get(), GetParam()))
-    GTEST_SKIP() << "no " << GetParam() << " texts yet";
   ASSERT_EQ(cameraX(), menu::kPageWeekly);
   run(0.1f);
   expectClean("calendar");
@@ -180,10 +164,10 @@ TEST(TextContrast, RatiosAreWcags) {
   EXPECT_NEAR(menu::contrastRatio(eng::Color(0.4667f, 0.4667f, 0.4667f, 1), eng::Color(1)), 4.48f, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuLayout, ::testing::ValuesIn(languages()));
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLayout, ::testing::ValuesIn(kLanguageNames));
 
 // A match with a crowd big enough to see the whole clock, played through every panel.
-class MatchLayout : public ::testing::TestWithParam<std::string> {
+class MatchLayout : public ::testing::TestWithParam<const char*> {
  protected:
   eng::World w;
   eng::FakeDevice device;
@@ -227,7 +211,6 @@ class MatchLayout : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
-  if (!speaks(w.find("tutorial").get(), GetParam())) GTEST_SKIP() << "no " << GetParam() << " texts yet";
   std::string lines = "1.0 tap 270 600\n62 tap 270 600\n63 tap b_nocrowd\n125 tap b_nothx\n";
   const char* sides[] = {"1 0", "0 1", "-1 0", "0 -1"};
   for (int k = 0; k < 64; ++k)
@@ -259,6 +242,6 @@ TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MatchLayout, ::testing::ValuesIn(languages()));
+INSTANTIATE_TEST_SUITE_P(Languages, MatchLayout, ::testing::ValuesIn(kLanguageNames));
 
 }  // namespace

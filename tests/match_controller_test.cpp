@@ -9,6 +9,7 @@
 #include "content/match_interface_parts.h"
 #include "match/controll.h"
 #include "match/match_assets.h"
+#include "match/messages.h"
 #include "match/on_boost.h"
 #include "match_flow/button_click_effect.h"
 #include "match_flow/buttons_after_level.h"
@@ -22,6 +23,7 @@
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "sdk/app_config.h"
+#include "sdk/messages.h"
 #include "sdk/umbrix_sdk.h"
 #include "store_step_recorder.h"
 
@@ -36,9 +38,9 @@ struct AdsRecorder : eng::Behaviour {
   void ShowInterstitial(std::string placement) { got.push_back("ShowInterstitial " + placement); }
   void ShowRewarded(int kind) { got.push_back("ShowRewarded " + std::to_string(kind)); }
 };
-ENG_MESSAGE(AdsRecorder, ShowBanner);
-ENG_MESSAGE(AdsRecorder, ShowInterstitial);
-ENG_MESSAGE(AdsRecorder, ShowRewarded);
+ENG_MESSAGE(AdsRecorder, ShowBanner, Umbrix::kShowBanner);
+ENG_MESSAGE(AdsRecorder, ShowInterstitial, Umbrix::kShowInterstitial);
+ENG_MESSAGE(AdsRecorder, ShowRewarded, Umbrix::kShowRewarded);
 
 // A match scene cut down to what the controller reads: camera with the interface root, the
 // player's leader (its own logic switched off), the labels, 34 spawn points, the real panels.
@@ -296,7 +298,7 @@ TEST_P(EndCoinsTest, PaysAQuarterOfTheScoreTruncated) {
   world.settings().setInt("gold", 100);
   frames(1);
   leader->scoreAll = GetParam().scoreAll;
-  system->send("GameFinished");
+  system->send(match::kGameFinished);
   EXPECT_EQ(m->receiveGold, GetParam().coins);
   EXPECT_EQ(stored("gold"), 100 + GetParam().coins);
   EXPECT_EQ(text("t_yourCoins"), std::to_string(GetParam().coins));
@@ -327,8 +329,8 @@ TEST_F(MatchTest, MaxPetRisesOnlyWhenBeaten) {
 TEST_F(MatchTest, SecondGameFinishedPaysNothingMore) {
   frames(1);
   leader->scoreAll = 400;
-  system->send("GameFinished");
-  system->send("GameFinished");
+  system->send(match::kGameFinished);
+  system->send(match::kGameFinished);
   frames(1);
   EXPECT_EQ(stored("gold"), 100);
   EXPECT_EQ(count("EndLevel"), 1u);
@@ -340,7 +342,7 @@ TEST_F(MatchTest, ThePayoutAndTheRecordReachTheDiskInOneCommit) {
   leader->scoreAll = 400;
   leader->countPet = 30;
   disk.forget();
-  system->send("GameFinished");
+  system->send(match::kGameFinished);
   disk.expectOneCommit({"gold", "maxPet"});
 }
 
@@ -503,7 +505,7 @@ struct KnockOutInAStep : eng::Behaviour {
   void onFixedStep() override {
     if (done) return;
     done = true;
-    world().find("_MainSystem")->send("GameFinished");
+    world().find("_MainSystem")->send(match::kGameFinished);
     world().destroy(world().find("Hero"));
   }
 };

@@ -6,6 +6,7 @@
 #include "crowd_fixture.h"
 #include "match/go_away_coordinate999.h"
 #include "match/match_assets.h"
+#include "match/messages.h"
 #include "platform/drawables.h"
 #include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
@@ -208,7 +209,7 @@ TEST(CrowdLeader, BotTurnsTowardItsTargetAtTwoHundredTwentyDegreesPerSecond) {
 TEST(CrowdLeader, ColourFromTheArrowTintsTheBoxesAndGainsOneAlpha) {
   CrowdWorld f;
   Controll& bot = f.leader("1Bot");
-  bot.gameObject().send("SetColorPets", eng::Color(0.2f, 0.3f, 0.4f, 0.7f));
+  bot.gameObject().send(match::kSetColorPets, eng::Color(0.2f, 0.3f, 0.4f, 0.7f));
   EXPECT_EQ(bot.colorPlayer, eng::Color(0.2f, 0.3f, 0.4f, 1.7f));
   EXPECT_EQ(bot.countPetsBox->get<eng::SpriteRenderer>()->color, eng::Color(0.2f, 0.3f, 0.4f, 0.7f));
   EXPECT_EQ(bot.score_box->get<eng::SpriteRenderer>()->color, eng::Color(0.2f, 0.3f, 0.4f, 0.7f));

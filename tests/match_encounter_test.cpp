@@ -3,6 +3,7 @@
 
 #include "crowd_fixture.h"
 #include "match/go_away_coordinate999.h"
+#include "match/messages.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
 #include "progress/progress_keys.h"
@@ -27,7 +28,7 @@ struct FinishProbe : eng::Behaviour {
     if (hero) heroScoreAll = hero->get<Controll>()->scoreAll;
   }
 };
-ENG_MESSAGE(FinishProbe, GameFinished);
+ENG_MESSAGE(FinishProbe, GameFinished, match::kGameFinished);
 
 eng::Contact touch(const Controll& other) {
   eng::Contact c;

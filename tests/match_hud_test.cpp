@@ -2,6 +2,7 @@
 // text layering and the final-place label.
 #include <gtest/gtest.h>
 
+#include "match/messages.h"
 #include "match_flow/arrow_gui.h"
 #include "match_flow/badge_fade.h"
 #include "match_flow/camera_movement.h"
@@ -26,7 +27,7 @@ TEST(FloatingText, KeepsItsColourThenTurnsOrangeAndFades) {
   templ->add<eng::TextLabel>()->color = eng::Color(0, 0, 1, 1);
   templ->add<match_flow::textCountPet>();
   eng::Ref text = world.instantiate(templ);
-  text->send("startText", "+3");
+  text->send(match::kStartText, "+3");
   auto* label = text->get<eng::TextLabel>();
   EXPECT_EQ(label->text, "+3");
   world.frame(0.25f);
@@ -156,9 +157,9 @@ TEST(ParticlesBase, SetParentParentsOnlyTheNextCopy) {
   particles->particles = {world.createTemplate("death"), world.createTemplate("burst")};
   eng::Ref parent = world.create("pet");
   particles->SetParent(parent);
-  system->send("SetPos", eng::Vec3(1, 2, 3));
-  system->send("ClonePart", 1);
-  system->send("ClonePart", 1);
+  system->send(match::kSetPos, eng::Vec3(1, 2, 3));
+  system->send(match::kClonePart, 1);
+  system->send(match::kClonePart, 1);
   ASSERT_EQ(parent->children().size(), 1u);
   EXPECT_EQ(parent->children()[0]->position(), eng::Vec3(1, 2, 3));
   EXPECT_EQ(world.findAllWithTag("Untagged").size(), 4u);  // system, pet and two bursts

@@ -1,25 +1,9 @@
-// Texts: UTF-8 decoding, the glyph atlas and the layout cache.
+// Texts: the glyph atlas and the layout cache.
 #include <gtest/gtest.h>
 
 #include "platform/render/text_layout.h"
 
 namespace {
-
-TEST(Utf8, DecodesChineseAndReplacesBrokenBytes) {
-  struct Case {
-    std::string text;
-    std::u32string expected;
-  };
-  const Case cases[] = {
-      {"Hi", U"Hi"},
-      {"暂无广告,请稍后!", U"暂无广告,请稍后!"},
-      {"\xE6\x9A", U"\uFFFD\uFFFD"},        // cut short
-      {"a\x80z", U"a\uFFFDz"},              // stray continuation byte
-      {"\xF0\x9F\x90\xB7", U"\U0001F437"},  // four bytes
-      {"\xE6(\x82", U"\uFFFD(\uFFFD"},      // bad continuation
-  };
-  for (const Case& c : cases) EXPECT_EQ(render::decodeUtf8(c.text), c.expected) << c.text;
-}
 
 TEST(GlyphAtlasFonts, AMissingFontIsSkippedAndNoneIsAnError) {
   render::GlyphAtlas atlas;

@@ -4,15 +4,20 @@
 // so an abort counts instead of ending the campaign. Prints one table row per case.
 //   store_torture DIR     (DIR: an empty scratch folder; the file-system cases mount tmpfs
 //                          inside it, so run as root)
+#include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -370,11 +375,207 @@ Row twoProcesses(const fs::path& root) {
   return r;
 }
 
+// --- Whole games on one folder (needs the game binary) ---
+
+// The game started with its output in a file.
+pid_t startGame(const std::string& game, const std::vector<std::string>& args, const fs::path& out) {
+  const pid_t child = fork();
+  if (child == 0) {
+    // Both appending, so neither writes over the other.
+    std::freopen(out.c_str(), "a", stdout);
+    std::freopen(out.c_str(), "a", stderr);
+    std::vector<char*> argv{const_cast<char*>(game.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(game.c_str(), argv.data());
+    _exit(127);
+  }
+  return child;
+}
+
+bool exitedWell(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Ten minutes of play: matches back to back with upgrades between them; taps on what isn't on
+// screen do nothing.
+fs::path longSessionScript(const fs::path& dir) {
+  const fs::path script = dir / "long.txt";
+  std::ofstream out(script);
+  for (int t = 0; t < 600; t += 3)
+    for (const char* event :
+         {"0.5 tap b_play", "0.8 tap b_nocrowd", "1.3 tap 270 480", "1.5 joystick 1 0", "2.0 tap b_nothx",
+          "2.3 tap b_toMainMenu", "2.5 tap b_upgrademode", "2.7 tap b_speed", "2.9 tap b_playmode"}) {
+      const double at = t + std::atof(event);
+      out << at << std::strchr(event, ' ') << "\n";
+    }
+  return script;
+}
+
+// Pages of the log not yet in the file, from the log index's header (its frame count at byte
+// 16, the frames copied back at byte 96).
+long unfolded(const fs::path& file) {
+  fs::path shm = file;
+  shm += "-shm";
+  std::ifstream in(shm, std::ios::binary);
+  uint32_t frames = 0, copied = 0;
+  in.seekg(16);
+  in.read(reinterpret_cast<char*>(&frames), 4);
+  in.seekg(96);
+  in.read(reinterpret_cast<char*>(&copied), 4);
+  return in ? long(frames) - long(copied) : 0;
+}
+
+uintmax_t sizeOr0(const fs::path& file) {
+  std::error_code ec;
+  const uintmax_t n = fs::file_size(file, ec);
+  return ec ? 0 : n;
+}
+
+Row longSession(const fs::path& root, const std::string& game) {
+  Row r{"10-minute session: log size"};
+  const fs::path dir = fresh(root, "long");
+  const fs::path file = dir / "data" / "settings.sqlite";
+  fs::path wal = file;
+  wal += "-wal";
+  const pid_t child =
+      startGame(game,
+                {"--headless", "--seconds", "600", "--input", longSessionScript(dir).string(), "--data-dir",
+                 (dir / "data").string(), "--trace", (dir / "trace.jsonl").string()},
+                dir / "out.txt");
+  uintmax_t largestLog = 0;
+  long largestLag = 0;
+  for (int status = 0; waitpid(child, &status, WNOHANG) == 0;) {
+    largestLog = std::max(largestLog, sizeOr0(wal));
+    largestLag = std::max(largestLag, unfolded(file));
+    usleep(5000);
+  }
+  ++r.runs;
+  const std::string trace = slurp(dir / "trace.jsonl");
+  long writes = 0;
+  for (size_t at = trace.find("\"store\""); at != std::string::npos; at = trace.find("\"store\"", at + 1))
+    ++writes;
+  r.acknowledged = writes;
+  bool aborted = false;
+  const auto read = readInChild(file, aborted);
+  r.aborts += aborted || read.empty();
+  r.unhealthy += !checkOk(file);
+  r.note = "largest log " + std::to_string(largestLog / 1024) + " KB, largest unfolded " +
+           std::to_string(largestLag * 4120 / 1024) + " KB, " + std::to_string(read.size()) +
+           " keys at the end";
+  return r;
+}
+
+// A second game started on the folder of a running one: it is told, plays from memory, and the
+// first one's progress is what the file holds at the end.
+Row secondGame(const fs::path& root, const std::string& game) {
+  Row r{"second game on one folder"};
+  int told = 0;
+  for (int run = 0; run < 3; ++run, ++r.runs) {
+    const fs::path dir = fresh(root, "second");
+    const fs::path data = dir / "data";
+    std::ofstream(dir / "first.txt") << "0 store gold 111\n0 store skill1 7\n";
+    std::ofstream(dir / "second.txt") << "0 store gold 1\n0 store maxPet 99\n";
+    const pid_t first = startGame(game,
+                                  {"--headless", "--scene", "menu", "--seconds", "86400", "--input",
+                                   (dir / "first.txt").string(), "--data-dir", data.string()},
+                                  dir / "first.out");
+    // Until the first one holds the folder and has written.
+    for (int i = 0; i < 400; ++i) {
+      const int fd = ::open((data / "game.lock").c_str(), O_RDONLY);
+      const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+      if (fd >= 0) ::close(fd);
+      if (held) break;
+      usleep(10000);
+    }
+    usleep(500000);
+    const bool secondOk = exitedWell(startGame(game,
+                                               {"--headless", "--scene", "menu", "--frames", "30", "--input",
+                                                (dir / "second.txt").string(), "--data-dir", data.string()},
+                                               dir / "second.out"));
+    kill(first, SIGKILL);
+    exitedWell(first);
+    r.aborts += !secondOk;
+    told += slurp(dir / "second.out").find("another copy of the game") != std::string::npos;
+    bool aborted = false;
+    const auto read = readInChild(data / "settings.sqlite", aborted);
+    r.aborts += aborted;
+    r.unhealthy += !checkOk(data / "settings.sqlite");
+    r.acknowledged += 2;
+    r.lost += (read.count("gold") == 0 || read.at("gold") != 111) +
+              (read.count("skill1") == 0 || read.at("skill1") != 7);
+    r.silent += read.count("maxPet") > 0;  // the second one's writes reached the file
+  }
+  r.note = "the second was told " + std::to_string(told) + " of " + std::to_string(r.runs) +
+           " times; silent: its writes in the file";
+  return r;
+}
+
+// A long session killed mid-play, then one byte of its log damaged: what reads back against what
+// the undamaged files held.
+Row logDamageAfterLongSession(const fs::path& root, const std::string& game) {
+  Row r{"WAL damage after a long session"};
+  std::mt19937 rng(5);
+  long survived = 0, total = 0;
+  uintmax_t logBytes = 0;
+  for (int run = 0; run < 5; ++run, ++r.runs) {
+    const fs::path dir = fresh(root, "long-damage");
+    const fs::path file = dir / "data" / "settings.sqlite";
+    const pid_t child = startGame(game,
+                                  {"--headless", "--seconds", "600", "--input",
+                                   longSessionScript(dir).string(), "--data-dir", (dir / "data").string()},
+                                  dir / "out.txt");
+    usleep(useconds_t(std::uniform_int_distribution<int>(4000, 12000)(rng)) * 1000);
+    kill(child, SIGKILL);
+    exitedWell(child);
+    fs::create_directories(dir / "copy");
+    for (const char* suffix : {"", "-wal"}) {
+      fs::path from = file, to = dir / "copy" / "settings.sqlite";
+      from += suffix;
+      to += suffix;
+      std::error_code ec;
+      fs::copy_file(from, to, ec);
+    }
+    bool aborted = false;
+    const auto before = readInChild(dir / "copy" / "settings.sqlite", aborted);
+    fs::path wal = file;
+    wal += "-wal";
+    const uintmax_t size = sizeOr0(wal);
+    logBytes = std::max(logBytes, size);
+    if (size > 64) {
+      std::fstream f(wal, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekp(std::streamoff(std::uniform_int_distribution<uintmax_t>(32, size - 1)(rng)));
+      f.put(char(rng()));
+    }
+    const auto after = readInChild(file, aborted);
+    r.aborts += aborted;
+    r.unhealthy += !checkOk(file);
+    r.acknowledged += long(before.size());
+    for (const auto& [k, v] : before) {
+      const auto it = after.find(k);
+      const bool same = it != after.end() && it->second == v;
+      survived += same;
+      r.lost += !same;
+    }
+    total += long(before.size());
+  }
+  r.note = std::to_string(survived) + " of " + std::to_string(total) +
+           " keys read as before; log at the kill " + std::to_string(logBytes / 1024) + " KB at most";
+  return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: store_torture SCRATCH_DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: store_torture SCRATCH_DIR [GAME_BINARY]\n");
     return 2;
   }
   const fs::path root = argv[1];
@@ -400,6 +601,11 @@ int main(int argc, char** argv) {
   rows.push_back(fileSystem(root, false));
   rows.push_back(fileSystem(root, true));
   rows.push_back(twoProcesses(root));
+  if (argc == 3) {
+    rows.push_back(longSession(root, argv[2]));
+    rows.push_back(secondGame(root, argv[2]));
+    rows.push_back(logDamageAfterLongSession(root, argv[2]));
+  }
 
   std::printf("%-30s %5s %9s %5s %7s %8s %7s %7s %10s  %s\n", "case", "runs", "acked", "lost", "aborts",
               "damaged", "aside", "silent", "unhealthy", "note");

@@ -5,6 +5,7 @@
 #include "content/field_settings.h"
 #include "match/controll.h"
 #include "match/farmer.h"
+#include "match/named_objects.h"
 
 namespace app {
 
@@ -45,7 +46,7 @@ void Autopilot::findFarmers(eng::World& world) {
 }
 
 eng::Vec2 Autopilot::direction(eng::World& world) {
-  const eng::GameObject* hero = world.find("Hero").get();
+  const eng::GameObject* hero = world.find(match::kHeroObject).get();
   if (!hero) return eng::Vec2(0);
   if (!farmersFound_) findFarmers(world);
   if (frame_++ % kDecideEvery == 0) last_ = decide(world, *hero);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/balance_options.h"
+#include "app/balance_rows.h"
 #include "app/balance_summary.h"
 #include "app/balance_workers.h"
 
@@ -11,12 +12,10 @@ namespace app {
 
 namespace {
 
-unsigned long seedOf(const std::string& row) { return std::stoul(row.substr(0, row.find(','))); }
-
 // Rows of several runs by seed; a seed met twice must have the same rows.
 bool join(const RunRows& run, std::map<unsigned long, MatchLines>& bySeed) {
   for (size_t i = 0; i < run.matches.size() && i < run.curves.size(); ++i) {
-    const unsigned long seed = seedOf(run.matches[i]);
+    const unsigned long seed = rowSeed(run.matches[i]);
     const MatchLines lines{run.matches[i], run.curves[i]};
     auto [it, fresh] = bySeed.emplace(seed, lines);
     if (!fresh && (it->second.match != lines.match || it->second.curve != lines.curve)) {
@@ -46,6 +45,8 @@ int merge(const BalanceOptions& o) {
 }
 
 int play(const BalanceOptions& o) {
+  // Before the first match: a folder that can't take the results fails now, not after them.
+  if (!checkOut(o.out)) return 1;
   double seconds = 0;
   const auto rows = runWorkers(o, seconds);
   if (!rows) return 1;
@@ -61,8 +62,9 @@ int play(const BalanceOptions& o) {
 }  // namespace
 
 int runBalance(int argc, char** argv) {
-  const auto o = parseBalanceOptions(argc, argv);
-  if (!o) return 2;
+  int exitCode = 0;
+  const auto o = parseBalanceOptions(argc, argv, exitCode);
+  if (!o) return exitCode;
   if (o->workerFirst) return runWorker(*o);
   if (!o->merge.empty()) return merge(*o);
   return play(*o);

@@ -10,7 +10,9 @@
 #include "match/controll.h"
 #include "match/farmer.h"
 #include "match/match_assets.h"
+#include "match/named_objects.h"
 #include "match_flow/main_system.h"
+#include "sdk/named_objects.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace app {
@@ -41,7 +43,7 @@ struct Leaders {
   std::array<int, kBalanceBots + 1> lastCount{};
 
   explicit Leaders(eng::World& world) {
-    refs[0] = world.find("Hero");
+    refs[0] = world.find(match::kHeroObject);
     for (int i = 1; i <= kBalanceBots; ++i) refs[size_t(i)] = world.find(std::to_string(i) + "Bot");
   }
   const match::Controll* leader(size_t i) const {
@@ -106,7 +108,7 @@ class MatchWatch {
   }
 
   void sampleCurve() {
-    const eng::GameObject* system = world_.find("_MainSystem").get();
+    const eng::GameObject* system = world_.find(Umbrix::kMainSystemObject).get();
     const auto* main = system ? system->get<match_flow::MainSystem>() : nullptr;
     if (!main || main->stepGame >= 2) return;
     const float elapsed = 2 * main->halfTime - main->gameTimer;
@@ -123,7 +125,7 @@ class MatchWatch {
   }
 
   void countPickups() {
-    const eng::GameObject* system = world_.find("_MainSystem").get();
+    const eng::GameObject* system = world_.find(Umbrix::kMainSystemObject).get();
     const auto* assets = system ? system->get<match::MatchAssets>() : nullptr;
     if (!assets) return;
     // A pickup sounds only when the player's crowd takes it.
@@ -156,7 +158,7 @@ MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds) {
   world.frame(0);
   BalancePlayer player(mode, waitSeconds);
   MatchWatch watch(world, out);
-  for (long f = 0; f < kMostFrames && !world.find("EndLevel"); ++f) {
+  for (long f = 0; f < kMostFrames && !world.find(match::kEndLevelObject); ++f) {
     player.beforeFrame(world);
     world.frame(kFrameSeconds);
     watch.afterFrame();
@@ -169,13 +171,6 @@ MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds) {
 
 const char* modeName(PlayerMode mode) { return mode == PlayerMode::Idle ? "idle" : "autopilot"; }
 
-std::string matchesHeader() {
-  std::string h =
-      "seed,player,player_place,player_peak,player_final,first_tap_s,knocked_out_s,knocked_out_by";
-  for (int i = 1; i <= kBalanceBots; ++i) h += ",bot" + std::to_string(i) + "_final";
-  return h + ",first_knockout_s,match_length_s,pickups_taken,knockouts,farmer_knockouts";
-}
-
 std::string matchesRow(const MatchOutcome& m) {
   std::string r = std::to_string(m.seed) + "," + modeName(m.mode) + "," +
                   (m.place ? std::to_string(*m.place) : "out") + "," + std::to_string(m.peak) + "," +
@@ -184,14 +179,6 @@ std::string matchesRow(const MatchOutcome& m) {
   for (const auto& bot : m.bots) r += "," + number(bot);
   return r + "," + time(m.firstKnockOut) + "," + time(m.length) + "," + std::to_string(m.pickups) + "," +
          std::to_string(m.knockOuts) + "," + std::to_string(m.farmerKnockOuts);
-}
-
-std::string curvesHeader() {
-  std::string h = "seed";
-  for (int s = 1; s <= kSamples; ++s)
-    for (const char* who : {"first", "second", "third", "player"})
-      h += ",t" + std::to_string(s * kCurveStep) + "_" + who;
-  return h;
 }
 
 std::string curvesRow(const MatchOutcome& m) {

@@ -37,9 +37,7 @@ struct MatchOutcome {
 MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds);
 
 const char* modeName(PlayerMode mode);
-std::string matchesHeader();
 std::string matchesRow(const MatchOutcome& m);
-std::string curvesHeader();
 std::string curvesRow(const MatchOutcome& m);
 
 }  // namespace app

@@ -1,122 +1,106 @@
 #include "app/balance_options.h"
 
-#include <cstdio>
-#include <string_view>
 #include <thread>
 
-#include "app/parse_number.h"
+#include "app/command_line.h"
 
 namespace app {
 
 namespace {
 
-std::optional<int64_t> wholeNumber(const char* text, int64_t lo, int64_t hi) {
-  return text ? parseInteger(text, lo, hi) : std::nullopt;
+constexpr eng::WholeRange kJobs{1, 1024};
+constexpr eng::WholeRange kShards{1, 1000000};
+constexpr eng::WholeRange kWorkerIndex{0, kBalanceMatches.max};
+constexpr eng::NumberRange kWait{0, 1e6};
+
+// K/M with 0 <= K < M.
+std::optional<std::pair<long, long>> parseShard(const std::string& text) {
+  const size_t slash = text.find('/');
+  if (slash == std::string::npos) return std::nullopt;
+  const auto shards = kShards.parse(std::string_view(text).substr(slash + 1));
+  const auto shard =
+      shards ? eng::parseInteger(std::string_view(text).substr(0, slash), 0, *shards - 1) : std::nullopt;
+  if (!shard) return std::nullopt;
+  return std::pair<long, long>(long(*shard), long(*shards));
 }
 
-std::optional<double> seconds(const char* text) { return text ? parseNumber(text, 0, 1e6) : std::nullopt; }
-
-bool fail(const std::string& what) {
-  std::fprintf(stderr, "farmcrowd balance: %s\n", what.c_str());
-  printBalanceUsage();
-  return false;
+CLI::Validator shardCheck() {
+  return CLI::Validator(
+      [](std::string& text) {
+        return parseShard(text) ? std::string() : "wants K/M with 0 <= K < M, got '" + text + "'";
+      },
+      "");
 }
 
-bool parseShard(const char* text, BalanceOptions& o) {
-  const std::string_view s = text ? text : "";
-  const size_t slash = s.find('/');
-  if (slash == std::string_view::npos) return false;
-  const std::string k(s.substr(0, slash)), m(s.substr(slash + 1));
-  const auto shards = wholeNumber(m.c_str(), 1, 1000000);
-  const auto shard = shards ? wholeNumber(k.c_str(), 0, *shards - 1) : std::nullopt;
-  if (!shard) return false;
-  o.shard = *shard;
-  o.shards = *shards;
-  return true;
-}
-
-bool parseOne(std::string_view a, const char* v, BalanceOptions& o) {
-  if (a == "--matches") {
-    const auto n = wholeNumber(v, 1, 100000000);
-    o.matches = n.value_or(0);
-    return n || fail("--matches wants a whole number of at least 1");
-  }
-  if (a == "--jobs") {
-    const auto n = wholeNumber(v, 1, 1024);
-    o.jobs = int(n.value_or(0));
-    return n || fail("--jobs wants a whole number from 1 to 1024");
-  }
-  if (a == "--seed") {
-    const auto n = wholeNumber(v, 0, 4000000000LL);
-    o.seed = (unsigned long)n.value_or(0);
-    return n || fail("--seed wants a whole number from 0");
-  }
-  if (a == "--wait") {
-    const auto s = seconds(v);
-    o.wait = float(s.value_or(0));
-    return s || fail("--wait wants seconds, 0 or more");
-  }
-  if (a == "--player") {
-    const std::string_view p = v ? v : "";
-    o.mode = p == "autopilot" ? PlayerMode::Autopilot : PlayerMode::Idle;
-    return p == "idle" || p == "autopilot" || fail("--player is idle or autopilot");
-  }
-  if (a == "--shard") return parseShard(v, o) || fail("--shard wants K/M with 0 <= K < M");
-  if (a == "--out") {
-    o.out = v ? v : "";
-    return !o.out.empty() || fail("--out wants a folder");
-  }
-  return fail("unknown option: " + std::string(a));
+void addPlayOptions(CLI::App& cli, BalanceOptions& o) {
+  cli.add_option_function<std::string>(
+         "--matches", [&](const std::string& v) { o.matches = long(*kBalanceMatches.parse(v)); },
+         "whole matches to play (default 100); match i uses seed S + i")
+      ->type_name("N")
+      ->check(whole(kBalanceMatches));
+  cli.add_option_function<std::string>(
+         "--jobs", [&](const std::string& v) { o.jobs = int(*kJobs.parse(v)); },
+         "worker processes (default: the number of cores)")
+      ->type_name("J")
+      ->check(whole(kJobs));
+  cli.add_option_function<std::string>(
+         "--seed", [&](const std::string& v) { o.seed = (unsigned long)*kBalanceSeed.parse(v); },
+         "seed of match 0 (default 1)")
+      ->type_name("S")
+      ->check(whole(kBalanceSeed));
+  cli.add_option_function<std::string>(
+         "--player",
+         [&](const std::string& v) { o.mode = v == "autopilot" ? PlayerMode::Autopilot : PlayerMode::Idle; },
+         "idle: waits --wait seconds, taps once and never steers (default); autopilot: steers with the "
+         "joystick toward food and smaller crowds")
+      ->type_name("idle|autopilot")
+      ->check(oneOf(kPlayerModes));
+  cli.add_option_function<std::string>(
+         "--wait", [&](const std::string& v) { o.wait = float(*kWait.parse(v)); },
+         "seconds before the player's first tap (default 5)")
+      ->type_name("S")
+      ->check(number(kWait));
+  cli.add_option_function<std::string>(
+         "--shard", [&](const std::string& v) { std::tie(o.shard, o.shards) = *parseShard(v); },
+         "play only matches K, K + M, K + 2M, ... (0 <= K < M)")
+      ->type_name("K/M")
+      ->check(shardCheck());
+  // Internal: the runner's own worker processes, "--worker FIRST STEP".
+  cli.add_option_function<std::vector<std::string>>("--worker",
+                                                    [&](const std::vector<std::string>& v) {
+                                                      o.workerFirst = long(*kWorkerIndex.parse(v[0]));
+                                                      o.workerStep = long(*kWorkerIndex.parse(v[1]));
+                                                    })
+      ->expected(2)
+      ->check(whole(kWorkerIndex))
+      ->group("");
 }
 
 }  // namespace
 
-void printBalanceUsage() {
-  std::fputs(
-      "usage: farmcrowd balance [--matches N] [--jobs J] [--seed S] [--player idle|autopilot]\n"
-      "                         [--wait S] [--shard K/M] --out DIR\n"
-      "       farmcrowd balance merge DIR... --out DIR\n"
-      "  --matches N    whole matches to play (default 100); match i uses seed S + i\n"
-      "  --jobs J       worker processes (default: the number of cores)\n"
-      "  --seed S       seed of match 0 (default 1)\n"
-      "  --player P     idle: waits --wait seconds, taps once and never steers (default);\n"
-      "                 autopilot: steers with the joystick toward food and smaller crowds\n"
-      "  --wait S       seconds before the player's first tap (default 5)\n"
-      "  --shard K/M    play only matches K, K + M, K + 2M, ... (0 <= K < M)\n"
-      "  --out DIR      writes matches.csv, curves.csv, summary.json and summary.svg there\n",
-      stderr);
-}
-
-std::optional<BalanceOptions> parseBalanceOptions(int argc, char** argv) {
+std::optional<BalanceOptions> parseBalanceOptions(int argc, char** argv, int& exitCode) {
   BalanceOptions o;
   o.jobs = int(std::max(1u, std::thread::hardware_concurrency()));
-  int i = 1;
-  const bool merging = argc > 1 && std::string_view(argv[1]) == "merge";
-  if (merging) {
-    for (i = 2; i < argc && std::string_view(argv[i]).rfind("--", 0) != 0; ++i) o.merge.push_back(argv[i]);
-    if (o.merge.empty()) return fail("merge wants the folders of the runs to join"), std::nullopt;
+  CLI::App cli("Plays whole matches headless and sums them up.", "farmcrowd balance");
+  cli.get_formatter()->column_width(20);
+  addPlayOptions(cli, o);
+  auto* out =
+      cli.add_option("--out", o.out, "writes matches.csv, curves.csv, summary.json and summary.svg there")
+          ->type_name("DIR");
+  CLI::App* merge = cli.add_subcommand("merge", "joins the folders of several runs into one");
+  merge->add_option("folders", o.merge, "the folders of the runs to join")->required()->type_name("DIR");
+  merge->add_option("--out", o.out, "the folder of the joined run")->required()->type_name("DIR");
+  cli.callback([&] {
+    if (merge->parsed()) return;
+    if (o.workerFirst && o.workerStep < 1)
+      throw CLI::ValidationError("--worker", "wants a STEP of 1 or more");
+    if (!o.workerFirst && out->count() == 0) throw CLI::RequiredError("--out");
+  });
+  if (const auto stop = parseCommandLine(cli, "farmcrowd balance", argc, argv)) {
+    exitCode = *stop;
+    return std::nullopt;
   }
-  for (; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (a == "--help" || a == "-h") {
-      printBalanceUsage();
-      return std::nullopt;
-    }
-    if (a == "--worker") {
-      // Internal: the runner's own worker processes, "--worker FIRST STEP".
-      const auto first = i + 2 < argc ? wholeNumber(argv[i + 1], 0, 100000000) : std::nullopt;
-      const auto step = first ? wholeNumber(argv[i + 2], 1, 100000000) : std::nullopt;
-      if (!step) return fail("--worker wants FIRST STEP"), std::nullopt;
-      o.workerFirst = *first;
-      o.workerStep = *step;
-      i += 2;
-      continue;
-    }
-    if (i + 1 >= argc) return fail("missing value after " + std::string(a)), std::nullopt;
-    if (merging && a != "--out") return fail("merge takes only folders and --out"), std::nullopt;
-    if (!parseOne(a, argv[++i], o)) return std::nullopt;
-  }
-  if (o.out.empty() && !o.workerFirst) return fail("--out DIR is needed"), std::nullopt;
+  exitCode = 0;
   return o;
 }
 

@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "app/balance_player.h"
+#include "platform/checked_values.h"
 
 namespace app {
+
+inline constexpr eng::WholeRange kBalanceMatches{1, 100000000};
+inline constexpr eng::WholeRange kBalanceSeed{0, 4000000000LL};
+inline const eng::Words kPlayerModes{"idle", "autopilot"};  // PlayerMode::Idle, PlayerMode::Autopilot
 
 struct BalanceOptions {
   long matches = 100;
@@ -26,8 +31,8 @@ struct BalanceOptions {
   long workerStep = 1;
 };
 
-// argv[0] is "balance". nullopt after printing the problem to standard error.
-std::optional<BalanceOptions> parseBalanceOptions(int argc, char** argv);
-void printBalanceUsage();
+// argv[0] is "balance". nullopt after printing the problem (or the help) to standard error, with
+// the exit status.
+std::optional<BalanceOptions> parseBalanceOptions(int argc, char** argv, int& exitCode);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "app/autopilot.h"
 #include "match_flow/main_system.h"
 #include "platform/camera.h"
+#include "sdk/named_objects.h"
 
 namespace app {
 
@@ -33,7 +34,7 @@ void BalancePlayer::beforeFrame(eng::World& world) {
     releaseNext_ = false;
     return;
   }
-  eng::GameObject* system = world.find("_MainSystem").get();
+  eng::GameObject* system = world.find(Umbrix::kMainSystemObject).get();
   auto* main = system ? system->get<match_flow::MainSystem>() : nullptr;
   if (!main) return;
   const eng::Vec2 middle = world.screenSize * 0.5f;

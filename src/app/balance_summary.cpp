@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,28 +12,29 @@
 #include <sstream>
 
 #include "app/balance_match.h"
+#include "app/balance_rows.h"
 #include "content/field_settings.h"
+#include "platform/bounded_file.h"
+#include "platform/checked_values.h"
 
 namespace app {
 
 namespace {
 
 constexpr int kPlaces = kBalanceBots + 1;
+// A run of the most matches the options allow writes far less than this per table.
+constexpr size_t kMaxTableBytes = size_t(1) << 30;
 constexpr int kSamples = int(content::field::kMatchSeconds) / kCurveStep;
 const char* const kCurveNames[4] = {"first", "second", "third", "player"};
 
-std::vector<std::string> split(const std::string& row) {
-  std::vector<std::string> cells;
-  std::stringstream in(row);
-  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
-  if (!row.empty() && row.back() == ',') cells.emplace_back();
-  return cells;
+std::filesystem::path temporaryName(const std::filesystem::path& file) {
+  std::filesystem::path t = file;
+  t += ".part";
+  return t;
 }
 
-std::optional<double> value(const std::string& cell) {
-  if (cell.empty()) return std::nullopt;
-  return std::stod(cell);
-}
+// A cell of a checked row: empty, or a finite number.
+std::optional<double> value(const std::string& cell) { return eng::parseNumber(cell, -1e300, 1e300); }
 
 double median(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -57,14 +59,14 @@ struct Summary {
 
 Summary summarize(const RunRows& rows) {
   Summary s;
-  const std::vector<std::string> names = split(matchesHeader());
+  const std::vector<std::string> names = cells(matchesHeader());
   auto column = [&](const char* name) {
     return size_t(std::find(names.begin(), names.end(), name) - names.begin());
   };
   std::vector<double> lengths, finals;
   std::set<std::string> modes;
   for (const std::string& row : rows.matches) {
-    const std::vector<std::string> c = split(row);
+    const std::vector<std::string> c = cells(row);
     if (c.size() != names.size()) continue;
     ++s.matches;
     modes.insert(c[column("player")]);
@@ -85,7 +87,7 @@ Summary summarize(const RunRows& rows) {
   std::array<std::vector<std::vector<double>>, 4> samples;
   for (auto& who : samples) who.resize(size_t(kSamples));
   for (const std::string& row : rows.curves) {
-    const std::vector<std::string> c = split(row);
+    const std::vector<std::string> c = cells(row);
     for (int t = 0; t < kSamples; ++t)
       for (int k = 0; k < 4; ++k)
         if (const size_t at = 1 + size_t(t * 4 + k); at < c.size())
@@ -199,10 +201,15 @@ void printTable(const Summary& s) {
   }
 }
 
-bool writeFile(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  if (out.good()) return true;
+// Written under a name of its own and checked after it is closed; renamed only once every
+// file of the run is whole, so a failed run leaves no file that looks whole.
+bool writeTemporary(const std::filesystem::path& file, const std::string& text) {
+  {
+    std::ofstream out(temporaryName(file), std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out.fail()) return true;
+  }
   std::fprintf(stderr, "farmcrowd balance: can't write %s\n", file.string().c_str());
   return false;
 }
@@ -213,37 +220,72 @@ std::string csv(const std::string& header, const std::vector<std::string>& rows)
   return text;
 }
 
-bool readCsv(const std::filesystem::path& file, const std::string& header, std::vector<std::string>& rows) {
-  std::ifstream in(file);
-  std::string line;
-  if (!in || !std::getline(in, line) || line != header) {
-    std::fprintf(stderr, "farmcrowd balance: %s is not a balancing run's file\n", file.string().c_str());
+bool readCsv(const std::filesystem::path& file, const std::string& header,
+             std::string (*checkRow)(const std::string&), std::vector<std::string>& rows) {
+  std::string error;
+  const auto text = eng::readBoundedFile(file.string(), kMaxTableBytes, "table", error);
+  if (!text) {
+    std::fprintf(stderr, "farmcrowd balance: %s: not a balancing run's file\n", error.c_str());
     return false;
   }
-  while (std::getline(in, line))
-    if (!line.empty()) rows.push_back(line);
-  return true;
+  error = readTable(*text, header, checkRow, rows);
+  if (error.empty()) return true;
+  // "LINE: why" for a bad row, or what is wrong with the whole file.
+  const bool row = std::isdigit(static_cast<unsigned char>(error[0]));
+  std::fprintf(stderr, "farmcrowd balance: %s%s%s\n", file.string().c_str(), row ? ":" : " is ",
+               error.c_str());
+  return false;
 }
 
 }  // namespace
 
-bool writeRun(const std::string& dir, const RunRows& rows) {
+bool checkOut(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
+  const std::filesystem::path probe = temporaryName(std::filesystem::path(dir) / "matches.csv");
+  const bool ok = writeTemporary(std::filesystem::path(dir) / "matches.csv", "");
+  std::filesystem::remove(probe, ec);
+  return ok;
+}
+
+bool writeRun(const std::string& dir, const RunRows& rows) {
+  if (!checkOut(dir)) return false;
   const std::filesystem::path d(dir);
   const Summary s = summarize(rows);
-  if (!writeFile(d / "matches.csv", csv(matchesHeader(), rows.matches)) ||
-      !writeFile(d / "curves.csv", csv(curvesHeader(), rows.curves)) ||
-      !writeFile(d / "summary.json", json(s)) || !writeFile(d / "summary.svg", svg(s)))
-    return false;
-  printTable(s);
-  return true;
+  const std::pair<const char*, std::string> files[] = {{"matches.csv", csv(matchesHeader(), rows.matches)},
+                                                       {"curves.csv", csv(curvesHeader(), rows.curves)},
+                                                       {"summary.json", json(s)},
+                                                       {"summary.svg", svg(s)}};
+  bool ok = true;
+  for (const auto& [name, text] : files) ok = ok && writeTemporary(d / name, text);
+  std::error_code ec;
+  for (const auto& [name, text] : files) {
+    if (ok) std::filesystem::rename(temporaryName(d / name), d / name, ec);
+    if (ec && ok) {
+      std::fprintf(stderr, "farmcrowd balance: can't write %s\n", (d / name).string().c_str());
+      ok = false;
+    }
+    std::filesystem::remove(temporaryName(d / name), ec);
+  }
+  if (ok) printTable(s);
+  return ok;
 }
 
 bool readRun(const std::string& dir, RunRows& rows) {
   const std::filesystem::path d(dir);
-  return readCsv(d / "matches.csv", matchesHeader(), rows.matches) &&
-         readCsv(d / "curves.csv", curvesHeader(), rows.curves);
+  if (!readCsv(d / "matches.csv", matchesHeader(), checkMatchesRow, rows.matches) ||
+      !readCsv(d / "curves.csv", curvesHeader(), checkCurvesRow, rows.curves))
+    return false;
+  for (size_t i = 0; i < rows.matches.size() || i < rows.curves.size(); ++i) {
+    if (i < rows.matches.size() && i < rows.curves.size() &&
+        rowSeed(rows.matches[i]) == rowSeed(rows.curves[i]))
+      continue;
+    std::fprintf(stderr,
+                 "farmcrowd balance: %s: row %zu of matches.csv and of curves.csv are not the same match\n",
+                 dir.c_str(), i + 2);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace app

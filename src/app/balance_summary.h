@@ -13,10 +13,14 @@ struct RunRows {
   std::vector<std::string> curves;   // curves.csv rows, in the same order
 };
 
-// Writes matches.csv, curves.csv, summary.json and summary.svg into dir and prints the table.
-// False after printing why (a folder that can't be written).
+// Makes the folder and checks that a file can be written in it; false after printing why.
+bool checkOut(const std::string& dir);
+// Writes matches.csv, curves.csv, summary.json and summary.svg into dir and prints the table:
+// all four whole or none of them. False after printing why (a folder that can't be written, a
+// full disk).
 bool writeRun(const std::string& dir, const RunRows& rows);
-// Reads the two CSV files a run wrote; false after printing why.
+// Reads the two CSV files a run wrote, every row checked; false after printing the file and line
+// of the first bad one.
 bool readRun(const std::string& dir, RunRows& rows);
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/balance_match.h"
+#include "platform/checked_values.h"
 
 namespace app {
 
@@ -72,7 +73,8 @@ void takeLines(Worker& w, std::map<long, MatchLines>& rows) {
     const std::string line = w.pending.substr(0, nl);
     const size_t a = line.find('\t'), b = line.find('\t', a + 1);
     if (a == std::string::npos || b == std::string::npos) continue;
-    rows[std::stol(line.substr(0, a))] = {line.substr(a + 1, b - a - 1), line.substr(b + 1)};
+    const auto index = eng::parseInteger(std::string_view(line).substr(0, a), 0, kBalanceMatches.max);
+    if (index) rows[long(*index)] = {line.substr(a + 1, b - a - 1), line.substr(b + 1)};
   }
 }
 

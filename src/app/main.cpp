@@ -11,6 +11,7 @@
 #include "content/run_report.h"
 #include "content/scenes.h"
 #include "hosts/desktop_host.h"
+#include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/host_loop.h"
 #include "platform/input_recording.h"
@@ -90,37 +91,40 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "farmcrowd: %s\n", error.c_str());
     return 1;
   }
-  std::unique_ptr<eng::SettingsStore> store;
+  desktop::GameStore game;
+  eng::SettingsStore* store = nullptr;
   if (!replay) {
     const auto dataDir =
         o.dataDir.empty() ? eng::defaultDataDir("farmcrowd") : std::filesystem::path(o.dataDir);
-    store = std::make_unique<eng::SettingsStore>(dataDir / "settings.sqlite");
+    // A dump only reads: it changes no file, whoever else has the folder.
     if (o.dumpStore) {
-      dumpStore(*store);
+      dumpStore(eng::SettingsStore(dataDir / "settings.sqlite", eng::SettingsStore::ReadOnly{}));
       return 0;
     }
+    game = desktop::openGameStore(dataDir);
+    store = game.store.get();
   }
 
   eng::World world;
-  if (store)
-    world.setSettings(store.get());
-  else
-    fillStore(world.settings(), replay->start().store);
+  if (!store) fillStore(world.settings(), replay->start().store);
   const bool headless = o.headless || replay;
   // Headless and screenshot runs are for tests and reports: they stay off the network.
   auto device = desktop::makeDesktopDevice(!headless && o.screenshotFile.empty(), o.language);
-  world.setDevice(device.get());
+  const eng::Host host{device.get(), store};
   const unsigned long seed = replay ? replay->start().seed : o.seed.value_or(1);
   world.random.setSeed(seed);
   world.screenSize = replay ? replay->start().screen : eng::Vec2(float(o.windowWidth), float(o.windowHeight));
   const bool sdkOff = replay ? replay->start().sdkOff : o.sdkOff;
 
   app::TraceWriter trace;
-  if (!o.traceFile.empty() && !trace.open(o.traceFile, world)) {
+  bool traceOpen = true;
+  const auto desktopHost = sdk::installDesktopHost(world, sdkOff, host, [&] {
+    if (!o.traceFile.empty()) traceOpen = trace.open(o.traceFile, world);
+  });
+  if (!traceOpen) {
     std::fprintf(stderr, "farmcrowd: can't write the trace file %s\n", o.traceFile.c_str());
     return 1;
   }
-  const auto desktopHost = sdk::installDesktopHost(world, sdkOff);
   std::optional<eng::InputScript> script;
   if (!o.inputFile.empty()) {
     script = eng::InputScript::load(o.inputFile, error);
@@ -164,7 +168,7 @@ int main(int argc, char** argv) {
     app::MatchReport report;
     w.recorder = recorder.isOpen() ? &recorder : nullptr;
     w.afterFrame = [&] { report.afterFrame(world); };
-    result = desktop::runWindow(world, w, script ? &*script : nullptr);
+    result = desktop::runWindow(world, host, w, script ? &*script : nullptr);
     if (auto summary = report.summary()) std::printf("%s\n", summary->c_str());
   }
   if (!recorder.close()) {

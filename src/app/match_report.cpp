@@ -1,6 +1,7 @@
 #include "app/match_report.h"
 
 #include "match/controll.h"
+#include "match/named_objects.h"
 #include "platform/drawables.h"
 
 namespace app {
@@ -16,12 +17,12 @@ std::string labelText(eng::World& world, const char* name) {
 }  // namespace
 
 void MatchReport::afterFrame(eng::World& world) {
-  if (eng::GameObject* hero = world.find("Hero").get())
+  if (eng::GameObject* hero = world.find(match::kHeroObject).get())
     if (auto* leader = hero->get<match::Controll>()) {
       crowd_ = leader->countPet;
       score_ = leader->scoreAll;
     }
-  if (!world.find("EndLevel")) return;
+  if (!world.find(match::kEndLevelObject)) return;
   // The place label is written after the panel's first frame. The coins are the match's own
   // payout, read once: the doubled reward leaves for the menu in the frame it is granted.
   if (std::string place = labelText(world, "t_place"); !place.empty()) place_ = place;

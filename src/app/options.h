@@ -26,8 +26,7 @@ struct Options {
   std::string replayFile;
 };
 
-// nullopt after printing the problem (or the help) to standard error.
+// nullopt after printing the problem (or the help) to standard error, with the exit status.
 std::optional<Options> parseOptions(int argc, char** argv, int& exitCode);
-void printUsage();
 
 }  // namespace app

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <nlohmann/json.hpp>
 
+#include "platform/json.h"
 #include "platform/settings_store.h"
 
 namespace app {
@@ -27,11 +27,15 @@ bool TraceWriter::open(const std::string& path, eng::World& world) {
 
 void TraceWriter::write(eng::World& world, const std::string& kind, const std::string& what,
                         const std::string& detail) {
-  nlohmann::json j = {
-      {"frame", world.time.frameCount}, {"time", world.time.unscaledTime}, {"kind", kind}, {"what", what}};
-  if (!detail.empty()) j["detail"] = detail;
   if (failed_) return;
-  out_ << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  // Members in name order, as every trace so far has them.
+  std::vector<eng::JsonMember> line;
+  if (!detail.empty()) line.push_back({"detail", eng::Json::string(detail)});
+  line.push_back({"frame", eng::Json::integer(world.time.frameCount)});
+  line.push_back({"kind", eng::Json::string(kind)});
+  line.push_back({"time", eng::Json::real(world.time.unscaledTime)});
+  line.push_back({"what", eng::Json::string(what)});
+  out_ << eng::Json::object(std::move(line)).dump() << '\n';
   out_.flush();
   if (!out_) {
     failed_ = true;

@@ -13,6 +13,7 @@
 #include "match/controll.h"
 #include "match/go_away_coordinate999.h"
 #include "match/minion.h"
+#include "match/named_objects.h"
 #include "match/skin_collector.h"
 #include "match_flow/badge_fade.h"
 #include "match_flow/count_pets_box.h"
@@ -141,14 +142,14 @@ std::vector<Ref> makeSkinTemplates(eng::World& w, int count) {
 }
 
 Ref makeSkinCollector(eng::World& w, std::vector<Ref> skins) {
-  const Ref o = w.create("SkinCollector");
+  const Ref o = w.create(match::kSkinCollectorObject);
   o->add<match::SkinCollector>()->skins = std::move(skins);
   return o;
 }
 
 void makeSharedEffects(eng::World& w) {
   // Both start parked: they only show once the crowd code moves them into place.
-  const Ref kill = w.create("killEffect");
+  const Ref kill = w.create(match::kKillEffectObject);
   kill->setPosition(Vec3(999));
   const eng::MeshRef star = models::cachedMesh("kill star", [](models::MeshBuilder& b) {
     for (const Vec3 size : {Vec3(1.3f, 0.15f, 0.15f), Vec3(0.15f, 1.3f, 0.15f), Vec3(0.15f, 0.15f, 1.3f)})
@@ -158,7 +159,7 @@ void makeSharedEffects(eng::World& w) {
   kill->add<eng::Animation>()->motion = eng::Motion::Spin;
   kill->add<match::GoAwayCoordinate999>();
 
-  const Ref fresh = w.create("newPetEffect");
+  const Ref fresh = w.create(match::kNewPetEffectObject);
   fresh->setPosition(Vec3(999));
   const eng::MeshRef puff = models::cachedMesh("new pet puff", [](models::MeshBuilder& b) {
     models::frustum(b, models::place(Vec3(0, 0.05f, 0), Vec3(1.0f, 0.1f, 1.0f)), 12, 0.6f, Color(1));
@@ -171,7 +172,7 @@ void makeSharedEffects(eng::World& w) {
 }
 
 Ref makeFloatingText(eng::World& w) {
-  const Ref label = w.create("textCountPet");
+  const Ref label = w.create(match::kTextCountPetObject);
   label->setPosition(Vec3(0, 999, 0));
   auto* text = label->add<eng::TextLabel>();
   text->size = 0.8f;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/boost_kinds.h"
 #include "content/field_settings.h"
 #include "content/models/models.h"
 #include "content/sounds/sounds.h"
@@ -18,6 +19,7 @@
 #include "platform/audio.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
+#include "sdk/named_objects.h"
 
 namespace content {
 
@@ -107,36 +109,37 @@ std::vector<Ref> makeBeds(World& w, const std::vector<Ref>& produce) {
 
 // ---- boost pickups ---------------------------------------------------------------------------
 
-Ref burstTemplate(World& w, const std::string& kind, eng::Color color) {
-  const Ref t = w.createTemplate(kind + "Burst");
+Ref burstTemplate(World& w, const BoostKind& kind) {
+  const Ref t = w.createTemplate(std::string(kind.name) + "Burst");
   auto* burst = t->add<eng::ParticleBurst>();
-  burst->color = color;
+  burst->color = kind.effect;
   burst->count = 32;
   return t;
 }
 
-Ref pickupTemplate(World& w, const std::string& kind, eng::Color color) {
-  const Ref t = w.createTemplate(kind);
+Ref pickupTemplate(World& w, const BoostKind& kind) {
+  const Ref t = w.createTemplate(kind.name);
   auto* trigger = t->add<eng::Collider>();
   trigger->shape = eng::ColliderShape::Sphere;
   trigger->radius = f::kPickupTriggerRadius;
   trigger->center = {0, f::kPickupHover, 0};
   trigger->isTrigger = true;
-  t->add<eng::AudioSource>()->clip = sounds::pickup(kind);
+  t->add<eng::AudioSource>()->clip = kind.sound();
   auto* boost = t->add<match::OnBoost>();
-  boost->nameBoost = kind;
-  boost->effect = burstTemplate(w, kind, color);
+  boost->nameBoost = kind.name;
+  boost->effect = burstTemplate(w, kind);
   const Ref model = w.createTemplate("model");
   model->setParent(t, false);
   model->setLocalPosition({0, f::kPickupHover, 0});
-  dress(*model, m::boost(kind));
+  dress(*model, kind.model());
   model->add<match::Rotate>()->RotVector3 = {0, f::kPickupSpin, 0};
   return t;
 }
 
 std::vector<Ref> makeBoostPickups(World& w) {
-  return {pickupTemplate(w, "speedUp", {1, 0.85f, 0.2f, 1}), pickupTemplate(w, "shield", {0.3f, 0.6f, 1, 1}),
-          pickupTemplate(w, "crowd", {1, 0.5f, 0.8f, 1})};
+  std::vector<Ref> pickups;
+  for (const BoostKind& kind : kBoostKinds) pickups.push_back(pickupTemplate(w, kind));
+  return pickups;
 }
 
 // ---- farmers ---------------------------------------------------------------------------------
@@ -247,7 +250,7 @@ void makeDecorations(World& w) {
 }
 
 void handPickupsToController(World& w, const std::vector<Ref>& pickups) {
-  if (eng::GameObject* main = w.find("_MainSystem").get())
+  if (eng::GameObject* main = w.find(Umbrix::kMainSystemObject).get())
     if (auto* assets = main->get<match::MatchAssets>()) assets->BootsPrefabs = pickups;
 }
 

@@ -9,7 +9,7 @@ namespace content {
 
 struct FieldFixtures {
   std::vector<eng::Ref> produce;       // produce templates the beds grow
-  std::vector<eng::Ref> boostPickups;  // "speedUp", "shield", "crowd" pickup templates
+  std::vector<eng::Ref> boostPickups;  // one pickup template per boost kind, in the table's order
   std::vector<eng::Ref> beds;          // "gradkaEmpty (0)" ... "gradkaEmpty (23)"
   std::vector<eng::Ref> farmers;
 };

@@ -13,12 +13,14 @@
 #include "content/sounds/sounds.h"
 #include "match/bot.h"
 #include "match/controll.h"
+#include "match/named_objects.h"
 #include "match/names.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
 #include "platform/virtual_joystick.h"
+#include "sdk/named_objects.h"
 
 namespace content {
 
@@ -121,7 +123,7 @@ Joystick buildJoystick(eng::World& w) {
 void buildLeaders(eng::World& w, Ref pet, const Joystick& stick) {
   std::vector<Ref> leaders;
   LeaderSpec hero;
-  hero.name = "Hero";
+  hero.name = match::kHeroObject;
   hero.petTemplate = pet;
   hero.maxMinions = field::kMaxMinions;
   hero.speed = field::kLeaderSpeed;
@@ -138,7 +140,7 @@ void buildLeaders(eng::World& w, Ref pet, const Joystick& stick) {
     bot.joystickBase = bot.joystickStick = Ref();
     bot.rival = marked ? i : -1;
     eng::GameObject& leader = makeLeader(w, bot).gameObject();
-    leader.add<match::Names>();
+    leader.add<match::Names>()->namedBefore = leaders;
     leader.add<match::Bot>();
     leaders.push_back(leader.ref());
   }
@@ -147,7 +149,7 @@ void buildLeaders(eng::World& w, Ref pet, const Joystick& stick) {
 
 void buildCamera(eng::World& w) {
   const Ref cam = w.create("Main Camera");
-  const Ref hero = w.find("Hero");
+  const Ref hero = w.find(match::kHeroObject);
   cam->setPosition((hero ? hero->position() : Vec3(0)) + field::kCameraOffset);
   cam->setEulerAngles(Vec3(field::kCameraPitch, 0, 0));
   auto* camera = cam->add<eng::Camera>();
@@ -168,7 +170,7 @@ void buildGameScene(eng::World& w) {
   makeFloatingText(w);
   makeSkinCollector(w, makeSkinTemplates(w, field::kSkinCount));
   // Exists before the leaders, which find it when they are created; the match interface fills it.
-  w.create("_MainSystem");
+  w.create(Umbrix::kMainSystemObject);
   const Ref pet = makePetTemplate(w);
   buildLeaders(w, pet, buildJoystick(w));
   buildCamera(w);

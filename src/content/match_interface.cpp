@@ -9,6 +9,7 @@
 #include "content/match_sprites.h"
 #include "content/sounds/sounds.h"
 #include "match/match_assets.h"
+#include "match/named_objects.h"
 #include "match_flow/camera_movement.h"
 #include "match_flow/effect_lifetime.h"
 #include "match_flow/main_system.h"
@@ -19,6 +20,7 @@
 #include "platform/camera.h"
 #include "platform/draw_layer.h"
 #include "platform/drawables.h"
+#include "sdk/named_objects.h"
 
 namespace content {
 
@@ -68,8 +70,8 @@ eng::Ref tip(eng::World& world, eng::Ref gui) {
 }
 
 void floatingText(eng::World& world) {
-  if (world.find("textCountPet")) return;
-  eng::Ref t = world.create("textCountPet");
+  if (world.find(match::kTextCountPetObject)) return;
+  eng::Ref t = world.create(match::kTextCountPetObject);
   t->setPosition(kParked);
   auto* l = t->add<eng::TextLabel>();
   l->size = 0.7f;
@@ -101,8 +103,8 @@ eng::Ref burst(eng::World& world, const std::string& name, eng::Color from, eng:
 }
 
 void controller(eng::World& world, eng::Ref tipObject) {
-  eng::Ref system = world.find("_MainSystem");
-  if (!system) system = world.create("_MainSystem");
+  eng::Ref system = world.find(Umbrix::kMainSystemObject);
+  if (!system) system = world.create(Umbrix::kMainSystemObject);
   auto* m = system->add<match_flow::MainSystem>();
   const Panels panels = buildPanels(world);
   m->Tip = tipObject;
@@ -126,7 +128,7 @@ void controller(eng::World& world, eng::Ref tipObject) {
 
 // The player's leader fills slot 0 of the leaderboard, the bots the others.
 std::vector<eng::Ref> leaders(eng::World& world) {
-  std::vector<eng::Ref> out{world.find("Hero")};
+  std::vector<eng::Ref> out{world.find(match::kHeroObject)};
   for (int i = 1; i <= field::kBotCount; ++i) out.push_back(world.find(std::to_string(i) + "Bot"));
   return out;
 }
@@ -142,7 +144,7 @@ void buildMatchInterface(eng::World& world) {
     follow->followMin = {-side, -field::kFieldHalfSize + field::kCameraBackMargin};
     follow->followMax = {side, field::kFieldHalfSize};
   }
-  eng::Ref gui = world.create("GUI", cam);
+  eng::Ref gui = world.create(Umbrix::kGuiObject, cam);
   gui->setLocalPosition({0, 0, kDepth});
   gui->add<eng::DrawLayer>();  // the interface over everything on the field
   hud(world, gui);

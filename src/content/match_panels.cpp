@@ -3,6 +3,7 @@
 #include "content/reading_order.h"
 #include "content/sounds/sounds.h"
 #include "content/translations.h"
+#include "match/named_objects.h"
 #include "match_flow/button_pulse.h"
 #include "match_flow/end_level.h"
 #include "match_flow/scale_z_from_zero.h"
@@ -39,7 +40,7 @@ eng::Ref halfTimeCountdown(eng::World& world) {
   // No backing: play goes on under the countdown, so its texts carry the field's rim.
   const eng::Ref title = label(world, "title", t, {0, 2.4f, kDepth}, "中场休息", 0.6f, kGold);
   const eng::Ref count = label(world, "t_timerHalf", t, {0, 1.2f, kDepth}, "5 秒", 1.1f);
-  translate(*count, {"s"}, "秒");
+  translate(*count, translationOf("秒"), "秒");
   for (const eng::Ref& text : {title, count}) text->get<eng::TextLabel>()->outline = kFieldTextOutline;
   return t;
 }
@@ -86,7 +87,7 @@ eng::Ref extraTimeOffer(eng::World& world) {
 }
 
 eng::Ref endPanel(eng::World& world) {
-  eng::Ref t = world.createTemplate("EndLevel");
+  eng::Ref t = world.createTemplate(match::kEndLevelObject);
   t->add<eng::DrawLayer>();
   t->add<match_flow::EndLevel>();
   auto* payout = t->add<eng::AudioSource>();  // the payout jingle; a defeat silences it
@@ -100,7 +101,9 @@ eng::Ref endPanel(eng::World& world) {
   auto* yourPlace = place->add<match_flow::YourPlace>();
   yourPlace->caption = caption;
   yourPlace->knockedOut = "出局";
-  translate(*place, translationOf("出局"), "出局");
+  // The place is written at the end: each text it can be gets a helper of its own.
+  for (const char* text : {"出局", "1st", "2nd", "3rd", "4th", "5th", "6th"})
+    translate(*place, translationOf(text), text);
   yourPlace->knockedOutNote = label(world, "t_knockedOut", body, {0, 2.4f, 0}, "你的队伍被打败了", 0.34f);
   yourPlace->knockedOutNote->setActive(false);
   eng::Ref coin = world.create("coinIco", body);

@@ -18,12 +18,14 @@
 #include "menu/interface_button.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "menu/text_contrast.h"
 #include "menu/upgrade_price.h"
 #include "menu/week_reward.h"
 #include "platform/draw_layer.h"
 #include "platform/settings_store.h"
 #include "progress/progress_keys.h"
+#include "sdk/named_objects.h"
 
 namespace content {
 
@@ -54,7 +56,7 @@ void pulse(Ref button, float scale, float speed) {
 
 void buildCrowdOffer(eng::World& w, Ref root) {
   const Ref place = ui::anchor(w, "crowdOfferPlace", root, {0, menu::kCameraY, -1.5f});
-  const Ref offer = ui::anchor(w, "rewardCrowdUp", place, kHidden);
+  const Ref offer = ui::anchor(w, Umbrix::kRewardCrowdUpObject, place, kHidden);
   offer->add<eng::DrawLayer>();
   ui::veil(w, offer);
   const Ref bg = ui::panel(w, "crowdOfferBg", offer, {0, 0, 0}, {5.8f, 6.4f}, kPage, true);
@@ -84,7 +86,7 @@ void buildPlayPage(eng::World& w) {
   ui::text(w, "t_score", root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrangeText);
 
   ui::icon(w, "i_video",
-           ui::button(w, "b_video", root, {-1.6f, 5.9f, 0}, {2.4f, 0.8f}, kPurple, "  免费金币"),
+           ui::button(w, Umbrix::kVideoButton, root, {-1.6f, 5.9f, 0}, {2.4f, 0.8f}, kPurple, "  免费金币"),
            {-0.85f, 0, ui::kFront}, 0.5f, models::videoIcon());
   ui::button(w, "b_shopmode1", root, {1.6f, 5.9f, 0}, {2.4f, 0.8f}, kOrange, "商店");
   const Ref daily = ui::button(w, "b_daily", root, {-1.6f, 4.9f, 0}, {2.4f, 0.8f}, kPurple, "  每日礼物");
@@ -99,7 +101,8 @@ void buildPlayPage(eng::World& w) {
   preview->setEulerAngles({0, kFacingCamera, 0});
   ui::button(w, "b_skinchose", root, {2.2f, 2.9f, 0}, {1.5f, 0.7f}, kBlue, "换装");
 
-  const Ref play = ui::button(w, "b_play", root, {0, 0.75f, 0}, {3.4f, 1.0f}, kGreen, "   开始游戏");
+  const Ref play =
+      ui::button(w, Umbrix::kPlayButton, root, {0, 0.75f, 0}, {3.4f, 1.0f}, kGreen, "   开始游戏");
   ui::icon(w, "i_play", play, {-1.05f, 0, ui::kFront}, 0.55f, models::playIcon());
   pulse(play, 1.08f, 0.25f);
   // A tap that closed the match must not start the next one as the menu appears.
@@ -138,7 +141,7 @@ void buildUpgradesPage(eng::World& w) {
     ui::text(w, "t_lvl" + std::to_string(n), row, {-2.0f, -0.3f, ui::kFront}, "", 0.4f, kOrangeText);
     const Ref buy = ui::button(w, skills[i].button, row, {1.6f, 0, ui::kFront}, {2.2f, 0.95f}, kOrange, "");
     const Ref price = ui::text(w, "T_COST", buy, {0, 0, ui::kFront}, "", 0.4f);
-    price->add<menu::UpgradePrice>()->prefsName = "skill" + std::to_string(n);
+    price->add<menu::UpgradePrice>()->prefsName = progress::skillKey(n);
   }
 }
 
@@ -176,8 +179,8 @@ void buildWeeklyPage(eng::World& w) {
                          : Vec3(-2.1f + 2.1f * float((d - 1) % 3), 6.7f - 2.1f * float((d - 1) / 3), 0);
     const Ref day =
         ui::button(w, "b_day" + std::to_string(d), root, at, {last ? 6.0f : 1.9f, 1.8f}, kOrange, "");
-    translate(*ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, "第" + std::to_string(d) + "天", 0.36f),
-              {"Day " + std::to_string(d)});
+    const Translation dayName = translationOf("第{n}天").with(std::to_string(d));
+    translate(*ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, dayName.in("zh"), 0.36f), dayName);
     ui::text(w, "t_reward", day, {0, -0.3f, ui::kFront},
              reward.coins > 0 ? std::to_string(reward.coins) : "皮肤", 0.4f);
     day->add<menu::WeekReward>();
@@ -191,9 +194,8 @@ void buildAchievementsPage(eng::World& w) {
     const menu::Achievement a = menu::achievement(n);
     const Vec3 at(-2.15f + 2.15f * float((n - 1) % 3), 6.55f - 2.35f * float((n - 1) / 3), 0);
     const Ref tile = ui::panel(w, "tile" + std::to_string(n), root, at, {2.0f, 2.2f}, Color(1, 1, 1, 0.8f));
-    translate(
-        *ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark),
-        {"Best " + std::to_string(a.maxPet)});
+    const Translation need = translationOf("纪录 {n}").with(std::to_string(a.maxPet));
+    translate(*ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, need.in("zh"), 0.34f, kDark), need);
     ui::text(w, "t_pay", tile, {0, 0.1f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrangeText);
     tile->add<menu::TextContrast>()->backdrop = kPage;
     // The lock lies in front of the button and stops its presses until the record is reached.
@@ -219,7 +221,7 @@ void buildInfoPage(eng::World& w) {
       ui::button(w, "b_rateus", root, {0, 2.4f, 0}, {4.0f, 0.9f}, kGreen, "  给我们评分", "Untagged");
   ui::icon(w, "i_star", rate, {-1.4f, 0, ui::kFront}, 0.6f, models::starIcon());
   rate->add<menu::InterfaceButton>()->onClick.push_back([] {
-    if (auto* prompt = menu::named("8.RateGame")) prompt->send("ShowRateWindow");
+    if (auto* prompt = menu::named("8.RateGame")) prompt->send(menu::kShowRateWindow);
   });
   const Ref back = ui::button(w, "b_back", root, {0, 1.2f, 0}, {4.0f, 0.9f}, kGrey, "回到开场", "Untagged");
   back->add<menu::InterfaceButton>();

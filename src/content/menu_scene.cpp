@@ -17,11 +17,13 @@
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "menu/rate_us.h"
 #include "menu/tip_panel.h"
 #include "platform/audio.h"
 #include "platform/draw_layer.h"
 #include "platform/drawables.h"
+#include "sdk/named_objects.h"
 
 namespace content {
 
@@ -69,8 +71,8 @@ Ref coinBurst(eng::World& w) {
   return t;
 }
 
-void sendToGui(const char* message) {
-  if (auto* gui = menu::named("GUI")) gui->send(message);
+void sendToGui(eng::Message message) {
+  if (auto* gui = menu::named(Umbrix::kGuiObject)) gui->send(message);
 }
 
 void buildTabBar(eng::World& w, Ref camera) {
@@ -127,9 +129,9 @@ Ref buildNoEnoughTip(eng::World& w, Ref camera) {
   ui::veil(w, panel);
   ui::text(w, "t_noEnough", panel, {0, 1.2f, ui::kFront}, "金币不足!", 0.5f, kDark);
   onClick(ui::button(w, "b_coinvideo", panel, {0, 0, ui::kFront}, {3.6f, 0.9f}, kPurple, "看视频 +6000"),
-          [] { sendToGui("RewardCoin"); });
+          [] { sendToGui(menu::kRewardCoin); });
   onClick(ui::button(w, "b_coinclose", panel, {0, -1.2f, ui::kFront}, {2.4f, 0.8f}, kGrey, "关闭"),
-          [] { sendToGui("CloseCoinEnough"); });
+          [] { sendToGui(menu::kCloseCoinEnough); });
   return panel;
 }
 
@@ -159,7 +161,7 @@ void buildMenuScene(eng::World& w) {
 
   // The controller is made first so that its frame step runs before the panels' controls, and
   // left inactive until the scene is complete: the menu start reads the whole scene.
-  const Ref gui = w.create("GUI", camera);
+  const Ref gui = w.create(Umbrix::kGuiObject, camera);
   gui->setLocalPosition({0, 1.5f, kPopUp});
   gui->setActive(false);
   auto* m = gui->add<menu::MainMenu>();

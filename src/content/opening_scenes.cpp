@@ -1,5 +1,6 @@
 #include "content/opening_scenes.h"
 
+#include "content/boost_kinds.h"
 #include "content/models/models.h"
 #include "content/models/skins.h"
 #include "content/sounds/sounds.h"
@@ -98,9 +99,7 @@ std::vector<std::function<void()>> sharedAssetSteps() {
         for (int i = 0; i < m::kProduceCount; ++i) m::produce(m::Produce(i));
       },
       [] {
-        m::speedBoost();
-        m::shieldBoost();
-        m::crowdBoost();
+        for (const BoostKind& kind : kBoostKinds) kind.model();
         m::coin();
         m::crown();
         m::arrow();
@@ -126,7 +125,7 @@ std::vector<std::function<void()>> sharedAssetSteps() {
         sounds::coins();
         sounds::win();
         sounds::defeat();
-        for (const char* kind : {"speedUp", "shield", "crowd"}) sounds::pickup(kind);
+        for (const BoostKind& kind : kBoostKinds) kind.sound();
       },
       [] { sounds::music(); },
   };

@@ -5,6 +5,7 @@
 
 #include "content/field_settings.h"
 #include "match/controll.h"
+#include "match/named_objects.h"
 
 namespace content {
 
@@ -23,7 +24,7 @@ void reportLeader(eng::World& world, const std::string& object) {
 
 void reportRun(eng::World& world) {
   if (world.sceneName() != "game") return;
-  reportLeader(world, "Hero");
+  reportLeader(world, match::kHeroObject);
   for (int i = 1; i <= field::kBotCount; ++i) reportLeader(world, std::to_string(i) + "Bot");
 }
 

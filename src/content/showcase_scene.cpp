@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "content/boost_kinds.h"
 #include "content/models/colours.h"
 #include "content/models/models.h"
 #include "content/models/skins.h"
 #include "content/showcase_shapes.h"
+#include "match/named_objects.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
 #include "platform/virtual_joystick.h"
+#include "sdk/named_objects.h"
 
 namespace content {
 
@@ -91,9 +94,9 @@ void buildField(eng::World& w) {
   meshObject(w, "bed", m::gardenBed(), {plain}, Vec3(-3.5f, 0, 6));
   for (int i = 0; i < 3; ++i)
     meshObject(w, "produce", m::produce(m::Produce(i)), {plain}, Vec3(-4.1f + 0.6f * float(i), 0.25f, 6));
-  const char* boosts[] = {"speedUp", "shield", "crowd"};
-  for (int i = 0; i < 3; ++i) {
-    Ref b = meshObject(w, boosts[i], m::boost(boosts[i]), {plain}, Vec3(-1 + float(i), 0.9f, 2.5f));
+  for (size_t i = 0; i < kBoostKinds.size(); ++i) {
+    const BoostKind& kind = kBoostKinds[i];
+    Ref b = meshObject(w, kind.name, kind.model(), {plain}, Vec3(-1 + float(i), 0.9f, 2.5f));
     b->add<eng::Animation>()->motion = eng::Motion::Spin;
     auto* bob = b->add<eng::Animation>();
     bob->speed = 0.8f;
@@ -132,7 +135,8 @@ void buildCrowd(eng::World& w) {
     anim->phase = float(i % 7) / 7;
   }
   const auto look = models::skinMaterials(5);
-  Ref hero = meshObject(w, "Hero", models::leaderBody(), {look[0], look[1], look[2]}, Vec3(0, 0, 6));
+  Ref hero =
+      meshObject(w, match::kHeroObject, models::leaderBody(), {look[0], look[1], look[2]}, Vec3(0, 0, 6));
   hero->setLocalEulerAngles(Vec3(0, 180, 0));
   hero->add<eng::Animation>()->motion = eng::Motion::Squash;
   Ref name = label(w, "Hero 42", Vec3(0, 2.2f, 6), 0.6f, Color(1));
@@ -149,7 +153,7 @@ void buildCrowd(eng::World& w) {
 
 void buildInterface(eng::World& w, Ref camera) {
   // The interface hangs in front of the camera; sizes are units at kUiDistance.
-  Ref ui = w.create("GUI", camera);
+  Ref ui = w.create(Umbrix::kGuiObject, camera);
   ui->setLocalPosition(Vec3(0, 0, kUiDistance));
   label(w, "Farm Crowd", Vec3(0, 0.9f, 0), 0.14f, Color(1, 1, 1, 1), ui, 2);
   auto panel = showcase::panelImage(128, 64, 18);

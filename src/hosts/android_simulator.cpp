@@ -9,7 +9,8 @@
 #include "sdk/android/from_android.h"
 #include "sdk/android/pell_receive.h"
 #include "sdk/android/send_android.h"
-#include "sdk/json_object.h"
+#include "sdk/ascii_json.h"
+#include "sdk/messages.h"
 
 namespace sdk {
 
@@ -27,10 +28,8 @@ std::string nowText() {
 }
 
 std::string hostMessage(int type, const std::string& msg) {
-  Umbrix::JsonObject m;
-  m.Set("type", int32_t(type));
-  m.Set("msg", msg);
-  return m.ToJson();
+  using eng::Json;
+  return Umbrix::ToAsciiJson(Json::object({{"type", Json::integer(type)}, {"msg", Json::string(msg)}}));
 }
 
 }  // namespace
@@ -102,7 +101,7 @@ void AndroidSimulator::deliver(int type, const std::string& msg) {
       [alive, &world, text] {
         if (!alive.lock()) return;
         if (eng::GameObject* bridge = world.find(PellReceive::OBJECT_NAME).get())
-          bridge->send("recieveMessageFromAndroid", text);
+          bridge->send(Umbrix::kRecieveMessageFromAndroid, text);
       },
       true);
 }
@@ -235,13 +234,13 @@ void AndroidSimulator::getArchive(const std::string& version) {
   const auto it = archives.find(version);
   const StoredArchive none;
   const StoredArchive& a = it == archives.end() ? none : it->second;
-  Umbrix::JsonObject record;
-  record.Set("userId", std::string(kUserId));
-  record.Set("serialNumber", int32_t(1));
-  record.Set("gameArchive", a.data);
-  record.Set("createTime", a.createTime);
-  record.Set("updateTime", a.updateTime);
-  deliver(FromAndroid::getGameArchive, record.ToJson());
+  using eng::Json;
+  const Json record = Json::object({{"userId", Json::string(kUserId)},
+                                    {"serialNumber", Json::integer(1)},
+                                    {"gameArchive", Json::string(a.data)},
+                                    {"createTime", Json::string(a.createTime)},
+                                    {"updateTime", Json::string(a.updateTime)}});
+  deliver(FromAndroid::getGameArchive, Umbrix::ToAsciiJson(record));
 }
 
 }  // namespace sdk

@@ -1,13 +1,15 @@
 #include "hosts/desktop_host.h"
 
+#include <cstdio>
 #include <sstream>
 
+#include "hosts/start_game.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/world.h"
-#include "sdk/ads_go.h"
 #include "sdk/android/pell_receive.h"
 #include "sdk/host_platform.h"
+#include "sdk/messages.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace sdk {
@@ -16,16 +18,28 @@ namespace {
 
 DesktopHost* g_host = nullptr;
 
-void sendTo(eng::World& world, const char* object, const std::string& message, const eng::Value& arg) {
+void sendTo(eng::World& world, const char* object, eng::Message message, const eng::Value& arg) {
   if (eng::GameObject* o = world.find(object).get()) o->send(message, arg);
 }
 
 const bool kCommandsRegistered = [] {
   eng::InputScript::addCommand("host", [](eng::World& w, const std::string& text) {
-    sendTo(w, PellReceive::OBJECT_NAME, "recieveMessageFromAndroid", text);
+    if (g_host && g_host->sdkOff) {
+      // Once: a script of many host lines would otherwise bury the run's own output.
+      if (!g_host->hostLinesWarned)
+        std::fputs(
+            "farmcrowd: input script: host lines reach no host with the SDK layer off (--sdk sim "
+            "runs the simulated one); they are skipped\n",
+            stderr);
+      g_host->hostLinesWarned = true;
+      return;
+    }
+    sendTo(w, PellReceive::OBJECT_NAME, Umbrix::kRecieveMessageFromAndroid, text);
   });
   eng::InputScript::addCommand("ios", [](eng::World& w, const std::string& text) {
-    sendTo(w, Umbrix::IOSSdkCallBack::OBJECT_NAME, text, {});
+    // The iOS host names its callback as text; a name no behaviour handles does nothing.
+    if (auto message = eng::Message::handled(text))
+      sendTo(w, Umbrix::IOSSdkCallBack::OBJECT_NAME, *message, {});
   });
   eng::InputScript::addCommand("hostset", [](eng::World&, const std::string& text) {
     if (!g_host || !applySimulatorSetting(g_host->android.settings, text))
@@ -63,20 +77,19 @@ DesktopHost::~DesktopHost() {
   setHostPlatform(HostPlatform::Other);
 }
 
-std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff) {
+std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff, const eng::Host& parts,
+                                                const std::function<void()>& beforeSdk) {
   (void)kCommandsRegistered;
-  Umbrix::AppConfig::SDK_ON = !sdkOff;
   auto host = std::make_unique<DesktopHost>(world);
   g_host = host.get();
-  if (!sdkOff) {
+  host->sdkOff = sdkOff;
+  hosts::startGame(world, parts, sdkOff, [&] {
+    if (beforeSdk) beforeSdk();
+    if (sdkOff) return;
     setHostPlatform(HostPlatform::Android);
     setCurrentAndroidActivity(&host->android);
     setCurrentIOSHost(&host->ios);
-  }
-  eng::Ref ads = world.create(Umbrix::ads_go::OBJECT_NAME);
-  ads->dontDestroyOnLoad = true;
-  ads->add<Umbrix::ads_go>();
-  Umbrix::UmbrixSdk::Instance();
+  });
   host->iosInstance = std::make_unique<Umbrix::IOSSdkInstance>(Umbrix::AppConfig::SDK_ON);
   return host;
 }

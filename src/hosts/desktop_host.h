@@ -10,10 +10,12 @@
 //                              exitSupported, loginSucceeds (0/1), channel (int), answerDelay,
 //                              videoSeconds (seconds)
 //   <t> ios <callback>         an iOS host callback: StopGame, ResumeGame, VideoPlaybackComplete, ...
+#include <functional>
 #include <memory>
 
 #include "hosts/android_simulator.h"
 #include "hosts/ios_simulator.h"
+#include "platform/host.h"
 #include "sdk/ios/ios_sdk_instance.h"
 
 namespace eng {
@@ -32,11 +34,16 @@ class DesktopHost {
   AndroidSimulator android;
   IOSSimulator ios;
   std::unique_ptr<Umbrix::IOSSdkInstance> iosInstance;
+  bool sdkOff = true;
+  bool hostLinesWarned = false;  // "host" script lines with the SDK off are said once
 };
 
-// Keep the result alive while the world runs; with sdkOff every rewarded video counts as
-// watched at once and no host is installed.
-std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff);
+// The desktop's start-up (hosts::startGame) with the simulated phone hosts plugged in. Keep the
+// result alive while the world runs; with sdkOff every rewarded video counts as watched at once
+// and no phone host is installed. parts: the desktop's device and store (none in tests);
+// beforeSdk as for hosts::startGame.
+std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff, const eng::Host& parts = {},
+                                                const std::function<void()>& beforeSdk = {});
 // Applies one "hostset" line; false for an unknown name or value.
 bool applySimulatorSetting(AndroidSimulatorSettings& settings, const std::string& line);
 

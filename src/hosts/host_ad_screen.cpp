@@ -5,8 +5,8 @@
 #include "hosts/host_ad_layout.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
+#include "platform/tapped_object.h"
 #include "platform/world.h"
-#include "sdk/tapped_object.h"
 
 namespace sdk {
 
@@ -68,7 +68,7 @@ HostAdScreen* HostAdScreen::open(eng::World& world, AdScreenKind kind, float sec
 
 void HostAdScreen::onFrame() {
   followCamera();
-  const eng::Ref tapped = tappedObject(world());
+  const eng::Ref tapped = eng::tappedObject(world());
   if (!tapped.isNull() && tapped == closeControl) return close(false);
   if (!tapped.isNull() && tapped == confirmControl) return close(true);
   if (isFullScreen(kind) && world().input.keyDown(eng::Key::Back)) return close(false);

@@ -4,6 +4,7 @@
 #include "platform/recent_records.h"
 #include "platform/world.h"
 #include "sdk/ios/ios_sdk_callback.h"
+#include "sdk/messages.h"
 
 namespace sdk {
 
@@ -37,19 +38,20 @@ void IOSSimulator::dotEvent(const std::string& name, const std::string& json) {
 }
 
 // The host's callbacks reach the game through the named-message call, on the main thread.
-void IOSSimulator::callBack(const std::string& operation) {
+void IOSSimulator::callBack(eng::Message operation) {
   if (eng::GameObject* o = world_.find(Umbrix::IOSSdkCallBack::OBJECT_NAME).get()) o->send(operation);
 }
 
 void IOSSimulator::coverGame(bool video) {
-  callBack("StopGame");
+  callBack(Umbrix::kStopGame);
   const std::weak_ptr<IOSSimulator*> alive = self_;
   const auto kind = video ? AdScreenKind::RewardedVideo : AdScreenKind::Interstitial;
   HostAdScreen::open(world_, kind, video ? videoSeconds : 0, [alive, video](bool completed) {
     auto self = alive.lock();
     if (!self) return;
-    if (completed || !video) (*self)->callBack(video ? "VideoPlaybackComplete" : "IntersPlaybackComplete");
-    (*self)->callBack("ResumeGame");
+    if (completed || !video)
+      (*self)->callBack(video ? Umbrix::kVideoPlaybackComplete : Umbrix::kIntersPlaybackComplete);
+    (*self)->callBack(Umbrix::kResumeGame);
   });
 }
 

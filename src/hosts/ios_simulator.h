@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_name.h"
 #include "sdk/ios/ios_host.h"
 
 namespace eng {
@@ -31,7 +32,7 @@ class IOSSimulator : public IOSHost {
   void dotEvent(const std::string& name, const std::string& json) override;
 
  private:
-  void callBack(const std::string& operation);
+  void callBack(eng::Message operation);
   void coverGame(bool video);
 
   eng::World& world_;

@@ -1,13 +1,15 @@
 #include "match/bot.h"
 
 #include "match/controll.h"
+#include "match/messages.h"
+#include "match/named_objects.h"
 #include "platform/game_object.h"
 #include "platform/world.h"
 
 namespace match {
 
 void Bot::onStart() {
-  Hero = world().find("Hero");
+  Hero = world().find(kHeroObject);
   timer = world().random.range(-0.74f, 1.43f);
   createArrow();
 }
@@ -18,7 +20,7 @@ void Bot::createArrow() {
   const eng::Ref holder = world().instantiate(Arrow, gameObject().position(), tpl->rotation());
   // The arrows belong to the match HUD above this layer: they learn their bot by message.
   for (const eng::Ref& child : holder->children())
-    if (eng::GameObject* c = child.get()) c->send("SetBot", ref());
+    if (eng::GameObject* c = child.get()) c->send(kSetBot, ref());
 }
 
 void Bot::onFrame() {

@@ -8,17 +8,23 @@
 
 #include "match/bot_steering.h"
 #include "match/match_assets.h"
+#include "match/messages.h"
+#include "match/named_objects.h"
+#include "match/nicknames.h"
 #include "match/skin_collector.h"
+#include "platform/device.h"
 #include "platform/drawables.h"
+#include "platform/locale_language.h"
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
+#include "sdk/named_objects.h"
 
 namespace match {
 
-ENG_MESSAGE(Controll, SetColorPets);
+ENG_MESSAGE(Controll, SetColorPets, kSetColorPets);
 
 using eng::GameObject;
 using eng::Ref;
@@ -29,13 +35,13 @@ void Controll::onCreate() {
   eng::World& w = world();
   allMinions.clear();
   speedBonus = 1;
-  killEffect = w.find("killEffect");
-  newPetEffect = w.find("newPetEffect");
+  killEffect = w.find(kKillEffectObject);
+  newPetEffect = w.find(kNewPetEffectObject);
   if (bot)
     countRank = digitOfName();
   else
-    names = w.settings().getString(progress::kNickname);
-  MainSystem = w.find("_MainSystem");
+    names = playerName(progress::nickname(w.settings()), eng::textLanguageCode(w.device().systemLanguage()));
+  MainSystem = w.find(Umbrix::kMainSystemObject);
   takeSpawnPoint();
 }
 
@@ -63,7 +69,7 @@ void Controll::onStart() {
   if (bot) StartedGame = true;
   wearSkin();
   timer2 = w.random.range(0.01f, 1.78f);
-  Hero = w.find("Hero");
+  Hero = w.find(kHeroObject);
   poolContainer();
   readSkills();
   if (GameObject* box = countPetsBox.get()) box->detach();
@@ -77,7 +83,7 @@ void Controll::onStart() {
 
 void Controll::wearSkin() {
   eng::World& w = world();
-  GameObject* collector = w.find("SkinCollector").get();
+  GameObject* collector = w.find(kSkinCollectorObject).get();
   auto* skins = collector ? collector->get<match::SkinCollector>() : nullptr;
   if (!skins || skins->skins.empty()) return;
   const int count = int(skins->skins.size());

@@ -4,6 +4,7 @@
 #include "match/controll.h"
 #include "match/go_away_coordinate999.h"
 #include "match/minion.h"
+#include "match/named_objects.h"
 #include "platform/audio.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
@@ -116,7 +117,7 @@ void Controll::StartCreateMinion() {
 }
 
 void Controll::SetScore(int) {
-  if (gameObject().name() == "Hero") cheer();
+  if (gameObject().name() == kHeroObject) cheer();
   score += kAwardPoints;
   scoreAll += kAwardPoints;
   if (score > kPointsPerPet) {

@@ -5,7 +5,9 @@
 
 #include "match/controll.h"
 #include "match/go_away_coordinate999.h"
+#include "match/messages.h"
 #include "match/minion.h"
+#include "match/named_objects.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/settings_store.h"
@@ -122,14 +124,14 @@ bool Controll::knockOut(GameObject& other, const eng::Contact& contact) {
   // The loser leaves the encounters at once: it stays in the world until the end of the frame,
   // and a second winner in the same frame must not knock it out (and end the match) again.
   other.setTag("Untagged");
-  const bool playerLost = contact.collider && contact.collider->gameObject().name() == "Hero";
+  const bool playerLost = contact.collider && contact.collider->gameObject().name() == kHeroObject;
   if (playerLost)
-    if (GameObject* system = MainSystem.get()) system->send("GameFinished");
+    if (GameObject* system = MainSystem.get()) system->send(kGameFinished);
   w.destroy(other.ref());
   const int n = 5 * progress::skillLevel(w.settings(), 4) + 5;
   showLabel(gameObject().position() + Vec3(0, 1.5f, 0), "+" + std::to_string(n));
   for (int i = 0; i < n; ++i) SetScore(20);
-  if (other.name() == "Hero") {
+  if (other.name() == kHeroObject) {
     playSound(w, "ouch", true);
     playSound(w, "DefeatSound", true);
     playSound(w, "Music", false);
@@ -140,10 +142,10 @@ bool Controll::knockOut(GameObject& other, const eng::Contact& contact) {
 
 void Controll::showLabel(Vec3 at, const std::string& label) {
   eng::World& w = world();
-  GameObject* templ = w.find("textCountPet").get();
+  GameObject* templ = w.find(kTextCountPetObject).get();
   if (!templ) return;
   const eng::Ref copy = w.instantiate(templ->ref(), at, templ->rotation());
-  if (GameObject* c = copy.get()) c->send("startText", label);
+  if (GameObject* c = copy.get()) c->send(kStartText, label);
 }
 
 }  // namespace match

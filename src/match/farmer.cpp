@@ -1,12 +1,15 @@
 #include "match/farmer.h"
 
 #include "match/controll.h"
+#include "match/messages.h"
 #include "match/minion.h"
+#include "match/named_objects.h"
 #include "platform/audio.h"
 #include "platform/bounds.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/world.h"
+#include "sdk/named_objects.h"
 
 namespace match {
 
@@ -37,7 +40,7 @@ void stopSound(eng::World& world, const std::string& object) {
 
 void Farmer::onCreate() {
   if (speedRotate == 0) speedRotate = kDefaultSpeedRotate;
-  Hero = world().find("Hero");
+  Hero = world().find(kHeroObject);
   timer = -1;
   startPos = gameObject().position();
   setEnabled(false);
@@ -110,9 +113,9 @@ void Farmer::onContact(const eng::Contact& contact) {
 }
 
 void Farmer::burstAt(eng::Vec3 position) {
-  if (eng::GameObject* main = world().find("_MainSystem").get()) {
-    main->send("SetPos", position + kBurstOffset);
-    main->send("ClonePart", 1);
+  if (eng::GameObject* main = world().find(Umbrix::kMainSystemObject).get()) {
+    main->send(kSetPos, position + kBurstOffset);
+    main->send(kClonePart, 1);
   }
 }
 
@@ -131,9 +134,9 @@ void Farmer::destroyLeader(eng::GameObject& leader, const eng::Contact& contact)
   // It leaves play at once: a second farmer or leader touching it in this frame must not end
   // the match again.
   leader.setTag("Untagged");
-  if (contact.collider && contact.collider->gameObject().name() == "Hero")
-    if (eng::GameObject* main = world().find("_MainSystem").get()) main->send("GameFinished");
-  if (leader.name() == "Hero") {
+  if (contact.collider && contact.collider->gameObject().name() == kHeroObject)
+    if (eng::GameObject* main = world().find(Umbrix::kMainSystemObject).get()) main->send(kGameFinished);
+  if (leader.name() == kHeroObject) {
     playSound(world(), "DefeatSound");
     stopSound(world(), "Music");
     stopSound(world(), "EndLevel");

@@ -1,6 +1,7 @@
 #include "match/generate_evnironment.h"
 
 #include "match/destroy_far.h"
+#include "match/named_objects.h"
 #include "platform/world.h"
 
 namespace match {
@@ -43,7 +44,7 @@ void GenerateEvnironment::Generate() {
 // each one is a falling body for nothing.
 bool GenerateEvnironment::removedAtOnce(const eng::GameObject& templ) const {
   if (!templ.getInChildren<DestroyFar>(true)) return false;
-  const eng::GameObject* hero = world().find("Hero").get();
+  const eng::GameObject* hero = world().find(kHeroObject).get();
   return hero && glm::distance(hero->position(), gameObject().position()) > DestroyFar::kMaxDistance;
 }
 

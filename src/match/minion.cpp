@@ -2,7 +2,10 @@
 
 #include "match/controll.h"
 #include "match/match_assets.h"
+#include "match/messages.h"
+#include "match/named_objects.h"
 #include "platform/world.h"
+#include "sdk/named_objects.h"
 
 namespace match {
 
@@ -69,9 +72,9 @@ void Minion::growUp() {
 void Minion::vanishWithoutLeader() {
   timer += world().time.deltaTime;
   if (timer < kGrownUpSeconds) return;
-  if (GameObject* system = world().find("_MainSystem").get()) {
-    system->send("SetPos", gameObject().position() + Vec3(0, 0.5f, 0));
-    system->send("ClonePart", 1);
+  if (GameObject* system = world().find(Umbrix::kMainSystemObject).get()) {
+    system->send(kSetPos, gameObject().position() + Vec3(0, 0.5f, 0));
+    system->send(kClonePart, 1);
   }
   DestroyMinion();
 }
@@ -85,7 +88,7 @@ void Minion::SetHero(eng::Ref h) {
   if (GameObject* shield = shieldEffect.get()) shield->setActive(false);
   setEnabled(true);
   bonusSpeed = 1;
-  GameObject* system = world().find("_MainSystem").get();
+  GameObject* system = world().find(Umbrix::kMainSystemObject).get();
   const auto* assets = system ? system->get<MatchAssets>() : nullptr;
   if (assets && assets->Effects.size() >= 2) {
     deathEffect = assets->Effects[0];
@@ -124,11 +127,11 @@ void Minion::DestroyMinion() {
 void Minion::EatFood() {
   if (Controll* c = leaderOf(Hero)) c->SetScore(20);
   eng::World& w = world();
-  GameObject* label = w.find("textCountPet").get();
+  GameObject* label = w.find(kTextCountPetObject).get();
   if (!label) return;
   const eng::Ref copy =
       w.instantiate(label->ref(), gameObject().position() + Vec3(0, 1.5f, 0), label->rotation());
-  if (GameObject* c = copy.get()) c->send("startText", "+1");
+  if (GameObject* c = copy.get()) c->send(kStartText, "+1");
 }
 
 }  // namespace match

@@ -1,25 +1,44 @@
 #include "match/nicknames.h"
 
+#include <map>
+#include <stdexcept>
+
+#include "platform/text_table.h"
+#include "progress/progress_keys.h"
+
+// The text of nicknames.tsv, built into the program.
+extern const char kNicknamesTsv[];
+
 namespace match {
 
-const std::array<std::string_view, kNicknameCount> kNicknames = {
-    "尽我所能", "重头再来",     "记得笑",       "心情美丽",   "吃货又如何", "小小牧羊人", "风吹麦浪",
-    "萌萌哒",   "一只小猪",     "胡萝卜队长",   "★星星★",     "晚风",       "别跑呀",     "追梦少年",
-    "小土豆",   "快乐农夫",     "棉花糖",       "西瓜太郎",   "南瓜头",     "☆小可爱☆",   "奶茶续命",
-    "不想起床", "今天也要加油", "傻白甜",       "小麦穗",     "路过的猫",   "大白菜",     "我是谁",
-    "柠檬不萌", "月光宝盒",     "~浅笑~",       "温柔一刀",   "开心果",     "稻草人",     "躺平青年",
-    "野生玩家", "小鸡快跑",     "青菜豆腐",     "玉米棒子",   "梦里花开",   "一路向北",   "小确幸",
-    "番茄炒蛋", "田园时光",     "迷路的羊",     "♪小音符♪",   "吃瓜群众",   "慢慢来",     "夏天的风",
-    "草莓味",   "不服来战",     "笨笨熊",       "冬瓜先生",   "咸鱼翻身",   "糖醋排骨",   "农场主人",
-    "蓝莓酱",   "小太阳",       "追风筝的人",   "别惹我",     "花生米",     "向日葵",     "佛系玩家",
-    "牛奶布丁", "天天向上",     "跑得快",       "小辣椒",     "羊咩咩",     "暖暖的",     "凉白开",
-    "独自美丽", "秋天的果",     "一颗橙子",     "花开了",     "土豆丝",     "孤单的鱼",   "我很低调",
-    "好运来",   "小菜一碟",     "猪猪侠",       "晴天",       "雨后彩虹",   "菠萝包",     "乖乖兔",
-    "听风的歌", "少年锦时",     "奔跑吧",       "一碗米饭",   "蘑菇头",     "小小的我",   "大力水手",
-    "黄瓜 ",    "清风徐来",     "甜甜圈",       "快到碗里来", "青青草原",   "芒果干",     "★无敌★",
-    "大眼睛",   "人间烟火",     "小板凳",       "葡萄熟了",   "星河滚烫",   "荷包蛋 ",    "萝卜白菜",
-    "小蜜蜂",   "不见不散",     "追光者",       "老实人",     "山竹",       "鸡腿饭",     "微微一笑",
-    "桃子熟了", "不忘初心",     "给我一个微笑",
-};
+namespace {
+
+// Rows by their first cell: "player", "numbered", then the nicknames "0" to "114".
+std::map<std::string, NicknameTable, std::less<>> readTables() {
+  const eng::TextTable table = eng::parseTextTable(kNicknamesTsv);
+  if (table.rows.size() != kNicknameCount + 2 || table.rows[0][0] != "player" ||
+      table.rows[1][0] != "numbered")
+    throw std::runtime_error("nicknames.tsv: a player row, a numbered row and 115 nicknames expected");
+  std::map<std::string, NicknameTable, std::less<>> tables;
+  for (size_t c = 1; c < table.columns.size(); ++c) {
+    NicknameTable& t = tables[table.columns[c]];
+    t.player = table.rows[0][c];
+    t.numbered = table.rows[1][c];
+    for (size_t r = 2; r < table.rows.size(); ++r) t.nicknames.push_back(table.rows[r][c]);
+  }
+  return tables;
+}
+
+}  // namespace
+
+const NicknameTable& nicknameTable(std::string_view languageCode) {
+  static const std::map<std::string, NicknameTable, std::less<>> tables = readTables();
+  auto it = tables.find(languageCode);
+  return it != tables.end() ? it->second : tables.at("zh");
+}
+
+std::string playerName(const std::string& stored, std::string_view languageCode) {
+  return stored == progress::kFirstStartNickname ? nicknameTable(languageCode).player : stored;
+}
 
 }  // namespace match

@@ -1,5 +1,6 @@
 #include "match/on_boost.h"
 
+#include "match/boost_kinds.h"
 #include "match/controll.h"
 #include "match/minion.h"
 #include "match/on_food.h"
@@ -36,24 +37,24 @@ void OnBoost::onTriggerEnter(eng::Collider& other) {
 
 // Through a pet the two timers exclude each other; through the leader they run side by side.
 void OnBoost::takenThroughPet(Controll& leader) {
-  if (nameBoost == "speedUp") {
+  if (nameBoost == kSpeedUpBoost) {
     leader.iShield = -1;
     leader.iSpeed = kBoostSeconds;
-  } else if (nameBoost == "shield") {
+  } else if (nameBoost == kShieldBoost) {
     leader.iSpeed = -1;
     leader.iShield = kBoostSeconds;
-  } else if (nameBoost == "crowd") {
+  } else if (nameBoost == kCrowdBoost) {
     awards(leader, kCrowdAwardsThroughPet);
   }
   end(leader);
 }
 
 void OnBoost::takenByLeader(Controll& leader) {
-  if (nameBoost == "speedUp")
+  if (nameBoost == kSpeedUpBoost)
     leader.iSpeed = kBoostSeconds;
-  else if (nameBoost == "shield")
+  else if (nameBoost == kShieldBoost)
     leader.iShield = kBoostSeconds;
-  else if (nameBoost == "crowd")
+  else if (nameBoost == kCrowdBoost)
     awards(leader, kCrowdAwardsThroughLeader);
   end(leader);
 }

@@ -1,7 +1,9 @@
 #include "match/on_food.h"
 
 #include "match/controll.h"
+#include "match/messages.h"
 #include "match/minion.h"
+#include "match/named_objects.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
@@ -14,11 +16,11 @@ namespace {
 constexpr eng::Vec3 kLabelOffset{0, 1.5f, 0};
 
 void showLabel(eng::World& world, eng::Vec3 at) {
-  const eng::Ref label = world.find("textCountPet");
+  const eng::Ref label = world.find(kTextCountPetObject);
   eng::GameObject* tpl = label.get();
   if (!tpl) return;
   if (eng::GameObject* copy = world.instantiate(label, at, tpl->rotation()).get())
-    copy->send("startText", "+1");
+    copy->send(kStartText, "+1");
 }
 
 // The eating sound sits on the main camera, so it plays whoever eats, bots included.

@@ -1,15 +1,18 @@
 #include "match_flow/arrow_gui.h"
 
+#include "match/messages.h"
+#include "match/named_objects.h"
 #include "match_flow/main_system.h"
 #include "match_flow/rival_mark.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
 #include "platform/world.h"
+#include "sdk/named_objects.h"
 
 namespace match_flow {
 
-ENG_MESSAGE(ArrowGUI, SetBot);
+ENG_MESSAGE(ArrowGUI, SetBot, match::kSetBot);
 
 eng::Ref ArrowGUI::holder() const {
   eng::Ref parent = gameObject().parent();
@@ -21,8 +24,8 @@ void ArrowGUI::SetBot(eng::Ref bot) { Bot = bot; }
 void ArrowGUI::onStart() {
   eng::Random& random = world().random;
   timer = random.range(-0.99f, 1.12f);
-  Hero = world().find("Hero");
-  match_ = world().find("_MainSystem");
+  Hero = world().find(match::kHeroObject);
+  match_ = world().find(Umbrix::kMainSystemObject);
   if (metka && Hero) {
     metka->setPosition(Hero->position());
     metka->setParent(Hero, true);
@@ -44,7 +47,7 @@ void ArrowGUI::onStart() {
     if (auto* s = sprite->get<eng::SpriteRenderer>()) s->color = eng::Color(rgb, 0.82f);
   if (mark)
     if (auto* s = mark->get<eng::SpriteRenderer>()) s->sprite = rival ? rival->symbol : nullptr;
-  if (Bot) Bot->send("SetColorPets", eng::Color(rgb, 0.7f));
+  if (Bot) Bot->send(match::kSetColorPets, eng::Color(rgb, 0.7f));
 }
 
 void ArrowGUI::onFrame() {

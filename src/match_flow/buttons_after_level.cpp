@@ -3,50 +3,46 @@
 #include <array>
 #include <utility>
 
-#include "platform/camera.h"
-#include "platform/physics.h"
+#include "platform/tapped_object.h"
 #include "platform/world.h"
+#include "sdk/ads_go.h"
+#include "sdk/messages.h"
 
 namespace match_flow {
 
 namespace {
 
-constexpr float kRayLength = 1000;
 constexpr int kExtraTimeReward = 1;
 constexpr int kDoubledReward = 2;
 
 // Without an ad facade in the scene there is no one to ask; the press does nothing.
-void tellAds(eng::World& world, const std::string& message, const eng::Value& arg) {
-  if (eng::GameObject* ads = world.find("ADS").get()) ads->send(message, arg);
+void tellAds(eng::World& world, eng::Message message, const eng::Value& arg) {
+  if (eng::GameObject* ads = world.find(Umbrix::ads_go::OBJECT_NAME).get()) ads->send(message, arg);
 }
 
 }  // namespace
 
 void ButtonsAfterLevel::onFrame() {
-  eng::World& w = world();
-  if (!w.input.pointerHeld) return;
-  eng::Camera* camera = w.mainCamera();
-  if (!camera) return;
-  const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
-  if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength))
-    if (eng::GameObject* button = hit->object.get(); button && button->compareTag("Button"))
-      PressButton(button->name());
+  // Held, not only pressed: a finger that slides onto a button presses it.
+  if (!world().input.pointerHeld) return;
+  if (eng::GameObject* button = eng::pointedObject(world()).get(); button && button->compareTag("Button"))
+    PressButton(button->name());
 }
 
 void ButtonsAfterLevel::PressButton(const std::string& name) {
   using Action = void (*)(eng::World&);
   static const std::array<std::pair<const char*, Action>, 3> buttons{{
-      {"b_getit", [](eng::World& w) { tellAds(w, "ShowRewarded", kExtraTimeReward); }},
+      {"b_getit", [](eng::World& w) { tellAds(w, Umbrix::kShowRewarded, kExtraTimeReward); }},
       {"b_toMainMenu",
        [](eng::World& w) {
          w.time.timeScale = 1;
-         tellAds(w, "ShowInterstitial", "to_main_menu");
+         tellAds(w, Umbrix::kShowInterstitial, "to_main_menu");
          w.loadScene("menu");
        }},
       {"b_receivex2",
        [](eng::World& w) {
          w.time.timeScale = 1;
-         tellAds(w, "ShowRewarded", kDoubledReward);
+         tellAds(w, Umbrix::kShowRewarded, kDoubledReward);
        }},
   }};
   for (const auto& [button, action] : buttons)

@@ -1,10 +1,11 @@
 #include "match_flow/camera_movement.h"
 
+#include "match/named_objects.h"
 #include "platform/world.h"
 
 namespace match_flow {
 
-void CameraMovement::onCreate() { hero = world().find("Hero"); }
+void CameraMovement::onCreate() { hero = world().find(match::kHeroObject); }
 
 void CameraMovement::onAfterFrame() {
   if (!hero) return;

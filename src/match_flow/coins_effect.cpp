@@ -1,5 +1,6 @@
 #include "match_flow/coins_effect.h"
 
+#include "match_flow/messages.h"
 #include "platform/world.h"
 
 namespace match_flow {
@@ -20,7 +21,7 @@ void CoinsEffect::onFrame() {
     gameObject().setPosition(eng::lerp(gameObject().position(), mainGoldIco->position(), dt * kFlyRate));
     // Arrived: the counter counts it, and the coin goes.
     if (glm::distance(gameObject().position(), mainGoldIco->position()) < kLanded) {
-      mainGoldIco->send("CoinLanded");
+      mainGoldIco->send(kCoinLanded);
       world().destroy(ref());
       return;
     }

@@ -1,5 +1,6 @@
 #include "match_flow/end_level.h"
 
+#include "match/named_objects.h"
 #include "platform/world.h"
 
 namespace match_flow {
@@ -8,7 +9,7 @@ void EndLevel::onCreate() {
   eng::Ref row = world().find("numHero");
   if (!row) return;
   // Destruction waits for the end of the frame, so the place label still reads the row.
-  if (!world().find("Hero") || row->localPosition().y >= kAboveBoard) world().destroy(row);
+  if (!world().find(match::kHeroObject) || row->localPosition().y >= kAboveBoard) world().destroy(row);
 }
 
 }  // namespace match_flow

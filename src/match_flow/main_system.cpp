@@ -7,6 +7,8 @@
 
 #include "match/controll.h"
 #include "match/match_assets.h"
+#include "match/messages.h"
+#include "match/named_objects.h"
 #include "match/on_boost.h"
 #include "match_flow/button_click_effect.h"
 #include "match_flow/tip_notice.h"
@@ -15,20 +17,22 @@
 #include "platform/camera.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
-#include "platform/physics.h"
 #include "platform/settings_store.h"
+#include "platform/tapped_object.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
+#include "sdk/ads_go.h"
+#include "sdk/messages.h"
+#include "sdk/named_objects.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace match_flow {
 
-ENG_MESSAGE(MainSystem, GameFinished);
-ENG_MESSAGE(MainSystem, GetRewardCrowd);  // the ad facade's crowd reward
+ENG_MESSAGE(MainSystem, GameFinished, match::kGameFinished);
+ENG_MESSAGE(MainSystem, GetRewardCrowd, Umbrix::kGetRewardCrowd);  // the ad facade's crowd reward
 
 namespace {
 
-constexpr float kRayLength = 1000;
 constexpr float kTutorialFade = 1.5f;
 constexpr float kCountdownLead = 5;  // the half-time countdown shows this many seconds early
 constexpr int kSpawnPoints = 34;     // boost spawn points the controller draws from
@@ -74,12 +78,12 @@ void MainSystem::onStart() {
     firstGame = store.getInt(progress::kFirstGame);
     if (firstGame <= 3) store.setInt(progress::kFirstGame, firstGame + 1);
   }
-  Hero = w.find("Hero");
+  Hero = w.find(match::kHeroObject);
   timer = 1;
   halfTime = gameTimer * 0.5f;
   t_timer = w.find("t_timer");
   moveAlongUp(w, "extraTime", kOutOfView);
-  if (eng::GameObject* ads = w.find("ADS").get()) ads->send("ShowBanner");
+  if (eng::GameObject* ads = w.find(Umbrix::ads_go::OBJECT_NAME).get()) ads->send(Umbrix::kShowBanner);
   sdk().ShowBanner(Umbrix::BannerType::Bottom);
 }
 
@@ -99,18 +103,14 @@ void MainSystem::onFrame() {
 
 void MainSystem::handleTap() {
   eng::World& w = world();
-  if (eng::Camera* camera = w.mainCamera()) {
-    const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
-    if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength))
-      if (eng::GameObject* button = hit->object.get(); button && button->compareTag("Button")) {
-        match_flow::restartClickEffect(*button);
-        if (auto* click = gameObject().get<eng::AudioSource>()) click->play();
-        PressButton(button->name());
-      }
+  if (eng::GameObject* button = eng::tappedObject(w).get(); button && button->compareTag("Button")) {
+    match_flow::restartClickEffect(*button);
+    if (auto* click = gameObject().get<eng::AudioSource>()) click->play();
+    PressButton(button->name());
   }
   // The first tap anywhere starts the match for the player.
   if (tutorBool != 0) return;
-  if (match::Controll* leader = heroLeader(w.find("Hero"))) {
+  if (match::Controll* leader = heroLeader(w.find(match::kHeroObject))) {
     leader->StartedGame = true;
     if (eng::Ref tutorial = w.find("tutorial")) w.destroy(tutorial, kTutorialFade);
     tutorBool = 1;
@@ -165,7 +165,7 @@ eng::Ref MainSystem::panelUnderCamera(eng::Ref templ, eng::Quat rotation, const 
 }
 
 eng::Ref MainSystem::panelUnderGui(eng::Ref templ, const std::string& name) {
-  eng::Ref gui = world().find("GUI");
+  eng::Ref gui = world().find(Umbrix::kGuiObject);
   if (!templ) return {};
   const eng::Quat rotation = EndLevel ? EndLevel->rotation() : eng::Quat(1, 0, 0, 0);
   eng::Ref panel = world().instantiate(templ, gui ? gui->position() : eng::Vec3(0), rotation);
@@ -260,7 +260,7 @@ void MainSystem::GameFinished() {
   eng::World& w = world();
   destroyNamed(w, "extraTime");
   destroyNamed(w, "ExtraTime");
-  panelUnderGui(EndLevel, "EndLevel");
+  panelUnderGui(EndLevel, match::kEndLevelObject);
   match::Controll* leader = heroLeader(Hero);
   receiveGold = int(float(leader ? leader->scoreAll : 0) * 0.25f);
   setText(w, "t_yourCoins", std::to_string(receiveGold));
@@ -360,7 +360,7 @@ void MainSystem::getExtraTime() {
     if (auto* image = circle->get<eng::SpriteRenderer>()) image->fillAmount = 1;
   requestVideo("MainSystemCrowd", [] {
     eng::World* w = eng::World::current();
-    if (eng::GameObject* system = w ? w->find("_MainSystem").get() : nullptr)
+    if (eng::GameObject* system = w ? w->find(Umbrix::kMainSystemObject).get() : nullptr)
       system->setPosition({0, kExtraTimeSignal, 0});
   });
 }
@@ -390,7 +390,8 @@ void MainSystem::takeBonusCrowd() {
 
 void MainSystem::declineBonusCrowd() {
   if (ht2 != 1) return;
-  if (eng::GameObject* ads = world().find("ADS").get()) ads->send("ShowInterstitial", "half_time");
+  if (eng::GameObject* ads = world().find(Umbrix::ads_go::OBJECT_NAME).get())
+    ads->send(Umbrix::kShowInterstitial, "half_time");
   resumeSecondHalf();
   sdk().HideBigNative();
   sdk().ShowBanner(Umbrix::BannerType::Bottom);

@@ -1,12 +1,13 @@
 #include "match_flow/particles_base.h"
 
+#include "match/messages.h"
 #include "platform/message.h"
 #include "platform/world.h"
 
 namespace match_flow {
 
-ENG_MESSAGE(ParticlesBase, SetPos);
-ENG_MESSAGE(ParticlesBase, ClonePart);
+ENG_MESSAGE(ParticlesBase, SetPos, match::kSetPos);
+ENG_MESSAGE(ParticlesBase, ClonePart, match::kClonePart);
 
 void ParticlesBase::SetPos(eng::Vec3 p) { pos = p; }
 

@@ -1,12 +1,13 @@
 #include "match_flow/text_count_pet.h"
 
+#include "match/messages.h"
 #include "platform/drawables.h"
 #include "platform/message.h"
 #include "platform/world.h"
 
 namespace match_flow {
 
-ENG_MESSAGE(textCountPet, startText);
+ENG_MESSAGE(textCountPet, startText, match::kStartText);
 
 void textCountPet::startText(std::string text) {
   if (auto* label = gameObject().get<eng::TextLabel>()) label->text = std::move(text);

@@ -45,8 +45,9 @@ void setTranslatedText(eng::GameObject* o, const std::string& text) {
   if (!o) return;
   auto* label = o->get<eng::TextLabel>();
   if (!label) return;
-  auto* helper = o->get<translateLanguages>();
-  label->text = helper ? helper->translated(text) : text;
+  std::string shown = text;
+  for (const translateLanguages* helper : o->getAll<translateLanguages>()) shown = helper->translated(shown);
+  label->text = shown;
 }
 
 std::string withLineBreaks(const std::string& text) {

@@ -32,7 +32,7 @@ class translateLanguages : public eng::Behaviour {
   std::string chosen_;
 };
 
-// Sets the text of o's label, translated by o's language helper when it has one.
+// Sets the text of o's label, translated by each of o's language helpers (one per phrase).
 void setTranslatedText(eng::GameObject* o, const std::string& text);
 
 // "*" and the two characters '\' 'n' become line breaks.

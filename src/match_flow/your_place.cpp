@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "match/named_objects.h"
 #include "match_flow/translate_languages.h"
 #include "platform/drawables.h"
 #include "platform/world.h"
@@ -30,7 +31,7 @@ void YourPlace::onFrame() {
   if (world().time.frameCount == createdFrame_) return;
   eng::Ref row = world().find("numHero");
   ss = "-";
-  if (!world().find("Hero"))
+  if (!world().find(match::kHeroObject))
     tellKnockedOut();
   else if (row)
     ss = placeText(row->localPosition().y);

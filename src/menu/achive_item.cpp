@@ -2,14 +2,17 @@
 
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
+#include "sdk/messages.h"
+#include "sdk/named_objects.h"
 
 namespace menu {
 
-ENG_MESSAGE(AchiveItem, SetAchiveActive);
+ENG_MESSAGE(AchiveItem, SetAchiveActive, kSetAchiveActive);
 
 void AchiveItem::onCreate() {
   const std::string& name = gameObject().name();
@@ -31,7 +34,7 @@ void AchiveItem::SetAchiveActive() {
   const eng::SettingsStore::Transaction step(world().settings());
   world().settings().setInt(progress::achiKey(num), 1);
   if (auto* badge = named("i_ach")) badge->setLocalPosition({0, kHideDistance, 0});
-  if (auto* gui = named("GUI")) gui->send("SetGold", achievement(num).coins);
+  if (auto* gui = named(Umbrix::kGuiObject)) gui->send(Umbrix::kSetGold, achievement(num).coins);
   CheckAchi();
 }
 

@@ -3,6 +3,7 @@
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "sdk/named_objects.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace menu {
@@ -13,7 +14,7 @@ void requestVideo(const std::string& placement, std::function<void()> reward) {
     sdk.ShowVideo(placement, std::move(reward), nullptr);
     return;
   }
-  if (auto* gui = named("GUI"))
+  if (auto* gui = named(Umbrix::kGuiObject))
     if (auto* m = gui->get<MainMenu>()) m->ShowTip(kNoVideoTip);
 }
 

@@ -4,11 +4,15 @@
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "menu/web_addresses.h"
 #include "platform/device.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
+#include "sdk/ads_go.h"
+#include "sdk/messages.h"
+#include "sdk/named_objects.h"
 
 namespace menu {
 
@@ -16,15 +20,15 @@ namespace {
 
 eng::World& world() { return *eng::World::current(); }
 
-void sendToGui(const std::string& message, const eng::Value& arg = {}) {
-  if (auto* gui = named("GUI")) gui->send(message, arg);
+void sendToGui(eng::Message message, const eng::Value& arg = {}) {
+  if (auto* gui = named(Umbrix::kGuiObject)) gui->send(message, arg);
 }
 
 // Rewards may run after the player left the page, so they find their objects anew.
 std::function<void()> coinReward(int coins) {
   return [coins] {
-    sendToGui("SetGold", coins);
-    sendToGui("GoldEffect");
+    sendToGui(Umbrix::kSetGold, coins);
+    sendToGui(Umbrix::kGoldEffect);
   };
 }
 
@@ -36,8 +40,8 @@ void startMatch(int crowdBonus) {
     store.setInt(progress::kCrowdBonus, crowdBonus);
     store.setInt(progress::kWeeklyStart, 1);
   }
-  moveUp(named("rewardCrowdUp"), kHideDistance);
-  if (auto* play = named("b_play")) world().destroy(play->ref());
+  moveUp(named(Umbrix::kRewardCrowdUpObject), kHideDistance);
+  if (auto* play = named(Umbrix::kPlayButton)) world().destroy(play->ref());
   world().loadScene("game");
 }
 
@@ -45,7 +49,7 @@ ButtonAction openPage(const char* url) {
   return [url](MainMenu&, eng::GameObject&) { world().device().openUrl(url); };
 }
 
-ButtonAction rateMessage(const char* message) {
+ButtonAction rateMessage(eng::Message message) {
   return [message](MainMenu&, eng::GameObject&) {
     if (auto* rate = named("8.RateGame")) rate->send(message);
   };
@@ -71,7 +75,7 @@ ButtonAction tab(float page, const char* interstitial) {
 }
 
 void play(MainMenu&, eng::GameObject&) {
-  if (auto* offer = named("rewardCrowdUp")) offer->setLocalPosition({0, 0, 0});
+  if (auto* offer = named(Umbrix::kRewardCrowdUpObject)) offer->setLocalPosition({0, 0, 0});
   requestInters("RewardCrowdUp");
 }
 
@@ -100,10 +104,10 @@ void colorSafe(MainMenu&, eng::GameObject& pressed) {
 }
 
 void freeGold(MainMenu&, eng::GameObject&) {
-  if (auto* ads = named("ADS")) ads->send("ShowRewarded", 3);
+  if (auto* ads = named(Umbrix::ads_go::OBJECT_NAME)) ads->send(Umbrix::kShowRewarded, 3);
   requestVideo("FreeGold", [] {
     coinReward(kFreeGold)();
-    if (auto* video = named("b_video")) video->setPosition({0, 9999, 9999});
+    if (auto* video = named(Umbrix::kVideoButton)) video->setPosition({0, 9999, 9999});
   });
 }
 
@@ -116,13 +120,13 @@ void daily(MainMenu&, eng::GameObject& pressed) {
   // The gift button is remembered now: by the time the video ends another button may be the
   // last one pressed.
   requestVideo("DailyGold", [button = pressed.ref()] {
-    if (auto* gui = named("GUI"))
+    if (auto* gui = named(Umbrix::kGuiObject))
       if (auto* m = gui->get<MainMenu>()) m->TakeDailyGift(button);
   });
 }
 
 void randomSkin(MainMenu&, eng::GameObject&) {
-  requestVideo("DailyGold", [] { sendToGui("RandomSkin", kRandomSkinArg); });
+  requestVideo("DailyGold", [] { sendToGui(kRandomSkin, kRandomSkinArg); });
 }
 
 void shop(MainMenu& m, eng::GameObject& pressed) {
@@ -146,14 +150,14 @@ std::unordered_map<std::string, ButtonAction> makeTable() {
       {"b_policy", openPage(kPrivacyPolicyUrl)},
       {"b_inst", openPage(kSocialPageUrl)},
       {"b_vk", openPage(kVideoPageUrl)},
-      {"b_rate", rateMessage("RateAction")},
-      {"b_norate", rateMessage("CancelAction")},
-      {"b_play", play},
+      {"b_rate", rateMessage(kRateAction)},
+      {"b_norate", rateMessage(kCancelAction)},
+      {Umbrix::kPlayButton, play},
       {"b_crowd", crowd},
       {"b_nocrowd", noCrowd},
       {"b_sound", sound},
       {"b_colorSafe", colorSafe},
-      {"b_video", freeGold},
+      {Umbrix::kVideoButton, freeGold},
       {"b_achiv", achievements},
       {"b_daily", daily},
       {"b_buy1", videoForCoins("DailyGold", kOfferBuy1)},

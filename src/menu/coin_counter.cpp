@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "match_flow/messages.h"
 #include "menu/menu_util.h"
 #include "platform/message.h"
 #include "platform/settings_store.h"
@@ -12,7 +13,7 @@
 
 namespace menu {
 
-ENG_MESSAGE(CoinCounter, CoinLanded);
+ENG_MESSAGE(CoinCounter, CoinLanded, match_flow::kCoinLanded);
 
 void CoinCounter::CoinLanded() { sinceLanding_ = 0; }
 

@@ -1,5 +1,6 @@
 #include "menu/del_button_buy_skin.h"
 
+#include "match/named_objects.h"
 #include "match/skin_collector.h"
 #include "menu/menu_util.h"
 #include "platform/settings_store.h"
@@ -9,7 +10,7 @@
 namespace menu {
 
 void DelButtonBuySkin::onCreate() {
-  auto* holder = named("SkinCollector");
+  auto* holder = named(match::kSkinCollectorObject);
   auto* collector = holder ? holder->get<match::SkinCollector>() : nullptr;
   const double n = collector ? double(collector->skins.size()) : 0;
   if (world().settings().getInt(progress::kSkinBuyed) > n * 0.5) world().destroy(gameObject().ref());

@@ -1,27 +1,34 @@
 #include "menu/main_menu.h"
 
+#include "match/nicknames.h"
 #include "match_flow/button_click_effect.h"
 #include "match_flow/translate_languages.h"
 #include "menu/button_table.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/device.h"
+#include "platform/locale_language.h"
 #include "platform/message.h"
-#include "platform/physics.h"
 #include "platform/settings_store.h"
+#include "platform/tapped_object.h"
 #include "platform/world.h"
+#include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
+#include "sdk/ads_go.h"
+#include "sdk/messages.h"
+#include "sdk/named_objects.h"
 
 namespace menu {
 
-ENG_MESSAGE(MainMenu, SetGold);
-ENG_MESSAGE(MainMenu, GoldEffect);
-ENG_MESSAGE(MainMenu, RandomSkin);
-ENG_MESSAGE(MainMenu, RewardCoin);
-ENG_MESSAGE(MainMenu, CloseCoinEnough);
-ENG_MESSAGE(MainMenu, SkillSet);
+ENG_MESSAGE(MainMenu, SetGold, Umbrix::kSetGold);
+ENG_MESSAGE(MainMenu, GoldEffect, Umbrix::kGoldEffect);
+ENG_MESSAGE(MainMenu, RandomSkin, kRandomSkin);
+ENG_MESSAGE(MainMenu, RewardCoin, kRewardCoin);
+ENG_MESSAGE(MainMenu, CloseCoinEnough, kCloseCoinEnough);
+ENG_MESSAGE(MainMenu, SkillSet, kSkillSet);
 
 namespace {
 constexpr const char* kTabs[] = {"b_playmode", "b_shopmode", "b_upgrademode", "b_skinmode"};
@@ -29,7 +36,7 @@ constexpr const char* kTabs[] = {"b_playmode", "b_shopmode", "b_upgrademode", "b
 
 void MainMenu::onCreate() {
   auto& store = world().settings();
-  if (auto* ads = named("ADS")) ads->send("HideBanner");
+  if (auto* ads = named(Umbrix::ads_go::OBJECT_NAME)) ads->send(Umbrix::kHideBanner);
   showSkin = store.getInt(progress::kShowSkin);
   timer = kTimerAtStart;
 
@@ -47,7 +54,8 @@ void MainMenu::onCreate() {
 
   informerUpdate();
   RefreshSkillLabels();
-  setText(named("PlayerName"), store.getString(progress::kNickname));
+  setText(named("PlayerName"), match::playerName(progress::nickname(store),
+                                                 eng::textLanguageCode(world().device().systemLanguage())));
   setText(named("t_score"), std::to_string(store.getInt(progress::kMaxPet)));
   SetGold(0);
   StartSkin();
@@ -57,7 +65,7 @@ void MainMenu::FirstStartSetup() {
   auto& store = world().settings();
   const eng::SettingsStore::Transaction step(store);
   store.setInt(progress::kGiftDay, progress::kNeverDay);
-  if (auto* video = named("b_video")) world().destroy(video->ref());
+  if (auto* video = named(Umbrix::kVideoButton)) world().destroy(video->ref());
   // The layout changes below belong to this visit only: the scene is rebuilt on every load.
   moveUp(named("b_shopmode"), -kHideDistance);
   moveUp(named("b_shopmode1"), -kHideDistance);
@@ -81,11 +89,7 @@ void MainMenu::onFrame() {
   BackToPlayPage();
   if (w.input.pointerDown) {
     if (auto* tip = NoEnoughTip.get(); tip && tip->activeSelf()) return;
-    if (auto* camera = w.mainCamera()) {
-      const eng::Ray ray = camera->screenPointToRay(w.input.pointer, w.screenSize);
-      if (auto hit = w.physics().raycast(ray.origin, ray.direction, kRayLength))
-        if (auto* o = hit->object.get()) Press(*o);
-    }
+    if (auto* o = eng::tappedObject(w, kRayLength).get()) Press(*o);
   }
   timer -= w.time.deltaTime;
   if (timer < 0 && timer > -100) {
@@ -121,7 +125,7 @@ void MainMenu::ShowTip(std::string str) {
   if (!tip) return;
   if (auto* bg = tip->findChild("TipBg").get())
     match_flow::setTranslatedText(bg->findChild("TipText").get(), str);
-  tip->send("Play");
+  tip->send(kPlay);
 }
 
 void MainMenu::ShowPage(float x) {

@@ -7,10 +7,13 @@
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/clamped_reads.h"
 #include "progress/progress_keys.h"
+#include "sdk/messages.h"
+#include "sdk/named_objects.h"
 
 namespace menu {
 
@@ -37,11 +40,11 @@ void MainMenu::CopyEffect(eng::Ref effect, eng::Vec3 at) {
 
 void MainMenu::RewardCoin() {
   requestVideo("FreeGold", [] {
-    auto* gui = named("GUI");
+    auto* gui = named(Umbrix::kGuiObject);
     if (!gui) return;
-    gui->send("SetGold", kNotEnoughReward);
-    gui->send("GoldEffect");
-    gui->send("CloseCoinEnough");
+    gui->send(Umbrix::kSetGold, kNotEnoughReward);
+    gui->send(Umbrix::kGoldEffect);
+    gui->send(kCloseCoinEnough);
   });
 }
 
@@ -83,19 +86,19 @@ void MainMenu::BuyUpgrade(eng::GameObject& button, int skill) {
     SetGold(int(-price));
     SkillSet(skill);
   }
-  if (label) label->send("Start");
+  if (label) label->send(kStart);
 }
 
 void MainMenu::TakeOffer(int offer, int coins) {
   const std::string key = progress::shopKey(offer);
   if (world().settings().getInt(key, 0) != 0) return;
   requestVideo("DailyGold", [key, offer, coins] {
-    auto* gui = named("GUI");
+    auto* gui = named(Umbrix::kGuiObject);
     if (!gui) return;
     eng::SettingsStore& store = eng::World::current()->settings();
     const eng::SettingsStore::Transaction step(store);
-    gui->send("SetGold", coins);
-    gui->send("GoldEffect");
+    gui->send(Umbrix::kSetGold, coins);
+    gui->send(Umbrix::kGoldEffect);
     store.setInt(key, 1);
     if (auto* m = gui->get<MainMenu>()) {
       const eng::Ref buttons[] = {m->Shop1, m->Shop2, m->Shop3};

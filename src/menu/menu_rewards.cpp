@@ -2,6 +2,7 @@
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "platform/device.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
@@ -43,7 +44,7 @@ void MainMenu::ClaimWeekDay(int day) {
 }
 
 void MainMenu::CollectAchievement(eng::GameObject& button) {
-  button.send("SetAchiveActive");
+  button.send(kSetAchiveActive);
   CopyEffect(goldEffect, button.position());
 }
 

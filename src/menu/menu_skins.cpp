@@ -1,5 +1,6 @@
 // Skins of the menu controller: the worn-skin preview, the browser, buying, the random gift
 // and the two badges.
+#include "match/named_objects.h"
 #include "match/skin_collector.h"
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
@@ -13,7 +14,7 @@ namespace menu {
 namespace {
 
 const std::vector<eng::Ref>* skinList() {
-  auto* holder = named("SkinCollector");
+  auto* holder = named(match::kSkinCollectorObject);
   auto* collector = holder ? holder->get<match::SkinCollector>() : nullptr;
   return collector ? &collector->skins : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "menu/rate_us.h"
 
+#include "menu/messages.h"
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
@@ -7,9 +8,9 @@
 
 namespace menu {
 
-ENG_MESSAGE(RateUs, ShowRateWindow);
-ENG_MESSAGE(RateUs, RateAction);
-ENG_MESSAGE(RateUs, CancelAction);
+ENG_MESSAGE(RateUs, ShowRateWindow, kShowRateWindow);
+ENG_MESSAGE(RateUs, RateAction, kRateAction);
+ENG_MESSAGE(RateUs, CancelAction, kCancelAction);
 
 namespace {
 constexpr eng::Vec3 kAway{700, 0, 0};

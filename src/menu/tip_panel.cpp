@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "platform/message.h"
 #include "platform/world.h"
 
 namespace menu {
 
-ENG_MESSAGE(TipPanel, Play);
+ENG_MESSAGE(TipPanel, Play, kPlay);
 
 namespace {
 constexpr float kPopSeconds = 0.15f;

@@ -4,13 +4,14 @@
 
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
 
 namespace menu {
 
-ENG_MESSAGE(UpgradePrice, Start);
+ENG_MESSAGE(UpgradePrice, Start, kStart);
 
 int64_t upgradePrice(int level) {
   int64_t price = kUpgradeBase;

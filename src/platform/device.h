@@ -24,6 +24,9 @@ class Device {
   virtual std::shared_ptr<HttpRequest> httpGet(const std::string& url, float timeoutSeconds) = 0;
 };
 
+// The day of the month, 1..31, on the local clock of C's localtime: for hosts whose system has it.
+int localDayOfMonth();
+
 // A settable device for tests and headless runs.
 class FakeDevice : public Device {
  public:

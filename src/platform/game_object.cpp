@@ -251,7 +251,7 @@ void GameObject::remove(Component* c) {
   world_->removedComponents_.push_back(c);
 }
 
-void GameObject::send(const std::string& message, const Value& arg) {
+void GameObject::send(Message message, const Value& arg) {
   world_->traceMessage(*this, message, arg);
   const size_t n = components_.size();
   for (size_t i = 0; i < n && i < components_.size(); ++i) {

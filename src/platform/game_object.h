@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/message_name.h"
 #include "platform/value.h"
 
 namespace eng {
@@ -88,7 +89,7 @@ class GameObject {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Named message: runs the handler of that name on every behaviour here; no handler, no effect.
-  void send(const std::string& message, const Value& arg = {});
+  void send(Message message, const Value& arg = {});
 
  private:
   friend class World;

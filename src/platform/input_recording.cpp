@@ -1,14 +1,23 @@
 #include "platform/input_recording.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
+#include <tuple>
+
+#include "platform/bounded_file.h"
+#include "platform/checked_values.h"
+#include "platform/session_limits.h"
 
 namespace eng {
 
 namespace {
 
 constexpr const char* kMagic = "farmcrowd-session 1";
+constexpr int kKeyCount = int(Key::F11) + 1;
+using Entry = SettingsStore::Entry;
 
 std::string hexFloat(float v) {
   char s[48];
@@ -28,13 +37,12 @@ std::string hexBytes(const std::string& text) {
 
 std::optional<std::string> fromHex(const std::string& hex) {
   if (hex == "-") return std::string();
-  if (hex.size() % 2) return std::nullopt;
+  if (hex.empty() || hex.size() % 2) return std::nullopt;
   std::string out;
   for (size_t i = 0; i < hex.size(); i += 2) {
-    char* end = nullptr;
-    const std::string pair = hex.substr(i, 2);
-    const long v = std::strtol(pair.c_str(), &end, 16);
-    if (*end) return std::nullopt;
+    unsigned v = 0;
+    const auto [stop, ec] = std::from_chars(hex.data() + i, hex.data() + i + 2, v, 16);
+    if (ec != std::errc() || stop != hex.data() + i + 2) return std::nullopt;
     out += char(v);
   }
   return out;
@@ -47,18 +55,39 @@ std::string keyList(const std::set<Key>& keys) {
   return out;
 }
 
-std::set<Key> readKeys(const std::string& list) {
+// The key numbers of a list written by keyList; nothing when one is not a key.
+std::optional<std::set<Key>> readKeys(const std::string& list) {
   std::set<Key> keys;
   if (list == "-") return keys;
   std::stringstream in(list);
-  for (std::string k; std::getline(in, k, ',');) keys.insert(Key(std::atoi(k.c_str())));
+  for (std::string k; std::getline(in, k, ',');) {
+    const auto key = parseInteger(k, 0, kKeyCount - 1);
+    if (!key) return std::nullopt;
+    keys.insert(Key(*key));
+  }
+  if (keys.empty()) return std::nullopt;
   return keys;
 }
 
-float readFloat(std::istream& in) {
-  std::string word;
-  in >> word;
-  return std::strtof(word.c_str(), nullptr);
+std::string word(std::istream& in) {
+  std::string w;
+  in >> w;
+  return w;
+}
+
+std::optional<float> exact(const std::string& text, const NumberRange& range) {
+  const auto v = parseExactNumber(text, range.min, range.max);
+  return v ? std::optional<float>(float(*v)) : std::nullopt;
+}
+
+std::optional<float> side(const std::string& text) {
+  const auto v = exact(text, {double(session::kScreenSide.min), double(session::kScreenSide.max)});
+  return v && *v == std::floor(*v) ? v : std::nullopt;
+}
+
+std::optional<bool> flag(const std::string& text) {
+  const auto v = parseInteger(text, 0, 1);
+  return v ? std::optional<bool>(*v == 1) : std::nullopt;
 }
 
 }  // namespace
@@ -71,7 +100,7 @@ bool InputRecorder::open(const std::string& path, const SessionStart& start, std
   }
   out_ << kMagic << "\nseed " << start.seed << "\nscene " << start.scene << "\nscreen "
        << hexFloat(start.screen.x) << " " << hexFloat(start.screen.y) << "\nsdk "
-       << (start.sdkOff ? "off" : "on") << "\n";
+       << session::kSdkWords[start.sdkOff ? 0 : 1] << "\n";
   for (const auto& [key, value] : start.store) {
     if (const int32_t* i = std::get_if<int32_t>(&value))
       out_ << "store int " << hexBytes(key) << " " << *i << "\n";
@@ -106,83 +135,140 @@ bool InputRecorder::close() {
 }
 
 std::optional<InputReplay> InputReplay::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
+  const auto text = readBoundedFile(path, kMaxSessionBytes, "session file", error);
+  if (!text) return std::nullopt;
+  auto r = parse(*text, error);
+  if (!r) error = path + error;
+  return r;
+}
+
+std::optional<InputReplay> InputReplay::parse(const std::string& text, std::string& error) {
+  std::istringstream in(text);
   std::string line;
-  if (!in || !std::getline(in, line) || line != kMagic) {
-    error = path + " is not a recorded session";
+  if (!std::getline(in, line) || line != kMagic) {
+    error = " is not a recorded session";
     return std::nullopt;
   }
   InputReplay r;
-  bool ended = false;
   for (int n = 2; std::getline(in, line); ++n) {
-    std::istringstream words(line);
-    std::string first;
-    words >> first;
-    bool ok = true;
-    if (first == "seed") {
-      ok = bool(words >> r.start_.seed);
-    } else if (first == "scene") {
-      ok = bool(words >> r.start_.scene);
-    } else if (first == "screen") {
-      r.start_.screen.x = readFloat(words);
-      r.start_.screen.y = readFloat(words);
-    } else if (first == "sdk") {
-      std::string v;
-      words >> v;
-      r.start_.sdkOff = v == "off";
-    } else if (first == "store") {
-      std::string kind, key, value;
-      words >> kind >> key >> value;
-      const auto k = fromHex(key);
-      const auto s = kind == "string" ? fromHex(value) : std::optional<std::string>(value);
-      ok = k && s && (kind == "int" || kind == "string");
-      if (ok && kind == "int") r.start_.store[*k] = int32_t(std::atol(s->c_str()));
-      if (ok && kind == "string") r.start_.store[*k] = *s;
-    } else if (first == "end") {
-      ended = bool(words >> r.frames_);
-      ok = ended;
-    } else {
-      Change c;
-      char* end = nullptr;
-      c.frame = std::strtol(first.c_str(), &end, 10);
-      words >> c.what;
-      std::getline(words, c.rest);
-      ok = !first.empty() && !*end &&
-           (c.what == "step" || c.what == "pointer" || c.what == "keys" || c.what == "axes");
-      if (ok) r.changes_.push_back(c);
-    }
-    if (!ok) {
-      error = path + ":" + std::to_string(n) + ": not a line of a recorded session: " + line;
+    std::string why;
+    if (r.ended_) why = "nothing may follow the end line";
+    if (!why.empty() || !r.readLine(line, why)) {
+      error = ":" + std::to_string(n) + ": not a line of a recorded session (" + why +
+              "): " + line.substr(0, 200);
       return std::nullopt;
     }
   }
-  if (!ended) {
-    error = path + " ends before its last frame (the session did not close)";
+  if (!r.ended_) {
+    error = " ends before its last frame (the session did not close)";
     return std::nullopt;
   }
   return r;
 }
 
-void InputReplay::apply(const Change& c) {
-  std::istringstream in(c.rest);
-  if (c.what == "step") {
-    step_ = readFloat(in);
-  } else if (c.what == "pointer") {
-    int down = 0, held = 0, up = 0;
-    in >> down >> held >> up;
-    state_.pointerDown = down;
-    state_.pointerHeld = held;
-    state_.pointerUp = up;
-    state_.pointer.x = readFloat(in);
-    state_.pointer.y = readFloat(in);
-  } else if (c.what == "keys") {
-    std::string down, held;
-    in >> down >> held;
-    state_.keysDown = readKeys(down);
-    state_.keysHeld = readKeys(held);
+bool InputReplay::readLine(const std::string& line, std::string& why) {
+  std::istringstream words(line);
+  std::string first;
+  words >> first;
+  bool ok = true;
+  if (first == "seed") {
+    const auto seed = session::kSeed.parse(word(words));
+    why = "the seed wants " + session::kSeed.wants();
+    if ((ok = bool(seed))) start_.seed = (unsigned long)*seed;
+  } else if (first == "scene") {
+    start_.scene = word(words);
+    why = "wants a scene name";
+    ok = !start_.scene.empty();
+  } else if (first == "screen") {
+    const auto w = side(word(words)), h = side(word(words));
+    why = "the screen wants two sides, each " + session::kScreenSide.wants();
+    if ((ok = w && h)) start_.screen = Vec2(*w, *h);
+  } else if (first == "sdk") {
+    const std::string v = word(words);
+    // Sessions recorded before the switch took the command line's words said "on" for sim.
+    const auto sdk = v == "on" ? std::optional<size_t>(1) : parseWord(v, session::kSdkWords);
+    why = "sdk wants " + wordsWanted(session::kSdkWords);
+    if ((ok = bool(sdk))) start_.sdkOff = *sdk == 0;
+  } else if (first == "store") {
+    const std::string kind = word(words);
+    const auto key = fromHex(word(words));
+    const std::string value = word(words);
+    const auto number = kind == "int" ? parseInteger(value, INT32_MIN, INT32_MAX) : std::nullopt;
+    const auto text = kind == "string" ? fromHex(value) : std::nullopt;
+    why = "wants 'store int KEY N' (N a 32-bit whole number) or 'store string KEY TEXT', both in hex";
+    ok = key && !key->empty() && (number || text);
+    if (ok) start_.store[*key] = number ? Entry(int32_t(*number)) : Entry(*text);
+  } else if (first == "end") {
+    const auto frames = session::kFrames.parse(word(words));
+    why = "the end wants " + session::kFrames.wants() + ", after the last change";
+    ok = frames && (changes_.empty() || changes_.back().frame < *frames);
+    if (ok) frames_ = long(*frames);
+    ended_ = ok;
   } else {
-    state_.keyAxes.x = readFloat(in);
-    state_.keyAxes.y = readFloat(in);
+    const auto frame = session::kFrames.parse(first);
+    const long last = changes_.empty() ? 0 : changes_.back().frame;
+    why = "a change wants its frame, in order, then step, pointer, keys or axes and their values";
+    ok = frame && *frame >= last && readChange(long(*frame), words, why);
+  }
+  if (ok && !word(words).empty()) {
+    why = "more than the line's values";
+    return false;
+  }
+  return ok;
+}
+
+bool InputReplay::readChange(long frame, std::istringstream& words, std::string& why) {
+  Change c;
+  c.frame = frame;
+  const std::string what = word(words);
+  bool ok = false;
+  if (what == "step") {
+    c.what = Change::What::Step;
+    const auto step = exact(word(words), session::kFrameStep);
+    why = "a step wants " + session::kFrameStep.wants() + " seconds";
+    if ((ok = bool(step))) c.x = *step;
+  } else if (what == "pointer") {
+    c.what = Change::What::Pointer;
+    const auto down = flag(word(words)), held = flag(word(words)), up = flag(word(words));
+    const auto x = exact(word(words), session::kPointer), y = exact(word(words), session::kPointer);
+    why = "a pointer wants three flags of 0 or 1 and a place, each coordinate " + session::kPointer.wants();
+    ok = down && held && up && x && y;
+    if (ok) std::tie(c.down, c.held, c.up, c.x, c.y) = std::tuple(*down, *held, *up, *x, *y);
+  } else if (what == "keys") {
+    c.what = Change::What::Keys;
+    const auto down = readKeys(word(words)), held = readKeys(word(words));
+    why = "keys want two lists of key numbers, '-' for none";
+    ok = down && held;
+    if (ok) std::tie(c.keysDown, c.keysHeld) = std::tuple(*down, *held);
+  } else if (what == "axes") {
+    c.what = Change::What::Axes;
+    const auto x = exact(word(words), session::kAxis), y = exact(word(words), session::kAxis);
+    why = "axes want two numbers, each " + session::kAxis.wants();
+    ok = x && y;
+    if (ok) std::tie(c.x, c.y) = std::tuple(*x, *y);
+  }
+  if (ok) changes_.push_back(std::move(c));
+  return ok;
+}
+
+void InputReplay::apply(const Change& c) {
+  switch (c.what) {
+    case Change::What::Step:
+      step_ = c.x;
+      break;
+    case Change::What::Pointer:
+      state_.pointerDown = c.down;
+      state_.pointerHeld = c.held;
+      state_.pointerUp = c.up;
+      state_.pointer = Vec2(c.x, c.y);
+      break;
+    case Change::What::Keys:
+      state_.keysDown = c.keysDown;
+      state_.keysHeld = c.keysHeld;
+      break;
+    case Change::What::Axes:
+      state_.keyAxes = Vec2(c.x, c.y);
+      break;
   }
 }
 

@@ -8,7 +8,7 @@
 //   seed 42
 //   scene game
 //   screen 540 960
-//   sdk off
+//   sdk off|sim
 //   store int <key in hex> <value>
 //   store string <key in hex> <value in hex>
 //   <frame> step <seconds>
@@ -18,8 +18,13 @@
 //   end <frames>
 //
 // Numbers that are floats are written in C's hexadecimal float form, so they read back exactly.
+// A session file is checked like the command line (platform/session_limits.h): every number
+// whole or finite and inside its range, every word one of its list, a regular file of at most
+// kMaxSessionBytes.
 #include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,6 +62,8 @@ class InputReplay {
  public:
   // nullopt with a message naming the line when the file is not a recorded session.
   static std::optional<InputReplay> load(const std::string& path, std::string& error);
+  static std::optional<InputReplay> parse(const std::string& text, std::string& error);
+  static constexpr size_t kMaxSessionBytes = 64u << 20;
 
   const SessionStart& start() const { return start_; }
   long frames() const { return frames_; }
@@ -64,11 +71,17 @@ class InputReplay {
   bool next(Input& input, float& dt);
 
  private:
+  // One recorded change, read and checked when the file is loaded.
   struct Change {
+    enum class What { Step, Pointer, Keys, Axes };
     long frame = 0;
-    std::string what;  // "step", "pointer", "keys" or "axes"
-    std::string rest;
+    What what = What::Step;
+    float x = 0, y = 0;  // the step (x), the pointer's place, the axes
+    bool down = false, held = false, up = false;
+    std::set<Key> keysDown, keysHeld;
   };
+  bool readLine(const std::string& line, std::string& why);
+  bool readChange(long frame, std::istringstream& words, std::string& why);
   void apply(const Change& c);
 
   SessionStart start_;
@@ -76,6 +89,7 @@ class InputReplay {
   long frames_ = 0;
   long frame_ = 0;
   size_t next_ = 0;
+  bool ended_ = false;
   Input state_;
   float step_ = 0;
 };

@@ -1,23 +1,31 @@
 #include "platform/input_script.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cctype>
 #include <map>
 #include <sstream>
 
+#include "platform/bounded_file.h"
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/session_limits.h"
 #include "platform/world.h"
 
 namespace eng {
 
 namespace {
 
-std::map<std::string, InputScript::Command>& commands() {
-  static std::map<std::string, InputScript::Command> c;
+struct Registered {
+  InputScript::Command run;
+  InputScript::Check check;
+};
+
+std::map<std::string, Registered>& commands() {
+  static std::map<std::string, Registered> c;
   return c;
 }
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 const std::map<std::string, Key> kKeys = {
     {"back", Key::Back}, {"a", Key::A}, {"space", Key::Space}, {"enter", Key::Enter}};
@@ -34,11 +42,33 @@ std::string trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
+// Two numbers "x y" inside range, and nothing more.
+std::optional<Vec2> pair(const std::string& text, const NumberRange& range) {
+  std::istringstream in(text);
+  std::string x, y, more;
+  in >> x >> y >> more;
+  const auto px = range.parse(x), py = range.parse(y);
+  if (!px || !py || !more.empty()) return std::nullopt;
+  return Vec2(float(*px), float(*py));
+}
+
+// What is wrong with a built-in event's text; empty when it is fine.
+std::string checkBuiltIn(const std::string& verb, const std::string& text) {
+  if (verb == "key") return kKeys.count(text) ? "" : "unknown key '" + text + "'";
+  if (verb == "joystick")
+    return pair(text, session::kAxis) ? "" : "a joystick wants dx dy, each " + session::kAxis.wants();
+  if (verb == "up") return text.empty() ? "" : "up takes nothing more";
+  // tap, down, move: a point or an object's name (a name that starts like a number must be one).
+  const bool looksNumeric = !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) ||
+                                              text[0] == '-' || text[0] == '+' || text[0] == '.');
+  if (text.empty() || (looksNumeric && !pair(text, session::kPointer)))
+    return verb + " wants x y (each " + session::kPointer.wants() + ") or an object's name";
+  return "";
+}
+
 // A screen point given as "x y" or as the name of an object seen by the main camera.
 std::optional<Vec2> screenPoint(World& w, const std::string& text) {
-  std::istringstream in(text);
-  float x, y;
-  if (in >> x >> y) return Vec2(x, y);
+  if (const auto p = pair(text, session::kPointer)) return p;
   GameObject* o = w.find(text).get();
   Camera* cam = w.mainCamera();
   if (!o || !cam) return std::nullopt;
@@ -47,33 +77,38 @@ std::optional<Vec2> screenPoint(World& w, const std::string& text) {
 
 }  // namespace
 
-void InputScript::addCommand(const std::string& name, Command command) {
-  commands()[name] = std::move(command);
+void InputScript::addCommand(const std::string& name, Command command, Check check) {
+  commands()[name] = {std::move(command), std::move(check)};
 }
 
 std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {
   InputScript s;
-  std::istringstream lines(text);
+  std::istringstream lines(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size()) : text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     const std::string t = trim(line);
     if (t.empty() || t[0] == '#') continue;
     std::istringstream in(t);
+    std::string time;
     Event e;
-    if (!(in >> e.time >> e.verb)) {
-      error = "line " + std::to_string(number) + ": expected '<seconds> <event> ...'";
-      return std::nullopt;
-    }
+    in >> time >> e.verb;
     std::getline(in, e.text);
     e.text = trim(e.text);
-    if (!isBuiltIn(e.verb) && !commands().count(e.verb)) {
-      error = "line " + std::to_string(number) + ": unknown event '" + e.verb + "'";
+    const auto seconds = session::kSeconds.parse(time);
+    std::string why;
+    if (!seconds || e.verb.empty())
+      why = "expected '<seconds> <event> ...', the seconds " + session::kSeconds.wants();
+    else if (isBuiltIn(e.verb))
+      why = checkBuiltIn(e.verb, e.text);
+    else if (const auto c = commands().find(e.verb); c == commands().end())
+      why = "unknown event '" + e.verb + "'";
+    else if (c->second.check)
+      why = c->second.check(e.text);
+    if (!why.empty()) {
+      error = "line " + std::to_string(number) + ": " + why;
       return std::nullopt;
     }
-    if (e.verb == "key" && !kKeys.count(e.text)) {
-      error = "line " + std::to_string(number) + ": unknown key '" + e.text + "'";
-      return std::nullopt;
-    }
+    e.time = float(*seconds);
     s.events_.push_back(std::move(e));
   }
   std::stable_sort(s.events_.begin(), s.events_.end(),
@@ -82,28 +117,9 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-  // Only a regular file of bounded size: a directory reads as nothing and a device as endless.
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::is_regular_file(status)) {
-    error = "input script " + path + " is not a regular file";
-    return std::nullopt;
-  }
-  const uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxScriptBytes) {
-    error = "input script " + path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
-    return std::nullopt;
-  }
-  // Never more than the size seen: a file that grows meanwhile is read as it was.
-  std::ifstream f(path, std::ios::binary);
-  std::string text(size_t(size), '\0');
-  f.read(text.data(), std::streamsize(text.size()));
-  if (!f && !f.eof()) {
-    error = "can't read input script " + path;
-    return std::nullopt;
-  }
-  text.resize(size_t(f.gcount()));
-  auto s = parse(text, error);
+  const auto text = readBoundedFile(path, kMaxScriptBytes, "input script", error);
+  if (!text) return std::nullopt;
+  auto s = parse(*text, error);
   if (!s) error = path + ": " + error;
   return s;
 }
@@ -133,14 +149,11 @@ void InputScript::run(World& w, const Event& e) {
   } else if (e.verb == "up") {
     in.releasePointer();
   } else if (e.verb == "joystick") {
-    std::istringstream s(e.text);
-    Vec2 d{0};
-    s >> d.x >> d.y;
-    in.keyAxes = d;
+    in.keyAxes = *pair(e.text, session::kAxis);
   } else if (e.verb == "key") {
     in.keysDown.insert(kKeys.at(e.text));
   } else {
-    commands().at(e.verb)(w, e.text);
+    commands().at(e.verb).run(w, e.text);
   }
 }
 

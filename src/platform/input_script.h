@@ -6,7 +6,10 @@
 //   <seconds> joystick <dx> <dy> steering direction, kept until the next joystick line
 //   <seconds> key <back|a|space|enter>
 //   <seconds> <command> <text>   a command the game registered (see addCommand)
-// Times are real (unscaled) seconds since the start. A line starting with '#' is a comment.
+// Times are real (unscaled) seconds since the start. A line starting with '#' is a comment; a
+// byte-order mark before the first line is skipped. Times, points and directions are checked
+// like the command line's numbers (platform/session_limits.h); a line that fails its check
+// fails the whole load with its line number.
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +24,9 @@ class World;
 class InputScript {
  public:
   using Command = std::function<void(World&, const std::string& text)>;
-  static void addCommand(const std::string& name, Command command);
+  // Says what is wrong with a command's text when the script is loaded; empty when it is fine.
+  using Check = std::function<std::string(const std::string& text)>;
+  static void addCommand(const std::string& name, Command command, Check check = {});
 
   // nullopt with a message naming the line when the text is not a script.
   static std::optional<InputScript> parse(const std::string& text, std::string& error);

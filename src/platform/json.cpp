@@ -1,56 +1,15 @@
 #include "platform/json.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+
+#include "platform/utf8.h"
 
 namespace eng {
 
 namespace {
-
-// Length of the well-formed UTF-8 sequence at text[i] (shortest form, no surrogates, at most
-// U+10FFFF), or 0.
-size_t utf8Length(std::string_view text, size_t i) {
-  const uint8_t lead = uint8_t(text[i]);
-  size_t extra = 0;
-  uint32_t cp = 0;
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1, cp = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, cp = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + extra >= text.size()) return 0;
-  for (size_t k = 1; k <= extra; ++k) {
-    const uint8_t next = uint8_t(text[i + k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    cp = cp << 6 | (next & 0x3F);
-  }
-  static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return extra + 1;
-}
-
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | cp >> 6);
-    out += char(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += char(0xE0 | cp >> 12);
-    out += char(0x80 | (cp >> 6 & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xF0 | cp >> 18);
-    out += char(0x80 | (cp >> 12 & 0x3F));
-    out += char(0x80 | (cp >> 6 & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -287,7 +246,7 @@ void writeString(std::string& out, std::string_view s) {
   out += '"';
 }
 
-void write(std::string& out, const Json& v) {
+void write(std::string& out, const Json& v, Json::StringWriter writeString) {
   switch (v.kind) {
     case Json::Kind::Null:
       out += "null";
@@ -305,7 +264,7 @@ void write(std::string& out, const Json& v) {
       out += '[';
       for (size_t i = 0; i < v.items.size(); ++i) {
         if (i) out += ',';
-        write(out, v.items[i]);
+        write(out, v.items[i], writeString);
       }
       out += ']';
       return;
@@ -315,11 +274,45 @@ void write(std::string& out, const Json& v) {
         if (i) out += ',';
         writeString(out, v.members[i].name);
         out += ':';
-        write(out, v.members[i].value);
+        write(out, v.members[i].value, writeString);
       }
       out += '}';
       return;
   }
+}
+
+// Digits are the fewest that read back as v; the point sits among them from 1e-4 up to 1e15,
+// an exponent of at least two digits takes over outside that.
+std::string realText(double v) {
+  if (v == 0) return std::signbit(v) ? "-0.0" : "0.0";
+  char buf[40];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  // buf is [-]d[.ddd]e(+|-)xx
+  std::string_view text = buf;
+  std::string out;
+  if (text[0] == '-') out += '-', text.remove_prefix(1);
+  const size_t e = text.find('e');
+  std::string significant(text.substr(0, e));
+  std::erase(significant, '.');
+  const int k = int(significant.size());
+  const int n = std::atoi(text.data() + e + 1) + 1;  // digits before the point
+  if (k <= n && n <= 15) {
+    out += significant + std::string(size_t(n - k), '0') + ".0";
+  } else if (0 < n && n <= 15) {
+    out += significant.substr(0, size_t(n)) + "." + significant.substr(size_t(n));
+  } else if (-4 < n && n <= 0) {
+    out += "0." + std::string(size_t(-n), '0') + significant;
+  } else {
+    out += significant.substr(0, 1);
+    if (k > 1) out += "." + significant.substr(1);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "e%+03d", n - 1);
+    out += exponent;
+  }
+  return out;
 }
 
 }  // namespace
@@ -334,6 +327,28 @@ std::optional<Json> Json::parse(std::string_view text) {
   reader.skipSpace();
   if (!reader.atEnd()) return std::nullopt;
   return out;
+}
+
+Json Json::boolean(bool b) {
+  Json v;
+  v.kind = Kind::Bool;
+  v.flag = b;
+  return v;
+}
+
+Json Json::integer(long long n) {
+  Json v;
+  v.kind = Kind::Number;
+  v.text = std::to_string(n);
+  return v;
+}
+
+Json Json::real(double value) {
+  Json v;
+  if (!std::isfinite(value)) return v;
+  v.kind = Kind::Number;
+  v.text = realText(value);
+  return v;
 }
 
 Json Json::string(std::string s) {
@@ -366,9 +381,20 @@ const Json* Json::find(std::string_view name) const {
   return nullptr;
 }
 
-std::string Json::dump() const {
+void Json::set(std::string_view name, Json value) {
+  for (JsonMember& m : members)
+    if (m.name == name) {
+      m.value = std::move(value);
+      return;
+    }
+  members.push_back(JsonMember{std::string(name), std::move(value)});
+}
+
+std::string Json::dump() const { return dump(writeString); }
+
+std::string Json::dump(StringWriter writeString) const {
   std::string out;
-  write(out, *this);
+  write(out, *this, writeString);
   return out;
 }
 

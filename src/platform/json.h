@@ -28,6 +28,11 @@ struct Json {
   // Nothing when the text is not exactly one JSON value or breaks one of the rules above.
   static std::optional<Json> parse(std::string_view text);
 
+  static Json boolean(bool b);
+  static Json integer(long long n);
+  // The shortest text that reads back as v, always with a fraction or an exponent so that it
+  // reads as a real number: 0.0, 2.5, 0.0001, 1e-05, 1e+15. Null when v is not finite.
+  static Json real(double v);
   static Json string(std::string s);
   static Json array(std::vector<Json> elements);
   static Json object(std::vector<JsonMember> members);
@@ -41,10 +46,17 @@ struct Json {
 
   // The member of that name, the last one when a text repeats it; null when absent or not an object.
   const Json* find(std::string_view name) const;
+  // Replaces the value of the member of that name in its place, else appends the member.
+  void set(std::string_view name, Json value);
+
+  // Writes one string, quotes included, for a text of other byte rules (see dump).
+  using StringWriter = void (*)(std::string& out, std::string_view s);
 
   // No spaces or line breaks; numbers as their own text; characters above 126 kept as UTF-8,
   // malformed UTF-8 replaced by U+FFFD.
   std::string dump() const;
+  // The same, with every string and member name written by writeString.
+  std::string dump(StringWriter writeString) const;
 };
 
 struct JsonMember {

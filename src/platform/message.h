@@ -1,23 +1,25 @@
 #pragma once
-// Named messages: register a behaviour method under its name with one line next to it,
-//   ENG_MESSAGE(Controll, SetColorPets);
-// and GameObject::send("SetColorPets", colour) runs it on every behaviour that has it.
+// Named messages: register a behaviour method under its declared name with one line next to it,
+//   ENG_MESSAGE(Controll, SetColorPets, match::kSetColorPets);
+// and GameObject::send(match::kSetColorPets, colour) runs it on every behaviour that has it.
 // A method takes no argument or one int, float, std::string, Vec3, Color or Ref; an argument of
 // another kind reaches it converted when that makes sense (int <-> float) and is dropped otherwise.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 
 #include "platform/behaviour.h"
+#include "platform/message_name.h"
 #include "platform/value.h"
 
 namespace eng {
 
 using MessageHandler = std::function<void(Behaviour&, const Value&)>;
 
-bool registerMessageHandler(std::type_index type, const std::string& name, MessageHandler handler);
-const MessageHandler* findMessageHandler(std::type_index type, const std::string& name);
+bool registerMessageHandler(std::type_index type, Message name, MessageHandler handler);
+const MessageHandler* findMessageHandler(std::type_index type, Message name);
 
 // Converts a message argument to a method's parameter type; false when it can't.
 template <class A>
@@ -36,13 +38,13 @@ bool messageArg(const Value& v, A& out) {
 }
 
 template <class C>
-bool registerMessage(void (C::*method)(), const std::string& name) {
+bool registerMessage(void (C::*method)(), Message name) {
   return registerMessageHandler(typeid(C), name,
                                 [method](Behaviour& b, const Value&) { (static_cast<C&>(b).*method)(); });
 }
 
 template <class C, class A>
-bool registerMessage(void (C::*method)(A), const std::string& name) {
+bool registerMessage(void (C::*method)(A), Message name) {
   using Arg = std::remove_cvref_t<A>;
   return registerMessageHandler(typeid(C), name, [method](Behaviour& b, const Value& v) {
     Arg arg{};
@@ -52,5 +54,7 @@ bool registerMessage(void (C::*method)(A), const std::string& name) {
 
 }  // namespace eng
 
-#define ENG_MESSAGE(Type, Method) \
-  static const bool engMessage_##Type##_##Method = ::eng::registerMessage(&Type::Method, #Method)
+// A message runs the method of its name, so the declared name must spell the method.
+#define ENG_MESSAGE(Type, Method, Name)                                                          \
+  static_assert((Name).name() == std::string_view(#Method), "message " #Name " names " #Method); \
+  static const bool engMessage_##Type##_##Method = ::eng::registerMessage(&Type::Method, Name)

@@ -29,6 +29,26 @@ SettingsStore::SettingsStore() = default;
 
 SettingsStore::SettingsStore(const fs::path& file) : file_(file) { open(); }
 
+SettingsStore::SettingsStore(const fs::path& file, ReadOnly) : file_(file), mayWriteBack_(false) {
+  std::error_code ec;
+  if (const std::string odd = notRegularFile(file_); !odd.empty()) {
+    std::fprintf(stderr, "Settings store %s %s; it is not read.\n", file_.c_str(), odd.c_str());
+    return;
+  }
+  if (!fs::exists(file_, ec)) return;
+  StoreFile f;
+  StoreRows rows;
+  StoreResult r = f.openToRead(file_);
+  if (r.ok()) r = f.load(rows);
+  if (r.ok()) {
+    entries_ = std::move(rows.entries);
+    return;
+  }
+  entries_ = salvageRows(file_).entries;
+  std::fprintf(stderr, "Settings store %s can't be read whole (%s); its %zu readable entries are loaded.\n",
+               file_.c_str(), r.why.c_str(), entries_.size());
+}
+
 SettingsStore::~SettingsStore() {
   if (!unsaved_.empty()) saveUnsaved();
   if (failedWrites_ > 0)
@@ -39,6 +59,14 @@ SettingsStore::~SettingsStore() {
 void SettingsStore::open() {
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+  // Opening a FIFO blocks for ever and a device reads without end: only regular files.
+  if (const std::string odd = notRegularFile(file_); !odd.empty()) {
+    mayWriteBack_ = false;
+    failing_ = true;
+    std::fprintf(stderr, "Settings store %s %s; this session's progress is kept in memory only.\n",
+                 file_.c_str(), odd.c_str());
+    return;
+  }
   const auto giveUp = std::chrono::steady_clock::now() + kBusyWait;
   for (;;) {
     auto db = std::make_unique<Db>();
@@ -100,6 +128,17 @@ void SettingsStore::openWhenUnwritable(const std::string& why) {
   StoreRows rows;
   StoreResult r = readOnly.open(file_, true);
   if (r.ok()) r = readOnly.load(rows);
+  // A store in write-ahead mode can't be opened on a read-only file system with its log
+  // beside it; a copy elsewhere can. (One another program has locked is left to it.)
+  if (!r.ok() && r.trouble != StoreTrouble::Busy && !(rows = salvageRows(file_)).entries.empty()) {
+    entries_ = std::move(rows.entries);
+    mayWriteBack_ = false;
+    std::fprintf(stderr,
+                 "Settings store %s can't be written or opened (%s); its %zu readable entries are loaded and "
+                 "this session's progress is kept in memory only.\n",
+                 file_.c_str(), why.c_str(), entries_.size());
+    return;
+  }
   if (r.ok()) {
     entries_ = std::move(rows.entries);
     std::fprintf(
@@ -116,6 +155,10 @@ void SettingsStore::openWhenUnwritable(const std::string& why) {
       "Settings store %s can't be read (%s); it is left as it is and this session's progress is kept in "
       "memory only.\n",
       file_.c_str(), why.c_str());
+}
+
+void SettingsStore::settle() {
+  if (db_) db_->file.settle();
 }
 
 bool SettingsStore::saveUnsaved() {

@@ -26,6 +26,11 @@ class SettingsStore {
   // store and is moved aside (never deleted); a file that is only locked, full or read-only
   // is kept as it is. Either way one message goes to standard error.
   explicit SettingsStore(const std::filesystem::path& file);
+  // Loads what the file holds and never changes it, nor anything beside it: a damaged file is
+  // read from a copy elsewhere, and writes stay in memory (a dump of the store, a second copy
+  // of the game on the same folder).
+  struct ReadOnly {};
+  SettingsStore(const std::filesystem::path& file, ReadOnly);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -48,6 +53,10 @@ class SettingsStore {
    private:
     SettingsStore& store_;
   };
+
+  // A quiet moment between frames (a scene change: the end of a match or a menu visit): the
+  // backend may fold its log into its file now, which a write during play would wait for.
+  void settle();
 
   const std::map<std::string, Entry>& entries() const { return entries_; }
   const std::filesystem::path& file() const { return file_; }  // empty for memory-only stores

@@ -138,19 +138,32 @@ StoreResult StoreFile::run(const char* sql) const {
 StoreResult StoreFile::open(const fs::path& file, bool readOnly) {
   StoreResult r =
       openAs(file.string(), readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  fs::path wal = file;
-  wal += "-wal";
-  std::error_code ec;
   // On a read-only file system a store in write-ahead mode can't make its shared-memory file,
   // so it can't be opened at all. With no log beside it the file alone is the whole store,
   // and it can be read as a file nothing changes.
-  if (readOnly && (r.trouble == StoreTrouble::Unwritable) &&
-      (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0)) {
+  if (readOnly && r.trouble == StoreTrouble::Unwritable && !hasLog(file)) {
     sqlite3_close(db_);
     db_ = nullptr;
-    r = openAs(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    r = openImmutable(file);
   }
   return r;
+}
+
+StoreResult StoreFile::openToRead(const fs::path& file) {
+  // A read-only open of a store in write-ahead mode makes its log and shared-memory files
+  // beside it; with no log there the file alone is the whole store and is read as it is.
+  return hasLog(file) ? openAs(file.string(), SQLITE_OPEN_READONLY) : openImmutable(file);
+}
+
+StoreResult StoreFile::openImmutable(const fs::path& file) {
+  return openAs(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+bool StoreFile::hasLog(const fs::path& file) {
+  fs::path wal = file;
+  wal += "-wal";
+  std::error_code ec;
+  return fs::exists(wal, ec) && fs::file_size(wal, ec) > 0;
 }
 
 StoreResult StoreFile::openAs(const std::string& name, int flags) {
@@ -186,6 +199,8 @@ StoreResult StoreFile::openAs(const std::string& name, int flags) {
       prc != SQLITE_OK)
     return fail(prc);
   checkpointer_ = std::make_unique<WalCheckpointer>(db_, name);
+  // The first write of a session would otherwise start the log and pay for its header.
+  checkpointer_->settle();
   return {};
 }
 
@@ -250,6 +265,10 @@ StoreRows StoreFile::salvage() {
   return out;
 }
 
+void StoreFile::settle() {
+  if (checkpointer_) checkpointer_->settle();
+}
+
 StoreResult StoreFile::write(const std::map<std::string, SettingsStore::Entry>& entries,
                              const std::set<std::string>& keys) {
   if (StoreResult r = run("BEGIN IMMEDIATE"); !r.ok()) return r;
@@ -297,10 +316,13 @@ uintmax_t pageSizeOf(const fs::path& file) {
 StoreRows salvageRows(const fs::path& file) {
   // From a copy cut to whole pages: the end of a page cut short reads as zeros, which can turn
   // a row's value into a wrong one instead of an unreadable one.
-  fs::path copy = file;
-  copy += "-salvage";
   std::error_code ec;
-  fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec);
+  static int copies = 0;
+  const fs::path folder = fs::temp_directory_path(ec) /
+                          ("farmcrowd-salvage-" + std::to_string(getpid()) + "-" + std::to_string(++copies));
+  const fs::path copy = folder / "settings.sqlite";
+  fs::create_directories(folder, ec);
+  if (!ec) fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec);
   if (!ec) {
     fs::path wal = file, copyWal = copy;
     wal += "-wal";
@@ -314,15 +336,29 @@ StoreRows salvageRows(const fs::path& file) {
   StoreRows rows;
   {
     StoreFile damaged;
-    damaged.open(ec ? file : copy, true);
+    damaged.openToRead(ec ? file : copy);
     rows = damaged.salvage();
   }
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    fs::path side = copy;
-    side += suffix;
-    fs::remove(side, ec);
-  }
+  fs::remove_all(folder, ec);
   return rows;
+}
+
+std::string notRegularFile(const fs::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    fs::path f = file;
+    f += suffix;
+    std::error_code ec;
+    const fs::file_status st = fs::status(f, ec);
+    if (ec || st.type() == fs::file_type::not_found || st.type() == fs::file_type::regular) continue;
+    const char* what = st.type() == fs::file_type::directory ? "a folder"
+                       : st.type() == fs::file_type::fifo    ? "a FIFO"
+                       : st.type() == fs::file_type::socket  ? "a socket"
+                       : st.type() == fs::file_type::block || st.type() == fs::file_type::character
+                           ? "a device"
+                           : "not a file";
+    return std::string(*suffix ? "has a log or index that is " : "is ") + what + ", not a regular file";
+  }
+  return {};
 }
 
 fs::path moveAside(const fs::path& file) {

@@ -45,10 +45,15 @@ class StoreFile {
 
   // Opens, sets the journal up and checks the whole file; a read-only open only reads.
   StoreResult open(const std::filesystem::path& file, bool readOnly);
+  // Opens and checks the file for reading, creating nothing beside it where it can.
+  StoreResult openToRead(const std::filesystem::path& file);
   // Every row; a row that can't be read is counted and skipped.
   StoreResult load(StoreRows& out);
   // Every row that still reads in a damaged file, by every path into the table.
   StoreRows salvage();
+
+  // Folds the log into the file and starts it over (see WalCheckpointer::settle).
+  void settle();
 
   // The given keys of entries, committed together or not at all.
   StoreResult write(const std::map<std::string, SettingsStore::Entry>& entries,
@@ -56,6 +61,8 @@ class StoreFile {
 
  private:
   StoreResult openAs(const std::string& name, int flags);
+  StoreResult openImmutable(const std::filesystem::path& file);
+  static bool hasLog(const std::filesystem::path& file);
   static std::string uriOf(const std::filesystem::path& file);
   StoreResult fail(int rc) const;
   StoreResult run(const char* sql) const;
@@ -65,8 +72,13 @@ class StoreFile {
   std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
-// Every row that still reads in a damaged file (and its log), read from a copy.
+// Every row that still reads in a damaged file (and its log), read from a copy in the system's
+// temporary folder, so nothing beside the file changes and a read-only one reads too.
 StoreRows salvageRows(const std::filesystem::path& file);
+
+// Empty when the file and its log are regular files or absent; otherwise what they are
+// ("is a FIFO, not a regular file").
+std::string notRegularFile(const std::filesystem::path& file);
 
 // The damaged file (with its -wal and -shm) moved to a name next to it that no other file has.
 // Returns the new name, or empty when it could not be moved.

@@ -345,8 +345,8 @@ void World::log(const std::string& line) {
   if (echoLog) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void World::traceMessage(GameObject& o, const std::string& message, const Value& arg) {
-  if (trace) trace("message", o.name() + "." + message, arg.describe());
+void World::traceMessage(GameObject& o, Message message, const Value& arg) {
+  if (trace) trace("message", o.name() + "." + std::string(message.name()), arg.describe());
 }
 
 }  // namespace eng

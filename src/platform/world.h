@@ -127,7 +127,7 @@ class World {
   void removeFromIndex(GameObject& o);
   void reindexName(GameObject& o, const std::string& oldName);
   void reindexTag(GameObject& o, const std::string& oldTag);
-  void traceMessage(GameObject& o, const std::string& message, const Value& arg);
+  void traceMessage(GameObject& o, Message message, const Value& arg);
 
   void runStarts();
   void runFixedSteps();

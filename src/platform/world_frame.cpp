@@ -7,6 +7,7 @@
 #include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "platform/settings_store.h"
 #include "platform/world.h"
 
 namespace eng {
@@ -313,6 +314,8 @@ void World::finishSceneLoads() {
 
 void World::switchScene(const std::string& name) {
   if (trace) trace("scene", name, "");
+  // The end of a match or a menu visit: no write can be waiting while the store settles.
+  if (settings_) settings_->settle();
   for (Slot& s : slots_)
     if (GameObject* o = s.object.get(); o && !o->parent_.get() && !o->dontDestroyOnLoad)
       destroyQueue_.push_back(o->ref());

@@ -4,16 +4,19 @@
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
+#include "progress/progress_keys.h"
+#include "sdk/messages.h"
+#include "sdk/named_objects.h"
 
 namespace Umbrix {
 
-ENG_MESSAGE(ads_go, ShowInterstitial);
-ENG_MESSAGE(ads_go, ShowRewarded);
-ENG_MESSAGE(ads_go, ShowBanner);
-ENG_MESSAGE(ads_go, HideBanner);
-ENG_MESSAGE(ads_go, RequestBanner);
-ENG_MESSAGE(ads_go, RequestInterstitial);
-ENG_MESSAGE(ads_go, RequestRewardBasedVideo);
+ENG_MESSAGE(ads_go, ShowInterstitial, kShowInterstitial);
+ENG_MESSAGE(ads_go, ShowRewarded, kShowRewarded);
+ENG_MESSAGE(ads_go, ShowBanner, kShowBanner);
+ENG_MESSAGE(ads_go, HideBanner, kHideBanner);
+ENG_MESSAGE(ads_go, RequestBanner, kRequestBanner);
+ENG_MESSAGE(ads_go, RequestInterstitial, kRequestInterstitial);
+ENG_MESSAGE(ads_go, RequestRewardBasedVideo, kRequestRewardBasedVideo);
 
 namespace {
 constexpr const char* kSearchingName = "qwe";  // own name while looking for an older facade
@@ -67,28 +70,28 @@ void ads_go::grant(int kind) {
   eng::World& w = world();
   switch (kind) {
     case 5:
-      if (eng::GameObject* main = w.find("_MainSystem").get()) main->send("GetRewardCrowd");
+      if (eng::GameObject* main = w.find(kMainSystemObject).get()) main->send(kGetRewardCrowd);
       break;
     case 4: {
       const eng::SettingsStore::Transaction step(w.settings());
-      w.settings().setInt("crowdBonus", 20);
-      if (eng::GameObject* panel = w.find("rewardCrowdUp").get()) panel->translate({0, 999, 0});
-      if (eng::Ref play = w.find("b_play")) w.destroy(play);
-      w.settings().setInt("weeklyStart", 1);
+      w.settings().setInt(progress::kCrowdBonus, 20);
+      if (eng::GameObject* panel = w.find(kRewardCrowdUpObject).get()) panel->translate({0, 999, 0});
+      if (eng::Ref play = w.find(kPlayButton)) w.destroy(play);
+      w.settings().setInt(progress::kWeeklyStart, 1);
       break;
     }
     case 3:
-      if (eng::GameObject* gui = w.find("GUI").get()) {
-        gui->send("SetGold", kFreeGoldCoins);
-        gui->send("GoldEffect");
+      if (eng::GameObject* gui = w.find(kGuiObject).get()) {
+        gui->send(kSetGold, kFreeGoldCoins);
+        gui->send(kGoldEffect);
       }
-      if (eng::GameObject* button = w.find("b_video").get()) button->setPosition({0, 9999, 9999});
+      if (eng::GameObject* button = w.find(kVideoButton).get()) button->setPosition({0, 9999, 9999});
       break;
     case 2:
-      if (eng::GameObject* main = w.find("_MainSystem").get()) main->setPosition({0, 5, 0});
+      if (eng::GameObject* main = w.find(kMainSystemObject).get()) main->setPosition({0, 5, 0});
       break;
     case 1:
-      if (eng::GameObject* main = w.find("_MainSystem").get()) main->setPosition({0, 1, 0});
+      if (eng::GameObject* main = w.find(kMainSystemObject).get()) main->setPosition({0, 1, 0});
       break;
     default:
       break;

@@ -1,22 +1,19 @@
 #pragma once
 // Builds analytics JSON: the full record {"eventName":...,"data":{...}} or the data part only.
 // One builder serves one build at a time; each build starts from empty objects.
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/json.h"
 #include "sdk/dot_value.h"
-#include "sdk/json_object.h"
 
 namespace Umbrix {
 
 class ReportDataCreator {
  public:
-  ReportDataCreator();
-
-  std::shared_ptr<JsonObject> Result;
-  std::shared_ptr<JsonObject> Data;
+  eng::Json Result = eng::Json::object({});  // the full record of the last build
+  eng::Json Data = eng::Json::object({});    // its "data" part
 
   std::string CreateReportJson(const std::string& eventName, const std::string& fieldName,
                                const std::optional<std::string>& value);
@@ -31,7 +28,7 @@ class ReportDataCreator {
   std::string CreateDataReportJson(const std::vector<DotValue>& values);
 
  private:
-  std::string single(const std::string* eventName, const std::string& fieldName, JsonValue value);
+  std::string single(const std::string* eventName, const std::string& fieldName, eng::Json value);
   std::string list(const std::string* eventName, const std::vector<DotValue>& values);
   void begin(const std::string* eventName);
   std::string finish(const std::string* eventName);

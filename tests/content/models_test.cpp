@@ -110,14 +110,6 @@ TEST(Models, CataloguedMeshesAreSharedAndDistinct) {
   EXPECT_EQ(plainMaterial(), plainMaterial());
 }
 
-TEST(Models, BoostByKindName) {
-  EXPECT_EQ(boost("speedUp"), speedBoost());
-  EXPECT_EQ(boost("shield"), shieldBoost());
-  EXPECT_EQ(boost("crowd"), crowdBoost());
-  EXPECT_EQ(boost("speedup"), nullptr);
-  EXPECT_EQ(boost(""), nullptr);
-}
-
 TEST(Models, StandingModelsRestOnTheGround) {
   for (const eng::MeshRef& m : {petBody(), leaderBody(), farmer(), tree(0), crate(), gardenBed(), fence(),
                                 barn(), tractor(), scarecrow()})

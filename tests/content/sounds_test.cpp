@@ -14,9 +14,8 @@ using namespace content::sounds;
 namespace {
 
 std::vector<eng::ClipRef> effects() {
-  return {wohoo(),          ouch(),         farmerShout(), click(), pop(), blip(),   chime(),
-          whoosh(),         eat(),          coin(),        coins(), win(), defeat(), pickup("speedUp"),
-          pickup("shield"), pickup("crowd")};
+  return {wohoo(), ouch(), farmerShout(), click(), pop(),    blip(),        chime(),        whoosh(),
+          eat(),   coin(), coins(),       win(),   defeat(), pickupSpeed(), pickupShield(), pickupCrowd()};
 }
 
 float rms(const std::vector<float>& s) {
@@ -53,13 +52,6 @@ TEST(Sounds, ElevenDifferentVoicesThatWrap) {
   EXPECT_EQ(voice(1 + kVoiceCount), voice(1));
   EXPECT_EQ(voice(0), voice(kVoiceCount));
   EXPECT_EQ(voice(3)->name, "voice3");
-}
-
-TEST(Sounds, PickupByBoostKind) {
-  EXPECT_EQ(pickup("speedUp"), pickup("speedUp"));
-  EXPECT_NE(pickup("speedUp"), pickup("shield"));
-  EXPECT_NE(pickup("shield"), pickup("crowd"));
-  EXPECT_EQ(pickup("Shield"), nullptr);
 }
 
 TEST(Sounds, GenerationIsRepeatableAndSeeded) {

@@ -1,5 +1,6 @@
 // The menu controller: menu start, first start, new days, presses and the button table.
 #include "menu/menu_values.h"
+#include "menu/messages.h"
 #include "menu_fixture.h"
 
 namespace menu_test {
@@ -218,7 +219,7 @@ TEST_F(MenuPresses, InfoPageOpensTheConfiguredAddresses) {
 
 TEST_F(MenuPresses, RatePromptButtonsReachTheRateObject) {
   returningPlayer();
-  must("8.RateGame").send("ShowRateWindow");
+  must("8.RateGame").send(menu::kShowRateWindow);
   press("b_norate");
   EXPECT_EQ(store("ratetik"), -20);
   EXPECT_EQ(must("8.RateGame").localPosition(), eng::Vec3(700, 0, 0));

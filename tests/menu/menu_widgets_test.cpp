@@ -8,6 +8,7 @@
 #include "menu/check_internet.h"
 #include "menu/exit_button_show.h"
 #include "menu/first_scene.h"
+#include "menu/messages.h"
 #include "menu/rate_us.h"
 #include "menu/upgrade_price.h"
 #include "platform/device.h"
@@ -85,14 +86,14 @@ TEST(RateUs, PromptShowsAndLeavesWithItsKeys) {
   eng::World w;
   const eng::Ref o = w.create("8.RateGame");
   o->add<menu::RateUs>();
-  o->send("ShowRateWindow");
+  o->send(menu::kShowRateWindow);
   EXPECT_EQ(o->localPosition(), eng::Vec3(0));
   EXPECT_EQ(w.settings().getInt("ratetik", 5), 0);
-  o->send("CancelAction");
+  o->send(menu::kCancelAction);
   EXPECT_EQ(o->localPosition(), eng::Vec3(700, 0, 0));
   EXPECT_EQ(w.settings().getInt("ratetik"), -20);
-  o->send("ShowRateWindow");
-  o->send("RateAction");
+  o->send(menu::kShowRateWindow);
+  o->send(menu::kRateAction);
   EXPECT_EQ(o->localPosition(), eng::Vec3(700, 0, 0));
   EXPECT_EQ(w.settings().getInt("rateus"), 1);
 }
@@ -112,10 +113,10 @@ TEST(UpgradePrice, LabelShowsThePriceOfItsSkillAndRefreshesOnStart) {
   o->add<eng::TextLabel>();
   o->add<menu::UpgradePrice>()->prefsName = "skill3";
   // prefsName is set after the creation call here, so the first text comes from "Start".
-  o->send("Start");
+  o->send(menu::kStart);
   EXPECT_EQ(o->get<eng::TextLabel>()->text, "2400");
   w.settings().setInt("skill3", 3);
-  o->send("Start");
+  o->send(menu::kStart);
   EXPECT_EQ(o->get<eng::TextLabel>()->text, "4800");
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/message.h"
 #include "platform/settings_store.h"
+#include "sdk/messages.h"
 #include "sdk_fixture.h"
 
 namespace {
@@ -16,14 +17,14 @@ struct GoldCounter : eng::Behaviour {
   void SetGold(int coins) { gold += coins; }
   void GoldEffect() { ++effects; }
 };
-ENG_MESSAGE(GoldCounter, SetGold);
-ENG_MESSAGE(GoldCounter, GoldEffect);
+ENG_MESSAGE(GoldCounter, SetGold, Umbrix::kSetGold);
+ENG_MESSAGE(GoldCounter, GoldEffect, Umbrix::kGoldEffect);
 
 struct CrowdRewardCounter : eng::Behaviour {
   int rewards = 0;
   void GetRewardCrowd() { ++rewards; }
 };
-ENG_MESSAGE(CrowdRewardCounter, GetRewardCrowd);
+ENG_MESSAGE(CrowdRewardCounter, GetRewardCrowd, Umbrix::kGetRewardCrowd);
 
 class AdsTest : public ::testing::Test {
  protected:
@@ -50,7 +51,7 @@ TEST_F(AdsTest, ANewcomerInALoadedSceneGivesWayToTheFirstFacade) {
   world.addScene("menu", {[](eng::World& w) { w.create("ADS")->add<ads_go>(); }, {}});
   ads_go* first = addFacade();
   world.frame(sdktest::kFrame);
-  world.find("ADS")->send("ShowRewarded", 3);
+  world.find("ADS")->send(Umbrix::kShowRewarded, 3);
   world.loadScene("menu");
   world.frame(sdktest::kFrame);
   world.frame(sdktest::kFrame);
@@ -66,8 +67,8 @@ TEST_F(AdsTest, TheLastRequestedKindIsGrantedOnce) {
   eng::Ref panel = world.create("rewardCrowdUp");
   addFacade();
   world.frame(sdktest::kFrame);
-  world.find("ADS")->send("ShowRewarded", 3);
-  world.find("ADS")->send("ShowRewarded", 4);
+  world.find("ADS")->send(Umbrix::kShowRewarded, 3);
+  world.find("ADS")->send(Umbrix::kShowRewarded, 4);
   rewardEvent();
   world.frame(sdktest::kFrame);
   EXPECT_EQ(world.settings().getInt("crowdBonus"), 20);

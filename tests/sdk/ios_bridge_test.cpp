@@ -2,6 +2,7 @@
 // order of callbacks around a video.
 #include "hosts/ios_simulator.h"
 #include "sdk/ios/ios_sdk_instance.h"
+#include "sdk/messages.h"
 #include "sdk_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ class IOSTest : public SdkWorld {
     pauseId = UmbrixSdk::OnIOSPauseGameEvent.Subscribe([this](bool paused) { pauses.push_back(paused); });
   }
   ~IOSTest() override { UmbrixSdk::OnIOSPauseGameEvent.Unsubscribe(pauseId); }
-  void hostCalls(const char* operation) { world.find("UMBRIX_SDK_IOS_CALLBACK")->send(operation); }
+  void hostCalls(eng::Message operation) { world.find("UMBRIX_SDK_IOS_CALLBACK")->send(operation); }
 
   std::vector<bool> pauses;
   sdk::AtomicEvent<bool>::Id pauseId = 0;
@@ -24,14 +25,14 @@ class IOSTest : public SdkWorld {
 TEST_F(IOSTest, PauseKeepsTheFirstSavedScaleAndRaisesEachChangeOnce) {
   Umbrix::IOSSdkInstance instance(true);
   world.time.timeScale = 0.5f;
-  hostCalls("ResumeGame");  // no pause yet: nothing
+  hostCalls(Umbrix::kResumeGame);  // no pause yet: nothing
   EXPECT_TRUE(pauses.empty());
-  hostCalls("StopGame");
+  hostCalls(Umbrix::kStopGame);
   EXPECT_EQ(world.time.timeScale, 0);
-  hostCalls("StopGame");
-  hostCalls("ResumeGame");
+  hostCalls(Umbrix::kStopGame);
+  hostCalls(Umbrix::kResumeGame);
   EXPECT_EQ(world.time.timeScale, 0.5f);
-  hostCalls("ResumeGame");
+  hostCalls(Umbrix::kResumeGame);
   EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
   EXPECT_EQ(logged("##Umbrix IOS端暂停游戏"), 1u);
   EXPECT_EQ(logged("##Umbrix IOS端恢复游戏"), 1u);
@@ -40,11 +41,11 @@ TEST_F(IOSTest, PauseKeepsTheFirstSavedScaleAndRaisesEachChangeOnce) {
 TEST_F(IOSTest, VideoCompletionReachesTheStoredCallbackOnly) {
   Umbrix::IOSSdkInstance instance(true);
   EXPECT_TRUE(world.find("UMBRIX_SDK_IOS_CALLBACK")->dontDestroyOnLoad);
-  hostCalls("VideoPlaybackComplete");  // nothing stored yet
+  hostCalls(Umbrix::kVideoPlaybackComplete);  // nothing stored yet
   std::vector<bool> results;
   instance.Initialize([&](bool ok) { results.push_back(ok); });
-  hostCalls("IntersPlaybackComplete");
-  hostCalls("VideoPlaybackComplete");
+  hostCalls(Umbrix::kIntersPlaybackComplete);
+  hostCalls(Umbrix::kVideoPlaybackComplete);
   EXPECT_EQ(results, std::vector<bool>{true});
 }
 

@@ -2,6 +2,7 @@
 // and the pending rewarded-video continuation.
 #include "platform/message.h"
 #include "sdk/android/send_android.h"
+#include "sdk/messages.h"
 #include "sdk_fixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ class BridgeTest : public SdkWorld {
   }
   PellReceive& bridge() { return PellReceive::GetInstance(); }
   void hostSends(const std::string& text) {
-    world.find("PellReceive")->send("recieveMessageFromAndroid", text);
+    world.find("PellReceive")->send(Umbrix::kRecieveMessageFromAndroid, text);
   }
 
   RecordingAd* ad = nullptr;
@@ -183,7 +184,7 @@ TEST(BridgeInstance, ABridgeOfNoObjectHandsItsListenersToTheFirstBridgeObject) {
   EXPECT_TRUE(bridgeObject->dontDestroyOnLoad);
   EXPECT_EQ(&PellReceive::GetInstance(), bridge);
   EXPECT_TRUE(bridge->isLogin);
-  bridgeObject->send("recieveMessageFromAndroid", std::string(R"({"type":7,"msg":"0"})"));
+  bridgeObject->send(Umbrix::kRecieveMessageFromAndroid, std::string(R"({"type":7,"msg":"0"})"));
   EXPECT_EQ(ad->codes, std::vector<std::string>{"0"});
   PellReceive::ResetInstance();
 }

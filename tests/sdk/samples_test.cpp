@@ -3,6 +3,7 @@
 #include "platform/camera.h"
 #include "platform/json.h"
 #include "sdk/android/send_android.h"
+#include "sdk/messages.h"
 #include "sdk/samples/click_button.h"
 #include "sdk/samples/example_ad.h"
 #include "sdk/samples/example_scenes.h"
@@ -48,7 +49,7 @@ TEST_F(Samples, ADeeplyNestedArchiveIsLoggedAndIgnored) {
   const std::string archive = R"({"gameArchive":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
   world.find("PellReceive")
       ->send(
-          "recieveMessageFromAndroid",
+          Umbrix::kRecieveMessageFromAndroid,
           eng::Json::object({{"type", eng::Json::string("11")}, {"msg", eng::Json::string(archive)}}).dump());
   EXPECT_EQ(logged("游戏数据" + archive), 1u);
   for (const std::string& line : log) EXPECT_NE(line.rfind("存档数据", 0), 0u);
@@ -62,8 +63,9 @@ TEST_F(Samples, ResourceQueryLogsTheHostsUrl) {
   EXPECT_EQ(logged("url为这个http://localhost/farmcrowd/resources/1.0.8"), 1u);
 
   world.find("PellReceive")
-      ->send("recieveMessageFromAndroid", std::string(R"({"type":8,"msg":"{\"data\":[]}"})"));
-  world.find("PellReceive")->send("recieveMessageFromAndroid", std::string(R"({"type":8,"msg":"not json"})"));
+      ->send(Umbrix::kRecieveMessageFromAndroid, std::string(R"({"type":8,"msg":"{\"data\":[]}"})"));
+  world.find("PellReceive")
+      ->send(Umbrix::kRecieveMessageFromAndroid, std::string(R"({"type":8,"msg":"not json"})"));
   EXPECT_EQ(logged("msg::::::::::not json"), 1u);  // logged, then ignored
 }
 

@@ -5,6 +5,7 @@
 #include "platform/class_registry.h"
 #include "sdk/android/pell_sdk_instance.h"
 #include "sdk/android/send_android.h"
+#include "sdk/messages.h"
 #include "sdk_fixture.h"
 
 namespace {
@@ -152,8 +153,8 @@ TEST_F(FacadeTest, FailedVideoRunsOnlyTheFailCallbackAndRaisesNoEvent) {
   EXPECT_EQ(std::make_tuple(rewards, fails, events), std::make_tuple(0, 1, 0));
 
   // The facade keeps its callbacks: two successes run the reward twice, each followed by the event.
-  world.find("PellReceive")->send("recieveMessageFromAndroid", R"({"type":7,"msg":"1"})");
-  world.find("PellReceive")->send("recieveMessageFromAndroid", R"({"type":7,"msg":"1"})");
+  world.find("PellReceive")->send(Umbrix::kRecieveMessageFromAndroid, R"({"type":7,"msg":"1"})");
+  world.find("PellReceive")->send(Umbrix::kRecieveMessageFromAndroid, R"({"type":7,"msg":"1"})");
   EXPECT_EQ(std::make_tuple(rewards, fails, events), std::make_tuple(2, 1, 2));
   UmbrixSdk::OnVideoRewardSuccessEvent.Unsubscribe(id);
 }

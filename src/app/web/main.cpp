@@ -2,36 +2,41 @@
 // the trace lines of the headless game on the console, plus a state line every second.
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/trace_writer.h"
 #include "content/scenes.h"
+#include "hosts/start_game.h"
 #include "match/controll.h"
+#include "match/named_objects.h"
+#include "platform/device.h"
+#include "platform/locale_language.h"
 #include "platform/settings_store.h"
 #include "platform/web/browser_device.h"
 #include "platform/web/browser_host.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
-#include "sdk/ads_go.h"
-#include "sdk/app_config.h"
-#include "sdk/umbrix_sdk.h"
 
 namespace {
 
-// What the page's tests and a curious player read on the console.
+// What the page's tests and a curious player read on the console; "lang" is the code of the
+// language the texts are shown in.
 void printState(eng::World& world) {
   int crowd = -1;
   float x = 0, z = 0;
-  if (eng::GameObject* hero = world.find("Hero").get()) {
+  if (eng::GameObject* hero = world.find(match::kHeroObject).get()) {
     if (auto* leader = hero->get<match::Controll>()) crowd = leader->countPet;
     x = hero->position().x;
     z = hero->position().z;
   }
   std::printf(
       "{\"kind\":\"state\",\"frame\":%ld,\"scene\":\"%s\",\"time\":%.3f,\"unscaled\":%.3f,\"timeScale\":%.2f,"
-      "\"crowd\":%d,\"heroX\":%.2f,\"heroZ\":%.2f,\"held\":%d,\"steerX\":%.2f,\"steerY\":%.2f,\"gold\":%d}\n",
+      "\"crowd\":%d,\"heroX\":%.2f,\"heroZ\":%.2f,\"held\":%d,\"steerX\":%.2f,\"steerY\":%.2f,\"gold\":%d,"
+      "\"lang\":\"%s\"}\n",
       long(world.time.frameCount), world.sceneName().c_str(), world.time.time, world.time.unscaledTime,
       world.time.timeScale, crowd, x, z, int(world.input.pointerHeld), world.input.axis("Horizontal"),
-      world.input.axis("Vertical"), world.settings().getInt(progress::kGold));
+      world.input.axis("Vertical"), world.settings().getInt(progress::kGold),
+      std::string(eng::textLanguageCode(world.device().systemLanguage())).c_str());
 }
 
 }  // namespace
@@ -40,24 +45,17 @@ int main() {
   // Everything lives as long as the page: the loop goes on after main returns.
   static eng::SettingsStore store("farmcrowd/settings");  // a key prefix in the page's storage
   static eng::World world;
-  world.setSettings(&store);
   static const std::unique_ptr<eng::Device> device = web::makeBrowserDevice();
-  world.setDevice(device.get());
+  static const eng::Host host{device.get(), &store};
   world.prepareBetweenFrames = true;
   static app::TraceWriter trace;
-  trace.open("/dev/stdout", world);
-
   // No ad network on the web: the SDK layer is off, so rewarded videos count as watched.
-  Umbrix::AppConfig::SDK_ON = false;
-  eng::Ref ads = world.create(Umbrix::ads_go::OBJECT_NAME);
-  ads->dontDestroyOnLoad = true;
-  ads->add<Umbrix::ads_go>();
-  Umbrix::UmbrixSdk::Instance();
+  hosts::startGame(world, host, true, [] { trace.open("/dev/stdout", world); });
 
   content::registerScenes(world);
   world.loadScene(content::firstScene());
   world.frame(0);  // builds the first scene
   web::BrowserOptions options;
   options.report = [] { printState(world); };
-  return web::runBrowser(world, options) ? 0 : 1;
+  return web::runBrowser(world, host, options) ? 0 : 1;
 }

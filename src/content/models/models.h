@@ -3,8 +3,6 @@
 // every call. Meshes are flat-shaded with vertex colours multiplied by the material colour;
 // unless a slot is documented, a mesh has one slot meant for plainMaterial().
 // Axes: y up, models face +z and stand on y = 0 unless noted. One unit is about a metre.
-#include <string>
-
 #include "platform/mesh.h"
 
 namespace content::models {
@@ -55,9 +53,7 @@ eng::MeshRef produce(Produce kind);
 eng::MeshRef speedBoost();   // lightning bolt
 eng::MeshRef shieldBoost();  // shield
 eng::MeshRef crowdBoost();   // bell
-// The pickup of a boost kind: "speedUp", "shield" or "crowd"; nullptr for any other name.
-eng::MeshRef boost(const std::string& kind);
-eng::MeshRef coin();  // standing on its edge, faces along z
+eng::MeshRef coin();         // standing on its edge, faces along z
 eng::MeshRef crown();
 eng::MeshRef arrow();         // flat, pointing along +z
 eng::MeshRef shieldBubble();  // pale blue ball of radius 0.5 around a shielded one; dress it see-through

@@ -1,6 +1,5 @@
 // Boost pickups, coins and markers: bright, thick shapes centred on the origin to hover and spin.
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "content/models/colours.h"
@@ -60,13 +59,6 @@ eng::MeshRef crowdBoost() {
     ball(b, place({0, -0.44f, 0}, Vec3(0.18f)), 0, c::kWoodDark);                      // clapper
     frustum(b, place({0, 0.5f, 0}, {0.2f, 0.14f, 0.06f}, {90, 0, 0}), 6, 1, c::kRed);  // loop
   });
-}
-
-eng::MeshRef boost(const std::string& kind) {
-  static const std::map<std::string, eng::MeshRef (*)()> kKinds{
-      {"speedUp", speedBoost}, {"shield", shieldBoost}, {"crowd", crowdBoost}};
-  auto it = kKinds.find(kind);
-  return it == kKinds.end() ? nullptr : it->second();
 }
 
 eng::MeshRef coin() {

@@ -2,7 +2,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "content/cache.h"
@@ -190,8 +189,6 @@ eng::ClipRef defeat() {
   });
 }
 
-namespace {
-
 eng::ClipRef pickupSpeed() {
   return made("pickupSpeed", 0.5f, [](Buffer& b) {
     addNoise(b, {.length = 0.45f,
@@ -230,15 +227,6 @@ eng::ClipRef pickupCrowd() {
                   .release = 0.04f,
                   .wave = Wave::Triangle});
   });
-}
-
-}  // namespace
-
-eng::ClipRef pickup(const std::string& kind) {
-  static const std::map<std::string, eng::ClipRef (*)()> kKinds{
-      {"speedUp", pickupSpeed}, {"shield", pickupShield}, {"crowd", pickupCrowd}};
-  auto it = kKinds.find(kind);
-  return it == kKinds.end() ? nullptr : it->second();
 }
 
 }  // namespace content::sounds

@@ -1,8 +1,6 @@
 #pragma once
 // The catalogue of generated sounds. Every function returns the same shared clip on every call,
 // and the samples are the same on every run.
-#include <string>
-
 #include "platform/audio.h"
 
 namespace content::sounds {
@@ -21,13 +19,14 @@ eng::ClipRef pop();
 eng::ClipRef blip();
 eng::ClipRef chime();
 eng::ClipRef whoosh();
-eng::ClipRef eat();     // crunch of eaten food
-eng::ClipRef coin();    // one coin
-eng::ClipRef coins();   // a shower of coins for a payout
-eng::ClipRef win();     // a leader's crowd knocking another out
-eng::ClipRef defeat();  // falling jingle at the end of a lost match
-// The pickup sound of a boost kind: "speedUp", "shield" or "crowd"; nullptr for other names.
-eng::ClipRef pickup(const std::string& kind);
+eng::ClipRef eat();           // crunch of eaten food
+eng::ClipRef coin();          // one coin
+eng::ClipRef coins();         // a shower of coins for a payout
+eng::ClipRef win();           // a leader's crowd knocking another out
+eng::ClipRef defeat();        // falling jingle at the end of a lost match
+eng::ClipRef pickupSpeed();   // a speed boost taken
+eng::ClipRef pickupShield();  // a shield taken
+eng::ClipRef pickupCrowd();   // a crowd boost taken
 
 // Music: loops seamlessly, the last sample runs on into the first.
 eng::ClipRef music();

@@ -38,12 +38,7 @@ class SystemDevice : public Device {
     curl_global_cleanup();
   }
 
-  int dayOfMonth() override {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-  }
+  int dayOfMonth() override { return eng::localDayOfMonth(); }
 
   std::string systemLanguage() override {
     if (!languageCode_.empty()) return eng::languageOfLocale(languageCode_);

@@ -12,13 +12,13 @@
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/screenshot.h"
 #include "platform/render/draw_items.h"
+#include "platform/session_limits.h"
 
 namespace desktop {
 
 namespace {
 
 constexpr float kFixedFrame = 1.0f / 60.0f;
-constexpr float kLongestFrame = 0.1f;  // a stall (dragging the window) is not replayed as game time
 
 struct FrameClock {
   Uint64 last = SDL_GetPerformanceCounter();
@@ -70,7 +70,7 @@ bool saveScreenshot(const std::string& file, const render::ViewRect& view, const
 
 }  // namespace
 
-int runWindow(eng::World& world, const WindowOptions& o, eng::InputScript* script) {
+int runWindow(eng::World& world, const eng::Host&, const WindowOptions& o, eng::InputScript* script) {
   Window window;
   std::string error;
   if (!window.open("Farm Crowd", o.width, o.height, o.fullscreen, error)) {
@@ -116,7 +116,7 @@ int runWindow(eng::World& world, const WindowOptions& o, eng::InputScript* scrip
     }
     if (quit) break;
     const float real = clock.tick();
-    const float dt = shot ? kFixedFrame : std::clamp(real, 0.0f, kLongestFrame);
+    const float dt = shot ? kFixedFrame : std::clamp(real, 0.0f, eng::session::kLongestFrame);
     if (script) script->apply(world, world.time.unscaledTime + dt);
     if (o.recorder) o.recorder->record(world.input, dt);
     world.frame(dt);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/host.h"
 #include "platform/input_recording.h"
 #include "platform/input_script.h"
 #include "platform/world.h"
@@ -27,6 +28,9 @@ inline constexpr long kScreenshotFrames = 60;
 
 // The process exit code: 0 after a normal end, 1 when there is no window or no renderer.
 // With a screenshot the world steps a fixed 1/60 s a frame, so the picture repeats exactly.
-int runWindow(eng::World& world, const WindowOptions& options, eng::InputScript* script);
+// host: the desktop's parts (platform/host.h), already handed to the world by the start-up; the
+// loop draws with its glyph rasteriser.
+int runWindow(eng::World& world, const eng::Host& host, const WindowOptions& options,
+              eng::InputScript* script);
 
 }  // namespace desktop

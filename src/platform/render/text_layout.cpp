@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "platform/render/text_shaper.h"
+#include "platform/utf8.h"
 
 namespace render {
 
 namespace {
 constexpr long kForgetAfterFrames = 300;
-constexpr char32_t kReplacement = 0xFFFD;
 
 // The line box of the CJK font the screens were laid out with, in em: every font shares it, so a
 // label is as tall in every language and on every host.
@@ -162,35 +162,6 @@ std::string keyOf(const std::string& text, eng::TextAlign align, eng::Vec2 box, 
 }
 }  // namespace
 
-std::u32string decodeUtf8(const std::string& text) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + size_t(extra) >= text.size()) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto n = static_cast<unsigned char>(text[i + size_t(k)]);
-      if ((n >> 6) != 2) ok = false;
-      c = (c << 6) | (n & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    out.push_back(c);
-    i += size_t(extra) + 1;
-  }
-  return out;
-}
-
 const TextLayout& TextLayoutCache::layout(const std::string& text, eng::TextAlign align, eng::Vec2 box,
                                           float linePixels) {
   const int em = linePixels > 0 ? emSizeFor(linePixels / kLine) : kDefaultEm;
@@ -222,7 +193,7 @@ void TextLayoutCache::place(const Request& r, TextLayout& out) {
   out.quads.clear();
   out.missing = 0;
   if (!atlas_.isOpen()) return;
-  const std::u32string text = decodeUtf8(r.text);
+  const std::u32string text = eng::decodeUtf8(r.text);
   const Direction d = baseDirection(text);
   out.rightToLeft = d == Direction::RightToLeft;
   float s = 1;

@@ -28,9 +28,6 @@ struct TextLayout {
   long lastUsed = 0;         // frame of the last lookup
 };
 
-// UTF-8 to code points; a broken sequence reads as U+FFFD and the decoding goes on.
-std::u32string decodeUtf8(const std::string& text);
-
 class TextLayoutCache {
  public:
   explicit TextLayoutCache(GlyphAtlas& atlas) : atlas_(atlas) {}

@@ -24,12 +24,7 @@ int g_nextId = 1;
 
 class BrowserDevice : public eng::Device {
  public:
-  int dayOfMonth() override {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mday;
-  }
+  int dayOfMonth() override { return eng::localDayOfMonth(); }
 
   std::string systemLanguage() override {
     char* tag = fc_language();

@@ -14,6 +14,7 @@
 #include "platform/game_object.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/locale_language.h"
+#include "platform/session_limits.h"
 #include "platform/web/browser_input.h"
 
 extern "C" {
@@ -27,7 +28,6 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kFont = "/font.ttf";  // where the language's font is fetched to
-constexpr float kLongestFrame = 0.1f;       // a stall is not replayed as game time
 constexpr float kSlowFrame = 1 / 30.0f;
 constexpr float kSecondsPerCheck = 2;
 
@@ -87,7 +87,8 @@ struct Host {
   void frame(double nowMs) {
     fit();
     if (hidden) return;
-    const float dt = lastMs > 0 ? std::clamp(float((nowMs - lastMs) / 1000), 0.0f, kLongestFrame) : 0;
+    const float dt =
+        lastMs > 0 ? std::clamp(float((nowMs - lastMs) / 1000), 0.0f, eng::session::kLongestFrame) : 0;
     lastMs = nowMs;
     world.frame(dt);
     mixer.update();
@@ -122,13 +123,10 @@ bool openContext() {
 }
 
 // The font of the language the texts speak (font-<code>.ttf, cut to the characters of that
-// language's texts): only that one is fetched, not every language's. Any other language shows
-// the scenes' own Chinese.
+// language's texts): only that one is fetched, not every language's.
 std::string fontUrl(eng::World& world) {
   const std::string language = world.device().systemLanguage();
-  for (const char* code : eng::kLanguageCodes)
-    if (eng::languageOfLocale(code) == language) return std::string("font-") + code + ".ttf";
-  return "font-zh.ttf";
+  return "font-" + std::string(eng::textLanguageCode(language)) + ".ttf";
 }
 
 // The rest of the start, once the font is in.
@@ -157,7 +155,7 @@ void start(const char*) {
 
 }  // namespace
 
-bool runBrowser(eng::World& world, BrowserOptions options) {
+bool runBrowser(eng::World& world, const eng::Host&, BrowserOptions options) {
   if (!openContext()) {
     std::fprintf(stderr, "farmcrowd: this browser has no WebGL 2\n");
     return false;

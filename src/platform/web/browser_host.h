@@ -5,6 +5,7 @@
 // runs no frames and is silent; shown again, it goes on where it stopped.
 #include <functional>
 
+#include "platform/host.h"
 #include "platform/world.h"
 
 namespace web {
@@ -18,7 +19,9 @@ struct BrowserOptions {
   std::function<void()> report;
 };
 
-// Starts the loop and returns; the loop runs for as long as the page.
-bool runBrowser(eng::World& world, BrowserOptions options);
+// Starts the loop and returns; the loop runs for as long as the page. host: the web's parts
+// (platform/host.h), already handed to the world by the start-up; the loop draws with its
+// glyph rasteriser.
+bool runBrowser(eng::World& world, const eng::Host& host, BrowserOptions options);
 
 }  // namespace web

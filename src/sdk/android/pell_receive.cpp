@@ -6,24 +6,24 @@
 #include "sdk/android/from_android.h"
 #include "sdk/android/host_message.h"
 #include "sdk/android/send_android.h"
-#include "sdk/json_object.h"
+#include "sdk/ascii_json.h"
+#include "sdk/messages.h"
 #include "sdk/samples/example_query_game_date.h"
 #include "sdk/samples/game_archive.h"
 
-ENG_MESSAGE(PellReceive, recieveMessageFromAndroid);
+ENG_MESSAGE(PellReceive, recieveMessageFromAndroid, Umbrix::kRecieveMessageFromAndroid);
 
 namespace {
 
 constexpr const char* kDebugUserId = "100000000000000000000001";
 
 std::string debugArchiveRecord() {
-  Umbrix::JsonObject record;
-  record.Set("userId", std::string(kDebugUserId));
-  record.Set("serialNumber", int32_t(1));
-  record.Set("gameArchive", std::string("你真棒!"));
-  record.Set("createTime", std::string("2021-08-26 17:03:12"));
-  record.Set("updateTime", std::string("2021-08-26 17:03:12"));
-  return record.ToJson();
+  using eng::Json;
+  return Umbrix::ToAsciiJson(Json::object({{"userId", Json::string(kDebugUserId)},
+                                           {"serialNumber", Json::integer(1)},
+                                           {"gameArchive", Json::string("你真棒!")},
+                                           {"createTime", Json::string("2021-08-26 17:03:12")},
+                                           {"updateTime", Json::string("2021-08-26 17:03:12")}}));
 }
 
 sdk::AndroidActivity* hostActivity() {

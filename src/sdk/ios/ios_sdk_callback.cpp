@@ -3,14 +3,15 @@
 #include "platform/log.h"
 #include "platform/message.h"
 #include "platform/world.h"
+#include "sdk/messages.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace Umbrix {
 
-ENG_MESSAGE(IOSSdkCallBack, VideoPlaybackComplete);
-ENG_MESSAGE(IOSSdkCallBack, IntersPlaybackComplete);
-ENG_MESSAGE(IOSSdkCallBack, StopGame);
-ENG_MESSAGE(IOSSdkCallBack, ResumeGame);
+ENG_MESSAGE(IOSSdkCallBack, VideoPlaybackComplete, kVideoPlaybackComplete);
+ENG_MESSAGE(IOSSdkCallBack, IntersPlaybackComplete, kIntersPlaybackComplete);
+ENG_MESSAGE(IOSSdkCallBack, StopGame, kStopGame);
+ENG_MESSAGE(IOSSdkCallBack, ResumeGame, kResumeGame);
 
 void IOSSdkCallBack::Initialize(Action videoSuccess, Action interSuccess) {
   _videoSuccessCallBack = std::move(videoSuccess);

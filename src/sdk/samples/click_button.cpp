@@ -1,12 +1,12 @@
 #include "sdk/samples/click_button.h"
 
 #include "platform/game_object.h"
-#include "sdk/tapped_object.h"
+#include "platform/tapped_object.h"
 
 namespace sdk {
 
 void ClickButton::onFrame() {
-  if (tappedObject(world()) == gameObject().ref()) click();
+  if (eng::tappedObject(world()) == gameObject().ref()) click();
 }
 
 void ClickButton::click() {

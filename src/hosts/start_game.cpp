@@ -1,0 +1,21 @@
+#include "hosts/start_game.h"
+
+#include "sdk/ads_go.h"
+#include "sdk/app_config.h"
+#include "sdk/umbrix_sdk.h"
+
+namespace hosts {
+
+void startGame(eng::World& world, const eng::Host& host, bool sdkOff,
+               const std::function<void()>& beforeSdk) {
+  if (host.device) world.setDevice(host.device);
+  if (host.settings) world.setSettings(host.settings);
+  Umbrix::AppConfig::SDK_ON = !sdkOff;
+  if (beforeSdk) beforeSdk();
+  eng::Ref ads = world.create(Umbrix::ads_go::OBJECT_NAME);
+  ads->dontDestroyOnLoad = true;
+  ads->add<Umbrix::ads_go>();
+  Umbrix::UmbrixSdk::Instance();
+}
+
+}  // namespace hosts
