@@ -54,7 +54,7 @@ TEST(AppCli, LangTakesTheSevenLanguagesOfTheTexts) {
   for (const char* code : {"de", "EN", "ru_RU", ""}) {
     const RunResult r = run(std::string("--headless --lang '") + code + "' --data-dir " + dir.string());
     EXPECT_NE(r.status, 0) << code;
-    EXPECT_NE(r.out.find("zh, en, ru, ar, fr, vi, pt"), std::string::npos) << code << ": " << r.out;
+    EXPECT_NE(r.out.find("zh, en, ru, ar, fr, vi or pt"), std::string::npos) << code << ": " << r.out;
   }
   fs::remove_all(dir);
 }

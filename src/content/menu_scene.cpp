@@ -102,7 +102,7 @@ void buildCoinBar(eng::World& w, Ref camera) {
   const Ref icon = ui::icon(w, "coinIcon", bar, {-0.85f, 0, ui::kFront}, 0.55f, models::coinIcon());
   icon->add<menu::CoinCounter>()->label =
       ui::text(w, "t_coins", bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));
-  inReadingOrder(w, {icon.get(), icon->get<menu::CoinCounter>()->label.get()});
+  inReadingOrder(w, {icon->get<menu::CoinCounter>()->label.get()});  // the icon turns by itself
 }
 
 Ref buildTip(eng::World& w, Ref camera) {
