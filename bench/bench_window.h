@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "platform/desktop/sdl_glyph_rasteriser.h"
 #include "platform/desktop/window.h"
 #include "platform/gl/gl_renderer.h"
 
@@ -21,7 +20,7 @@ struct BenchWindow {
       return false;
     }
     SDL_GL_SetSwapInterval(0);
-    if (!renderer.init(error, desktop::openSdlGlyphRasteriser)) {
+    if (!renderer.init(error)) {
       state.SkipWithError(error.c_str());
       return false;
     }

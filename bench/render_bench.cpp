@@ -78,7 +78,7 @@ void DrawList(benchmark::State& state) {
   Scene scene;
   render::GlyphAtlas atlas;
   std::string error;
-  if (!atlas.open(desktop::openSdlGlyphRasteriser, render::kDefaultFont, error)) {
+  if (!atlas.open(render::defaultFonts(), error)) {
     state.SkipWithError(error.c_str());
     return;
   }

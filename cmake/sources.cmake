@@ -21,7 +21,7 @@ set(START_SOURCES ${src}/hosts/start_game.cpp)
 set(DESKTOP_ENGINE_SOURCES ${src}/platform/settings_store.cpp ${src}/platform/store_file.cpp
                            ${src}/platform/wal_checkpointer.cpp ${src}/platform/render/png_writer.cpp)
 set(DESKTOP_GL_SOURCES ${src}/platform/gl/screenshot.cpp)
-# The desktop host: SDL2 window, input, sound and glyphs, the host loop and the system device.
+# The desktop host: SDL2 window, input and sound, the host loop and the system device.
 file(GLOB DESKTOP_HOST_SOURCES CONFIGURE_DEPENDS ${src}/platform/desktop/*.cpp)
 # The desktop's stand-ins for the phone hosts: the Android activity and the iOS host, with the
 # ad screens they draw over the game.
@@ -32,7 +32,7 @@ file(GLOB_RECURSE DESKTOP_APP_SOURCES CONFIGURE_DEPENDS ${src}/app/*.cpp)
 list(FILTER DESKTOP_APP_SOURCES EXCLUDE REGEX "src/app/web/")
 
 # The web host: the page's canvas, input, Web Audio, storage as the store backend (in place of
-# the desktop's), stb_truetype glyphs and its main.
+# the desktop's) and its main.
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS ${src}/platform/web/*.cpp)
 set(WEB_APP_SOURCES ${src}/app/web/main.cpp ${src}/app/trace_writer.cpp)
 

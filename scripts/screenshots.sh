@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots again: every menu page and pop-up, the match from the tutorial
 # to the end panel, in Chinese and in English, and the colour-safe marks, in a 390x844 window;
-# a few of them again in 360x640 and 412x915 windows. Each is the game's own --screenshot of a
-# scripted run under Xvfb with software GL.
+# a few of them again in 360x640 and 412x915 windows, and the play page and the end panel in
+# every other language the game offers. Each is the game's own --screenshot of a scripted run
+# under Xvfb with software GL.
 #   scripts/screenshots.sh [BINARY] [OUT_DIR]     (defaults: build/release/farmcrowd, docs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,10 +83,21 @@ phone_shots() {  # WINDOW
 
 phone_shots 360x640 &
 phone_shots 412x915 &
+
+# The play page and the end panel in each further language the binary takes for --lang.
+language_shots() {
+  for l in ru ar fr vi pt; do
+    "$bin" --headless --lang "$l" --frames 1 --data-dir "$work/probe-$l" >/dev/null 2>&1 || continue
+    shot "menu_play_$l" "$l" menu 1.5 '' ''
+    shot "match_end_$l" "$l" game 126.5 "$match_setup" "$match_script"
+  done
+}
+
 menu_shots zh '' &
 menu_shots en _en &
 match_shots zh '' &
 match_shots en _en &
 shot match_colour_safe zh game 8 "$match_setup"'0 store colorSafe 1\n' "$match_script" &
 shot menu_colour_safe en menu 1.5 '0 store colorSafe 1\n' '' &
+language_shots &
 wait

@@ -6,12 +6,13 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei fonts-wqy-zenhei libglm-dev
+  libbullet-dev libsdl2-dev libglm-dev
+  libharfbuzz-dev libfribidi-dev libfreetype-dev fonts-noto-core fonts-wqy-microhei fonts-wqy-zenhei
   libsqlite3-dev libcurl4-openssl-dev zlib1g-dev libcli11-dev
 )
-# The web build: the compiler, the font cutter, the glyph rasteriser's header, and the tools
-# that fetch Debian source packages (the web build's libraries are built from them).
-WEB_PACKAGES=(emscripten fonttools python3-brotli libstb-dev dpkg-dev)
+# The web build: the compiler, the font cutter, and the tools that fetch Debian source packages
+# (the web build's libraries are built from them).
+WEB_PACKAGES=(emscripten fonttools python3-brotli dpkg-dev)
 # Only the tests need a virtual display with software OpenGL, the browser for the web test,
 # and clang with libFuzzer for the fuzz targets.
 if [[ "${1:-}" == "--test" ]]; then

@@ -1,8 +1,9 @@
 #pragma once
 // The layout rules every screen keeps, checked on a frame's draw items and on its rendered
 // pixels: nothing from a lower layer drawn over a panel's backdrop, interface labels inside the
-// screen, no two labels of one page on top of each other, no black bands, controls a thumb can
-// hit, texts tall enough and readable against what lies right beneath them.
+// screen and inside their boxes, no glyph missing from the fonts, no two labels of one page on
+// top of each other, no black bands, controls a thumb can hit, texts tall enough and readable
+// against what lies right beneath them.
 //
 // Sizes are in CSS pixels of a phone: a window's short side counts as 390 CSS pixels (a
 // 390 x 844 window is one CSS pixel a window pixel, a 540 x 960 one 390 / 540 of one). A text's
@@ -17,7 +18,6 @@
 #include <vector>
 
 #include "menu/text_contrast.h"
-#include "platform/desktop/sdl_glyph_rasteriser.h"
 #include "platform/drawables.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/screenshot.h"
@@ -152,12 +152,20 @@ inline float measuredContrast(const render::DrawItem& item, const Shot& shot) {
   return ratios[ratios.size() / 10];
 }
 
+// A label's ink beyond its box, on a side the box bounds.
+inline bool spills(const render::DrawItem& l) {
+  const eng::Vec4& b = l.box;
+  const bool x = b.z > b.x && (l.rect.x < b.x - kSlack || l.rect.z > b.z + kSlack);
+  const bool y = b.w > b.y && (l.rect.y < b.y - kSlack || l.rect.w > b.w + kSlack);
+  return x || y;
+}
+
 struct Checker {
   render::GlyphAtlas atlas;
   render::TextLayoutCache text{atlas};
   Checker() {
     std::string error;
-    EXPECT_TRUE(atlas.open(desktop::openSdlGlyphRasteriser, render::kDefaultFont, error)) << error;
+    EXPECT_TRUE(atlas.open(render::defaultFonts(), error)) << error;
   }
 
   // Where each panel's backdrop lies in the items: the first item of the blended pass under it.
@@ -202,10 +210,15 @@ struct Checker {
     std::vector<const render::DrawItem*> labels;
     for (const render::DrawItem& i : items)
       if (interfaceLabel(i)) labels.push_back(&i);
-    for (const render::DrawItem* l : labels)
+    for (const render::DrawItem* l : labels) {
       if (l->rect.x < -1 || l->rect.y < -1 || l->rect.z > w.screenSize.x + 1 ||
           l->rect.w > w.screenSize.y + 1)
         out.push_back(describe(*l) + " leaves the screen");
+      if (spills(*l)) out.push_back(describe(*l) + " spills out of its box");
+    }
+    for (const render::DrawItem& i : items)
+      if (std::string(i.kind) == "label" && text.layout(i.text, eng::TextAlign::Center).missing > 0)
+        out.push_back(describe(i) + " has a character no font has");
     // One page: the same root and the same innermost panel.
     auto page = [&panels](const render::DrawItem& i) {
       const auto p = pathOf(i.object);

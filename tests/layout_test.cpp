@@ -69,7 +69,7 @@ struct Pixels {
     }
     renderer = std::make_unique<render::GlRenderer>();
     std::string error;
-    if (!renderer->init(error, desktop::openSdlGlyphRasteriser, render::kEsHeader)) {
+    if (!renderer->init(error, render::kEsHeader)) {
       ADD_FAILURE() << error;
       renderer.reset();
     }
@@ -133,6 +133,8 @@ class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInt
 
 TEST_P(MenuLayout, EveryPageAndPopUpKeepsItsLayout) {
   openMenu();
+  EXPECT_GT(must("b_play").findChild("label")->get<eng::TextLabel>()->box.x, 0)
+      << "a caption keeps to its button";
   expectClean("first visit");
   openMenu();
   expectClean("play page");
@@ -192,6 +194,30 @@ TEST_P(MenuLayout, CalendarAndAchievementsInEveryState) {
   run(menu::kEffectSeconds);  // the coins have flown
   expectClean("achievements");
   expectReadable({"tile1", "tile2", "tile3", "tile4"});  // collected before, now, ready, locked
+}
+
+TEST_F(MenuLayout, RightToLeftReadsTheCoinCounterFromTheRightAndMirrorsNothingElse) {
+  for (const char* language : {"English", "Arabic"}) {
+    device.language = language;
+    openMenu();
+    const float icon = must("coinIcon").position().x, count = must("t_coins").position().x;
+    const float bar = must("coinBar").position().x, play = must("b_play").position().x;
+    if (std::string(language) == "Arabic") {
+      EXPECT_GT(icon, count) << "the icon first, on the right";
+    } else {
+      EXPECT_LT(icon, count);
+    }
+    EXPECT_GT(bar, play) << language << ": the bar stays where it is";
+  }
+}
+
+TEST_F(MenuLayout, ACharacterNoFontHasIsReported) {
+  device.language = "English";
+  openMenu();
+  must("b_play").findChild("label")->get<eng::TextLabel>()->text = "Play \U0010FFFD";
+  const auto problems = check.problems(w, kMenuPanels);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("has a character no font has"), std::string::npos) << problems[0];
 }
 
 TEST(TextContrast, RatiosAreWcags) {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera.h"
-#include "platform/desktop/sdl_glyph_rasteriser.h"
 #include "platform/draw_layer.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/motion_pose.h"
@@ -36,7 +35,7 @@ struct DrawListTest : ::testing::Test {
 
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(atlas.open(desktop::openSdlGlyphRasteriser, render::kDefaultFont, error)) << error;
+    ASSERT_TRUE(atlas.open(render::defaultFonts(), error)) << error;
     Ref cam = world.create("camera");
     cam->setPosition(Vec3(0, 0, -10));
     camera = cam->add<eng::Camera>();
@@ -239,6 +238,34 @@ TEST_F(DrawListTest, LabelsSlidersAndBurstsAddTheirQuads) {
   world.time.time = burst->lifetime + 0.01f;  // the burst is over
   build();
   EXPECT_EQ(list.sortedQuads.size(), 6u);
+}
+
+// A glyph quad's height on the target, in pixels, and the texels it is drawn from.
+std::pair<float, float> pixelsAndTexels(const render::QuadInstance& q, const eng::Mat4& viewProjection,
+                                        eng::Vec2 target) {
+  const eng::Vec4 top = viewProjection * q.model * eng::Vec4(0, 0.5f, 0, 1);
+  const eng::Vec4 bottom = viewProjection * q.model * eng::Vec4(0, -0.5f, 0, 1);
+  const float pixels = std::abs(top.y / top.w - bottom.y / bottom.w) * 0.5f * target.y;
+  return {pixels, (q.uv.w - q.uv.y) * float(render::GlyphAtlas::kSize)};
+}
+
+TEST_F(DrawListTest, GlyphsAreDrawnFromBitmapsAtLeastAsBigAsTheyShowOnTheTarget) {
+  world.screenSize = {540, 960};
+  Ref l = world.create("label");
+  l->setPosition(Vec3(0, 0, 3));
+  auto* label = l->add<eng::TextLabel>();
+  label->text = "Hg暂";
+  label->size = 0.3f;
+  for (float ratio : {1.0f, 3.0f}) {
+    builder.targetPixels = ratio;
+    build();
+    ASSERT_EQ(list.sortedQuads.size(), 3u);
+    for (const render::QuadInstance& q : list.sortedQuads) {
+      const auto [pixels, texels] = pixelsAndTexels(q, list.viewProjection, world.screenSize * ratio);
+      EXPECT_GE(texels, pixels * 0.98f) << "at pixel ratio " << ratio;
+      EXPECT_LE(texels, pixels * 1.6f) << "at pixel ratio " << ratio << ": not far bigger either";
+    }
+  }
 }
 
 TEST_F(DrawListTest, AnimationMovesTheDrawnObjectAndItsChildrenNotTheTransform) {

@@ -6,7 +6,6 @@
 
 #include "content/showcase_scene.h"
 #include "es_context.h"
-#include "platform/desktop/sdl_glyph_rasteriser.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/screenshot.h"
 
@@ -22,7 +21,7 @@ TEST(RenderGlEs, ShowcaseDrawsOnAnEsContextAsListed) {
   {
     render::GlRenderer renderer;
     std::string error;
-    ASSERT_TRUE(renderer.init(error, desktop::openSdlGlyphRasteriser, render::kEsHeader)) << error;
+    ASSERT_TRUE(renderer.init(error, render::kEsHeader)) << error;
     const render::ViewRect view{{0, 0}, {540, 960}};
     render::RenderStats stats;
     world.onDraw = [&] { stats = renderer.draw(world, view); };
@@ -30,7 +29,7 @@ TEST(RenderGlEs, ShowcaseDrawsOnAnEsContextAsListed) {
     world.onDraw = nullptr;
 
     render::GlyphAtlas atlas;
-    ASSERT_TRUE(atlas.open(desktop::openSdlGlyphRasteriser, render::kDefaultFont, error)) << error;
+    ASSERT_TRUE(atlas.open(render::defaultFonts(), error)) << error;
     render::TextLayoutCache text(atlas);
     render::DrawListBuilder builder(text);
     render::DrawList list;

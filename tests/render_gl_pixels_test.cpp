@@ -4,7 +4,6 @@
 
 #include "es_context.h"
 #include "platform/camera.h"
-#include "platform/desktop/sdl_glyph_rasteriser.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/screenshot.h"
 
@@ -52,7 +51,7 @@ struct GlPixels : ::testing::Test {
     if (!es.open(kWidth, kHeight)) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << SDL_GetError();
     renderer = std::make_unique<render::GlRenderer>();
     std::string error;
-    ASSERT_TRUE(renderer->init(error, desktop::openSdlGlyphRasteriser, render::kEsHeader)) << error;
+    ASSERT_TRUE(renderer->init(error, render::kEsHeader)) << error;
     world.screenSize = {kWidth, kHeight};
     camera = world.create("camera")->add<eng::Camera>();
     camera->background = Color(0, 0, 0, 1);

@@ -16,7 +16,6 @@
 
 #include "content/showcase_scene.h"
 #include "platform/camera.h"
-#include "platform/desktop/sdl_glyph_rasteriser.h"
 #include "platform/json.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/png_writer.h"
@@ -62,7 +61,7 @@ Expected expectedShowcase() {
   world.frame(0);
   render::GlyphAtlas atlas;
   std::string error;
-  EXPECT_TRUE(atlas.open(desktop::openSdlGlyphRasteriser, render::kDefaultFont, error)) << error;
+  EXPECT_TRUE(atlas.open(render::defaultFonts(), error)) << error;
   render::TextLayoutCache text(atlas);
   render::DrawListBuilder builder(text);
   render::DrawList list;

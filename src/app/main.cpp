@@ -14,7 +14,6 @@
 #include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/host_loop.h"
-#include "platform/desktop/sdl_glyph_rasteriser.h"
 #include "platform/input_recording.h"
 #include "platform/input_script.h"
 #include "platform/settings_store.h"
@@ -111,7 +110,7 @@ int main(int argc, char** argv) {
   const bool headless = o.headless || replay;
   // Headless and screenshot runs are for tests and reports: they stay off the network.
   auto device = desktop::makeDesktopDevice(!headless && o.screenshotFile.empty(), o.language);
-  const eng::Host host{device.get(), store, desktop::openSdlGlyphRasteriser};
+  const eng::Host host{device.get(), store};
   const unsigned long seed = replay ? replay->start().seed : o.seed.value_or(1);
   world.random.setSeed(seed);
   world.screenSize = replay ? replay->start().screen : eng::Vec2(float(o.windowWidth), float(o.windowHeight));

@@ -1,5 +1,6 @@
 #include "content/match_interface_parts.h"
 #include "content/match_sprites.h"
+#include "content/reading_order.h"
 #include "content/sounds/sounds.h"
 #include "content/translations.h"
 #include "match/named_objects.h"
@@ -120,6 +121,7 @@ eng::Ref endPanel(eng::World& world) {
   coinImage->order = kButtonOrder;
   eng::Ref coins = label(world, "t_yourCoins", body, {-0.3f, 0.1f, 0}, "0", 0.6f);
   coins->get<eng::TextLabel>()->align = eng::TextAlign::Left;
+  inReadingOrder(world, {coin.get(), coins.get()});
   eng::Ref triple = button(world, "b_receivex2", body, {0, -1.3f, -0.05f}, "三倍领取", kGo);
   auto* pulse = triple->findChild("caption")->add<match_flow::ButtonZfix>();
   pulse->scale = 1.15f;

@@ -7,6 +7,7 @@
 #include "content/crowd_templates.h"
 #include "content/field_settings.h"
 #include "content/models/sprites.h"
+#include "content/reading_order.h"
 #include "content/sounds/sounds.h"
 #include "content/translations.h"
 #include "content/ui_kit.h"
@@ -103,6 +104,7 @@ void buildCoinBar(eng::World& w, Ref camera) {
   const Ref icon = ui::icon(w, "coinIcon", bar, {-0.85f, 0, ui::kFront}, 0.55f, models::coinIcon());
   icon->add<menu::CoinCounter>()->label =
       ui::text(w, "t_coins", bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));
+  inReadingOrder(w, {icon->get<menu::CoinCounter>()->label.get()});  // the icon turns by itself
 }
 
 Ref buildTip(eng::World& w, Ref camera) {

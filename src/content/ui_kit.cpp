@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/cache.h"
+#include "content/reading_order.h"
 #include "content/translations.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
@@ -88,6 +89,7 @@ eng::Ref icon(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3
   r->sprite = std::move(sprite);
   r->size = {size, size};
   r->order = order;
+  if (local.x != 0) inReadingOrder(w, {o.get()});  // an icon beside a caption leads it
   return o;
 }
 

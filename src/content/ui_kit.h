@@ -24,7 +24,8 @@ eng::Ref button(eng::World& w, const std::string& name, eng::Ref parent, eng::Ve
 eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local,
               const std::string& content, float size, eng::Color color = eng::Color(1));
 // A picture on a panel or button, drawn over its labels' panel; no collider of its own, so
-// presses go to what it sits on.
+// presses go to what it sits on. One beside a caption leads it in reading order, so a
+// right-to-left language puts it on the other side.
 eng::Ref icon(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, float size,
               eng::SpriteRef sprite, int order = 5);
 // A dark veil over the whole view behind a pop-up, a little behind its parent: it dims the page

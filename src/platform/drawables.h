@@ -41,6 +41,10 @@ class TextLabel : public Renderer {
   Color color{1};
   float size = 1;  // height of one line in world units
   TextAlign align = TextAlign::Center;
+  // The room the text must keep to, width x height in the label's units (as size), placed as
+  // align places the text (a Left box starts at the origin) and centred on it vertically. A text
+  // too big for it shrinks or wraps; 0 leaves that side unbounded.
+  Vec2 box{0};
   bool billboard = false;
   // A rim of this colour around the glyphs, so the text reads on any ground; alpha 0 for none.
   // It fades with the text's own alpha.

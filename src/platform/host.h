@@ -5,8 +5,6 @@
 // hosts::startGame (src/hosts/start_game.h); the desktop's simulated phone hosts (src/hosts/)
 // stand behind the SDK layer on top of the desktop's Host. The README's "Writing a host" says
 // the steps; cmake/sources.cmake names each host's own source files.
-#include "platform/render/glyph_rasteriser.h"
-
 namespace eng {
 
 class Device;
@@ -25,10 +23,9 @@ struct Host {
   //    wal_checkpointer.cpp); the web's is the page's local storage (browser_settings_file.cpp).
   SettingsStore* settings = nullptr;
 
-  // 3. The glyph rasteriser factory: a font file and a pixel size in, a rasteriser of that
-  //    font out (null with a reason). The host's loop hands it to GlRenderer::init, which
-  //    opens the glyph atlas with it. Desktop: SDL2_ttf; web: stb_truetype.
-  render::GlyphRasteriserFactory openGlyphRasteriser = nullptr;
+  // 3. Glyphs: nothing of the host's. Text is shaped and rasterised inside the engine, the same
+  //    way on every host (render/font_set.h); the host only says where its font files are, to
+  //    GlRenderer::init. Desktop: Debian's font packages; web: its language's font, fetched.
 };
 
 // The rest a host provides is its loop, which calls into the engine:
@@ -44,7 +41,7 @@ struct Host {
 //    game-view pixels, origin bottom left), then world.frame(dt) with dt in seconds (clamped:
 //    a stall is no game time). world.onDraw is called from inside world.frame when the frame
 //    is to be drawn: set it to clear and draw through a render::GlRenderer (gl/gl_renderer.h),
-//    whose init takes the factory of 3. Set world.screenSize to the game view's size before
+//    whose init takes the font files of 3. Set world.screenSize to the game view's size before
 //    the first frame. A hidden or paused app runs no frames.
 
 }  // namespace eng

@@ -15,7 +15,6 @@
 #include "platform/settings_store.h"
 #include "platform/web/browser_device.h"
 #include "platform/web/browser_host.h"
-#include "platform/web/stb_glyph_rasteriser.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
 
@@ -48,7 +47,7 @@ int main() {
   static eng::SettingsStore store("farmcrowd/settings");  // a key prefix in the page's storage
   static eng::World world;
   static const std::unique_ptr<eng::Device> device = web::makeBrowserDevice();
-  static const eng::Host host{device.get(), &store, web::openStbGlyphRasteriser};
+  static const eng::Host host{device.get(), &store};
   world.prepareBetweenFrames = true;
   static app::TraceWriter trace;
   // The SDK layer is on: rewarded videos come from the page's ad slot (the device's), and with

@@ -70,7 +70,7 @@ bool saveScreenshot(const std::string& file, const render::ViewRect& view, const
 
 }  // namespace
 
-int runWindow(eng::World& world, const eng::Host& host, const WindowOptions& o, eng::InputScript* script) {
+int runWindow(eng::World& world, const eng::Host&, const WindowOptions& o, eng::InputScript* script) {
   Window window;
   std::string error;
   if (!window.open("Farm Crowd", o.width, o.height, o.fullscreen, error)) {
@@ -80,7 +80,7 @@ int runWindow(eng::World& world, const eng::Host& host, const WindowOptions& o, 
     return 1;
   }
   render::GlRenderer renderer;
-  if (!renderer.init(error, host.openGlyphRasteriser)) {
+  if (!renderer.init(error)) {
     std::fprintf(stderr, "farmcrowd: can't start the renderer: %s\n", error.c_str());
     return 1;
   }

@@ -48,8 +48,8 @@ GlRenderer::~GlRenderer() {
   if (fragmentQuery_) glDeleteQueries(1, &fragmentQuery_);
 }
 
-bool GlRenderer::init(std::string& error, GlyphRasteriserFactory glyphs, const char* shaderHeader,
-                      const std::string& fontFile) {
+bool GlRenderer::init(std::string& error, const char* shaderHeader,
+                      const std::vector<std::string>& fontFiles) {
   mesh_.id = buildProgram(kMeshVertex, kMeshFragment, error, shaderHeader);
   if (!mesh_.id) return false;
   depthProgram_ = buildProgram(kDepthVertex, kDepthFragment, error, shaderHeader);
@@ -111,9 +111,7 @@ bool GlRenderer::init(std::string& error, GlyphRasteriserFactory glyphs, const c
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpriteAtlas::kMipLevels - 1);
-  std::vector<std::string> fonts{fontFile};
-  fonts.insert(fonts.end(), std::begin(kFallbackFonts), std::end(kFallbackFonts));
-  if (!atlas.openFirst(glyphs, fonts, error)) return false;
+  if (!atlas.open(fontFiles, error)) return false;
   uploadAtlas();
   return true;
 }
@@ -148,6 +146,7 @@ RenderStats GlRenderer::draw(const eng::World& world, const ViewRect& view) {
 
 void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, const ViewRect& view,
                             bool clearColour, RenderStats& stats) {
+  builder_.targetPixels = view.size.y / std::max(world.screenSize.y, 1.0f);  // glyphs as big as drawn
   builder_.build(world, camera, list_);
   stats.labels += list_.labels;
   uploadAtlas();
@@ -402,6 +401,7 @@ void GlRenderer::uploadSprites() {
 
 void GlRenderer::drawScreen(const eng::World& world, const ViewRect& view, const std::string& hostText) {
   builder_.buildScreen(world, screen_);
+  builder_.targetPixels = view.size.y / std::max(world.screenSize.y, 1.0f);
   constexpr float kLine = 22;  // pixels
   float y = world.screenSize.y - 8;
   size_t start = 0;

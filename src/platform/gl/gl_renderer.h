@@ -20,12 +20,10 @@ class GlRenderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
   ~GlRenderer();
 
-  // False with a reason when a shader, the shadow map or every font (the given one, then
-  // kFallbackFonts) can't be made or opened: without a font every screen would lack its
-  // texts. glyphs is the host's rasteriser (platform/host.h). An OpenGL ES 3.0 context takes
-  // kEsHeader.
-  bool init(std::string& error, GlyphRasteriserFactory glyphs, const char* shaderHeader = kDesktopHeader,
-            const std::string& fontFile = kDefaultFont);
+  // False with a reason when a shader, the shadow map or every font can't be made or opened:
+  // without a font every screen would lack its texts. An OpenGL ES 3.0 context takes kEsHeader.
+  bool init(std::string& error, const char* shaderHeader = kDesktopHeader,
+            const std::vector<std::string>& fontFiles = defaultFonts());
   // Black over the whole framebuffer: the bars beside the game view.
   void clearAll(eng::Vec2 framebuffer);
   // The scene through every enabled camera; view is the game view in framebuffer pixels.

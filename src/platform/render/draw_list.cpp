@@ -93,6 +93,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   forward_ = co.forward();
   cameraRotation_ = glm::mat4_cast(co.rotation());
   out.viewProjection = camera.viewProjection(world.screenSize);
+  viewProjection_ = out.viewProjection;
   out.sun = findSun(world);
   out.shadow = fitShadow(camera, world.screenSize, out.sun.direction, shadowDistance, kShadowResolution);
 
@@ -240,11 +241,19 @@ void DrawListBuilder::addSprite(const eng::SpriteRenderer& r, const eng::Mat4& m
   pushQuads(r.order, translationOf(m), true, onPage ? nullptr : r.sprite, first, 1);
 }
 
+float DrawListBuilder::linePixels(const eng::Mat4& m, float size) const {
+  const eng::Vec4 a = viewProjection_ * m * eng::Vec4(0, 0, 0, 1),
+                  b = viewProjection_ * m * eng::Vec4(0, size, 0, 1);
+  if (a.w <= 1e-6f || b.w <= 1e-6f) return 0;
+  const eng::Vec2 d = (eng::Vec2(b) / b.w - eng::Vec2(a) / a.w) * 0.5f * screen_;
+  return glm::length(d) * targetPixels;
+}
+
 bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
-  if (r.text.empty()) return false;
-  const TextLayout& layout = text_.layout(r.text, r.align);
-  if (layout.quads.empty()) return false;
+  if (r.text.empty() || r.size <= 0) return false;
   const eng::Mat4 base = r.billboard ? billboard(m) : m;
+  const TextLayout& layout = text_.layout(r.text, r.align, r.box / r.size, linePixels(base, r.size));
+  if (layout.quads.empty()) return false;
   const size_t first = quads_.size();
   auto glyphs = [&](eng::Vec2 shift, eng::Color color) {
     for (const GlyphQuad& g : layout.quads)
@@ -264,6 +273,7 @@ bool DrawListBuilder::addLabel(const eng::TextLabel& r, const eng::Mat4& m) {
   }
   glyphs(eng::Vec2(0), r.color);
   pushQuads(r.order, translationOf(m), false, nullptr, first, 0);
+  pending_.back().model = base;
   return true;
 }
 
@@ -394,6 +404,18 @@ bool DrawListBuilder::listItem(const Pending& p, const eng::Mat4& viewProjection
   if (item.object)
     if (const auto* c = item.object->get<eng::Collider>(); c && c->pressable && c->enabled()) item.tap = true;
   item.rect = {lo.x, lo.y, hi.x, hi.y};
+  if (auto* label = dynamic_cast<const eng::TextLabel*>(p.from);
+      label && (label->box.x > 0 || label->box.y > 0)) {
+    const eng::Vec2 b = label->box;
+    const float left = label->align == eng::TextAlign::Left     ? 0
+                       : label->align == eng::TextAlign::Center ? -b.x * 0.5f
+                                                                : -b.x;
+    lo = eng::Vec2(1e9f), hi = eng::Vec2(-1e9f);
+    for (eng::Vec2 corner :
+         {eng::Vec2(0, -0.5f), eng::Vec2(1, 0.5f), eng::Vec2(0, 0.5f), eng::Vec2(1, -0.5f)})
+      take(eng::Vec3(p.model * eng::Vec4(left + corner.x * b.x, corner.y * b.y, 0, 1)));
+    item.box = {b.x > 0 ? lo.x : 0, b.y > 0 ? lo.y : 0, b.x > 0 ? hi.x : 0, b.y > 0 ? hi.y : 0};
+  }
   items->push_back(std::move(item));
   return true;
 }
@@ -424,7 +446,7 @@ void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
 
 void DrawListBuilder::addScreenText(const std::string& text, eng::Vec2 topLeft, float height,
                                     eng::Color color, ScreenList& out) {
-  const TextLayout& layout = text_.layout(text, eng::TextAlign::Left);
+  const TextLayout& layout = text_.layout(text, eng::TextAlign::Left, eng::Vec2(0), height * targetPixels);
   const eng::Vec2 origin(topLeft.x, topLeft.y - layout.size.y * height * 0.5f);
   for (const GlyphQuad& g : layout.quads)
     out.glyphs.push_back({inPlane(eng::Mat4(1), origin.x + g.center.x * height,

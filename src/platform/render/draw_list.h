@@ -112,6 +112,7 @@ struct DrawItem {
   eng::Vec4 rect{0};     // x0, y0, x1, y1 in window pixels, origin top left
   std::string text;      // a label's
   float lineHeight = 0;  // a label's line height in window pixels
+  eng::Vec4 box{0};      // a label's box as rect is (0 on a side without one)
   bool tap = false;      // its object is a control that takes presses
   uint32_t layer = 0;    // the drawing layer, counted up in drawing order; 0 outside every layer
   bool sorted = false;   // drawn in the blended pass, in layer order (opaque meshes and screen
@@ -132,6 +133,7 @@ class DrawListBuilder {
   explicit DrawListBuilder(TextLayoutCache& text) : text_(text) {}
 
   SpriteAtlas sprites;        // the page the renderer uploads
+  float targetPixels = 1;     // pixels of the target a pixel of the world's screen covers
   float shadowDistance = 45;  // units of view in front of the camera that get shadows
   // When set, build and buildScreen also list what they draw, in drawing order.
   std::vector<DrawItem>* items = nullptr;
@@ -149,6 +151,7 @@ class DrawListBuilder {
     SortedDraw draw;     // first and count index `quads_`
     uint32_t layer = 0;  // index in layerPaths_
     const eng::Renderer* from = nullptr;
+    eng::Mat4 model{1};  // a label's plane, where its box lies
   };
   struct Caster {  // a mesh inside the shadow box, kept if its shadow can reach the view
     const eng::MeshRenderer* mesh;
@@ -183,6 +186,7 @@ class DrawListBuilder {
   bool listItem(const Pending& p, const eng::Mat4& viewProjection, eng::Vec2 screen);  // false: off screen
   float lineHeightOnScreen(const eng::TextLabel& label, const eng::Mat4& viewProjection,
                            eng::Vec2 screen) const;
+  float linePixels(const eng::Mat4& m, float size) const;  // target pixels a line of that size covers
 
   const eng::Renderer* current_ = nullptr;  // the renderer being added
   uint32_t currentLayer_ = 0;
@@ -201,6 +205,7 @@ class DrawListBuilder {
   std::vector<Caster> casters_;
   std::vector<QuadInstance> quads_;
   std::vector<Particle> particles_;
+  eng::Mat4 viewProjection_{1};
   eng::Vec3 eye_{0};
   eng::Vec3 forward_{0, 0, 1};
   eng::Mat4 cameraRotation_{1};

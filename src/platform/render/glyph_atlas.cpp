@@ -1,6 +1,7 @@
 #include "platform/render/glyph_atlas.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/log.h"
 
@@ -8,51 +9,36 @@ namespace render {
 
 namespace {
 constexpr int kPadding = 2;  // pixels between cells, so filtering never bleeds a neighbour in
+
+uint64_t keyOf(int font, uint32_t index, int emPixels) {
+  return uint64_t(uint32_t(font) & 0xFF) << 56 | uint64_t(uint32_t(emPixels) & 0xFFFFFF) << 32 | index;
+}
 }  // namespace
 
-bool GlyphAtlas::open(GlyphRasteriserFactory glyphs, const std::string& fontFile, std::string& error) {
-  if (!glyphs) {
-    error = "the host gave no glyph rasteriser";
-    return false;
-  }
-  font_ = glyphs(fontFile, kPixelSize, error);
-  if (!font_) return false;
-  lineHeight_ = font_->lineHeight();
+std::vector<std::string> defaultFonts() {
+  std::vector<std::string> files = {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+                                    "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf"};
+  const char* cjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  files.push_back(std::filesystem::exists(cjk) ? cjk : "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc");
+  return files;
+}
+
+bool GlyphAtlas::open(const std::vector<std::string>& fontFiles, std::string& error) {
+  if (!fonts.open(fontFiles, error)) return false;
   pixels.assign(size_t(kSize) * kSize, 0);
   return true;
 }
 
-bool GlyphAtlas::openFirst(GlyphRasteriserFactory glyphs, const std::vector<std::string>& fontFiles,
-                           std::string& error) {
-  std::string reasons;
-  for (const std::string& file : fontFiles) {
-    std::string why;
-    if (open(glyphs, file, why)) return true;
-    reasons += (reasons.empty() ? "" : "; ") + why;
-  }
-  error = "no font for the texts (" + (fontFiles.empty() ? std::string("none given") : reasons) + ")";
-  return false;
-}
-
-const Glyph* GlyphAtlas::glyph(char32_t c) {
-  if (!font_) return nullptr;
-  if (auto it = glyphs_.find(c); it != glyphs_.end()) return &it->second;
-  if (!font_->provides(c)) {
-    if (c == U'?') return nullptr;
-    const Glyph* fallback = glyph(U'?');
-    if (!fallback) return nullptr;
-    return &(glyphs_[c] = *fallback);
-  }
-  return rasterise(c);
-}
-
-const Glyph* GlyphAtlas::rasterise(char32_t c) {
-  const GlyphBitmap bitmap = font_->rasterise(c);
+const Glyph* GlyphAtlas::glyph(int font, uint32_t index, int emPixels) {
+  if (!isOpen()) return nullptr;
+  const uint64_t key = keyOf(font, index, emPixels);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+  const GlyphBitmap bitmap = fonts.rasterise(font, index, emPixels);
   Glyph g;
-  g.advance = bitmap.advance;
-  g.offsetX = bitmap.offsetX;
-  // Spaces come back as empty cells; they only move the pen and take no atlas room.
-  if (bitmap.coverage.empty()) return &(glyphs_[c] = g);
+  g.left = float(bitmap.left);
+  g.top = float(bitmap.top);
+  // Spaces come back empty; they only move the pen and take no atlas room.
+  if (bitmap.coverage.empty()) return &(glyphs_[key] = g);
   int x = 0, y = 0;
   if (!place(bitmap.width, bitmap.height, x, y)) {
     // Full: start again empty. Layouts notice the new epoch and fetch their glyphs anew.
@@ -69,7 +55,7 @@ const Glyph* GlyphAtlas::rasterise(char32_t c) {
   dirtyTop = std::min(dirtyTop, y);
   dirtyBottom = std::max(dirtyBottom, y + bitmap.height);
   ++rasterised;
-  return &(glyphs_[c] = g);
+  return &(glyphs_[key] = g);
 }
 
 bool GlyphAtlas::place(int w, int h, int& x, int& y) {

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/audio_mixer.h"
 #include "platform/camera.h"
+#include "platform/device.h"
 #include "platform/game_object.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/locale_language.h"
 #include "platform/session_limits.h"
 #include "platform/web/browser_input.h"
 
@@ -24,7 +27,7 @@ namespace web {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-constexpr const char* kFont = "/font.ttf";  // in the page's data
+constexpr const char* kFont = "/font.ttf";  // where the language's font is fetched to
 constexpr float kSlowFrame = 1 / 30.0f;
 constexpr float kSecondsPerCheck = 2;
 
@@ -122,24 +125,25 @@ bool openContext() {
   return context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
 }
 
-}  // namespace
+// The font of the language the texts speak (font-<code>.ttf, cut to the characters of that
+// language's texts): only that one is fetched, not every language's.
+std::string fontUrl(eng::World& world) {
+  const std::string language = world.device().systemLanguage();
+  return "font-" + std::string(eng::textLanguageCode(language)) + ".ttf";
+}
 
-bool runBrowser(eng::World& world, const eng::Host& host, BrowserOptions options) {
-  if (!openContext()) {
-    std::fprintf(stderr, "farmcrowd: this browser has no WebGL 2\n");
-    return false;
-  }
-  g_host = new Host(world, std::move(options));  // lives as long as the page
+// The rest of the start, once the font is in.
+void start(const char*) {
   Host& h = *g_host;
   std::string error;
-  if (!h.renderer.init(error, host.openGlyphRasteriser, render::kEsHeader, kFont)) {
+  if (!h.renderer.init(error, render::kEsHeader, {kFont})) {
     std::fprintf(stderr, "farmcrowd: can't start the renderer: %s\n", error.c_str());
-    return false;
+    return;
   }
   h.pixelRatio = std::min(float(emscripten_get_device_pixel_ratio()), h.options.maxPixelRatio);
   h.fit();
   h.input.listen(kCanvas);
-  world.onDraw = [&h] {
+  h.world.onDraw = [&h] {
     const render::ViewRect view = render::letterbox(h.framebuffer, h.game);
     h.renderer.clearAll(h.framebuffer);
     h.renderer.draw(h.world, view);
@@ -148,6 +152,21 @@ bool runBrowser(eng::World& world, const eng::Host& host, BrowserOptions options
   fc_page_start();
   fc_audio_start();
   emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+}
+
+}  // namespace
+
+bool runBrowser(eng::World& world, const eng::Host&, BrowserOptions options) {
+  if (!openContext()) {
+    std::fprintf(stderr, "farmcrowd: this browser has no WebGL 2\n");
+    return false;
+  }
+  g_host = new Host(world, std::move(options));  // lives as long as the page
+  static std::string url;
+  url = fontUrl(world);
+  emscripten_async_wget(url.c_str(), kFont, start, [](const char*) {
+    std::fprintf(stderr, "farmcrowd: can't load the font %s\n", url.c_str());
+  });
   return true;
 }
 
