@@ -218,9 +218,8 @@ void buildAchievementsPage(eng::World& w) {
     ui::icon(w, "i_lock", lock, {0, 0.5f, ui::kFront}, 0.6f, models::lockIcon(), 12);
     ui::text(w, "t_locked", lock, {0, -0.15f, ui::kFront}, "未解锁", 0.3f)->get<eng::TextLabel>()->order = 12;
     // The goal that opens it.
-    const Ref goal =
-        ui::text(w, "t_goal", lock, {0, -0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.32f);
-    translate(*goal, {"Best " + std::to_string(a.maxPet)});
+    const Ref goal = ui::text(w, "t_goal", lock, {0, -0.6f, ui::kFront}, need.in("zh"), 0.32f);
+    translate(*goal, need);
     goal->get<eng::TextLabel>()->order = 12;
     const Ref collect = ui::button(w, "b_ach" + std::to_string(n), tile, {0, -0.55f, ui::kFront},
                                    {1.7f, 0.85f}, kGreen, "领取");
