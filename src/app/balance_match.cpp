@@ -10,7 +10,11 @@
 #include "match/controll.h"
 #include "match/farmer.h"
 #include "match/match_assets.h"
+#include "match_flow/gui_rank_system.h"
 #include "match_flow/main_system.h"
+#include "platform/drawables.h"
+#include "platform/settings_store.h"
+#include "progress/progress_keys.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace app {
@@ -61,6 +65,7 @@ class MatchWatch {
   void afterFrame() {
     for (size_t i = 0; i < leaders_.refs.size(); ++i) watchLeader(i);
     sampleCurve();
+    out_.misorderedFrames += !boardInOrder();
   }
 
   void finish() {
@@ -96,6 +101,24 @@ class MatchWatch {
     if (i != 0) return;
     out_.knockedOut = world_.time.time;
     out_.knockedOutBy = farmer ? "farmer" : "bot";
+  }
+
+  // Read as the screen shows it: the rows top to bottom, with the counts they show.
+  bool boardInOrder() const {
+    const eng::GameObject* board = world_.find("leaderboard").get();
+    const auto* rank = board ? board->get<match_flow::guiRankSystem>() : nullptr;
+    if (!rank) return true;
+    std::vector<std::pair<float, int>> rows;
+    for (const eng::Ref& r : rank->unitsGUI) {
+      const eng::GameObject* row = r.get();
+      const eng::GameObject* count = row ? row->findChild("count").get() : nullptr;
+      if (const auto* label = count ? count->get<eng::TextLabel>() : nullptr)
+        rows.emplace_back(row->localPosition().y, std::atoi(label->text.c_str()));
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t k = 1; k < rows.size(); ++k)
+      if (rows[k].second > rows[k - 1].second) return false;
+    return true;
   }
 
   bool caughtByFarmer(eng::Vec3 at) const {
@@ -142,16 +165,19 @@ class MatchWatch {
 
 }  // namespace
 
-MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds) {
+MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds, const Skills& skills) {
   MatchOutcome out;
   out.seed = seed;
   out.mode = mode;
+  out.skills = skills;
   // Every match starts from a fresh process state, as a match in its own process would.
   Umbrix::UmbrixSdk::SetInstanceNull();
   eng::World world;
   world.random.setSeed(seed);
   const auto host = sdk::installDesktopHost(world, true);
   content::registerScenes(world);
+  for (size_t k = 0; k < skills.size(); ++k)
+    world.settings().setInt(progress::skillKey(int(k) + 1), skills[k]);
   world.loadScene("game");
   world.frame(0);
   BalancePlayer player(mode, waitSeconds);
@@ -169,21 +195,30 @@ MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds) {
 
 const char* modeName(PlayerMode mode) { return mode == PlayerMode::Idle ? "idle" : "autopilot"; }
 
+std::string skillsText(const Skills& skills, char separator) {
+  std::string text;
+  for (size_t k = 0; k < skills.size(); ++k)
+    text += (k ? std::string(1, separator) : "") + std::to_string(skills[k]);
+  return text;
+}
+
 std::string matchesHeader() {
   std::string h =
-      "seed,player,player_place,player_peak,player_final,first_tap_s,knocked_out_s,knocked_out_by";
+      "seed,player,skills,player_place,player_peak,player_final,first_tap_s,knocked_out_s,knocked_out_by";
   for (int i = 1; i <= kBalanceBots; ++i) h += ",bot" + std::to_string(i) + "_final";
-  return h + ",first_knockout_s,match_length_s,pickups_taken,knockouts,farmer_knockouts";
+  return h +
+         ",first_knockout_s,match_length_s,pickups_taken,knockouts,farmer_knockouts,board_misordered_frames";
 }
 
 std::string matchesRow(const MatchOutcome& m) {
-  std::string r = std::to_string(m.seed) + "," + modeName(m.mode) + "," +
+  std::string r = std::to_string(m.seed) + "," + modeName(m.mode) + "," + skillsText(m.skills, '/') + "," +
                   (m.place ? std::to_string(*m.place) : "out") + "," + std::to_string(m.peak) + "," +
                   std::to_string(m.final) + "," + time(m.firstTap) + "," + time(m.knockedOut) + "," +
                   m.knockedOutBy;
   for (const auto& bot : m.bots) r += "," + number(bot);
   return r + "," + time(m.firstKnockOut) + "," + time(m.length) + "," + std::to_string(m.pickups) + "," +
-         std::to_string(m.knockOuts) + "," + std::to_string(m.farmerKnockOuts);
+         std::to_string(m.knockOuts) + "," + std::to_string(m.farmerKnockOuts) + "," +
+         std::to_string(m.misorderedFrames);
 }
 
 std::string curvesHeader() {

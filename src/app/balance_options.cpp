@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/parse_number.h"
+#include "progress/clamped_reads.h"
 
 namespace app {
 
@@ -35,6 +36,20 @@ bool parseShard(const char* text, BalanceOptions& o) {
   return true;
 }
 
+// "A,B,C,D": the four skill levels, each one the game can reach.
+bool parseSkills(const char* text, BalanceOptions& o) {
+  std::string rest = text ? text : "";
+  for (size_t k = 0; k < o.skills.size(); ++k) {
+    const size_t comma = rest.find(',');
+    if ((comma == std::string::npos) != (k + 1 == o.skills.size())) return false;
+    const auto level = wholeNumber(rest.substr(0, comma).c_str(), 0, progress::kMaxSkillLevel);
+    if (!level) return false;
+    o.skills[k] = int(*level);
+    rest.erase(0, comma == std::string::npos ? rest.size() : comma + 1);
+  }
+  return true;
+}
+
 bool parseOne(std::string_view a, const char* v, BalanceOptions& o) {
   if (a == "--matches") {
     const auto n = wholeNumber(v, 1, 100000000);
@@ -61,6 +76,9 @@ bool parseOne(std::string_view a, const char* v, BalanceOptions& o) {
     o.mode = p == "autopilot" ? PlayerMode::Autopilot : PlayerMode::Idle;
     return p == "idle" || p == "autopilot" || fail("--player is idle or autopilot");
   }
+  if (a == "--skills")
+    return parseSkills(v, o) || fail("--skills wants four levels A,B,C,D, each from 0 to " +
+                                     std::to_string(progress::kMaxSkillLevel));
   if (a == "--shard") return parseShard(v, o) || fail("--shard wants K/M with 0 <= K < M");
   if (a == "--out") {
     o.out = v ? v : "";
@@ -74,7 +92,7 @@ bool parseOne(std::string_view a, const char* v, BalanceOptions& o) {
 void printBalanceUsage() {
   std::fputs(
       "usage: farmcrowd balance [--matches N] [--jobs J] [--seed S] [--player idle|autopilot]\n"
-      "                         [--wait S] [--shard K/M] --out DIR\n"
+      "                         [--wait S] [--skills A,B,C,D] [--shard K/M] --out DIR\n"
       "       farmcrowd balance merge DIR... --out DIR\n"
       "  --matches N    whole matches to play (default 100); match i uses seed S + i\n"
       "  --jobs J       worker processes (default: the number of cores)\n"
@@ -82,6 +100,7 @@ void printBalanceUsage() {
       "  --player P     idle: waits --wait seconds, taps once and never steers (default);\n"
       "                 autopilot: steers with the joystick toward food and smaller crowds\n"
       "  --wait S       seconds before the player's first tap (default 5)\n"
+      "  --skills A,B,C,D  the player's four upgrade levels (default 1,1,1,1: never upgraded)\n"
       "  --shard K/M    play only matches K, K + M, K + 2M, ... (0 <= K < M)\n"
       "  --out DIR      writes matches.csv, curves.csv, summary.json and summary.svg there\n",
       stderr);
