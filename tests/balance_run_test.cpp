@@ -72,9 +72,26 @@ TEST_F(BalanceRun, SameRowsForOneOrEightJobsAndForTwoShardsMerged) {
             std::string::npos);
 }
 
+// The first tap after a long wait, seed 63 among them (a bigger bot once stood touching the
+// waiting crowd and knocked it out 0.03 s after the tap): nobody is knocked out in the two safe
+// seconds, and no frame of the board shows a bigger count below a smaller one.
+TEST_F(BalanceRun, NoKnockOutAtTheTapAndTheBoardInOrder) {
+  const RunResult r =
+      balance("--matches 4 --seed 61 --player idle --wait 30 --skills 3,1,1,1 --jobs 4 --out " + out("fair"));
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("knocked out within 2 s of the first tap: 0,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("leaderboard frames out of order: 0\n"), std::string::npos) << r.out;
+  std::istringstream lines(slurp(dir / "fair" / "matches.csv"));
+  std::string line;
+  std::getline(lines, line);
+  for (int n = 0; std::getline(lines, line); ++n)
+    EXPECT_EQ(line.rfind(std::to_string(61 + n) + ",idle,3/1/1/1,", 0), 0u) << "the skills played: " << line;
+}
+
 TEST_F(BalanceRun, BadArgumentsAreRefusedClearly) {
   for (const char* args : {"--matches 0 --out x", "--matches 3x --out x", "--shard 2/2 --out x",
-                           "--player lazy --out x", "--matches 2", "merge --out x"}) {
+                           "--player lazy --out x", "--matches 2", "merge --out x", "--skills 1,2,3 --out x",
+                           "--skills 1,2,3,23 --out x", "--skills 1,,3,4 --out x"}) {
     const RunResult r = balance(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.out.find("farmcrowd balance: "), std::string::npos) << args << "\n" << r.out;

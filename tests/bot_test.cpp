@@ -203,6 +203,38 @@ TEST(BotSteering, LeavesAPlayerWaitingForItsFirstTapAlone) {
   EXPECT_EQ(t.bot.target, eng::Vec3(1, 0, 1));
 }
 
+// While the first tap's safety lasts, a bot near the player's crowd heads straight away from it
+// on every frame, tick or not, even one that would chase; farther off it roams as ever.
+TEST(BotSteering, KeepsOffThePlayersCrowdWhileTheFirstTapsSafetyLasts) {
+  SteeringWorld t;
+  t.hero.tapSafety = 2;
+  t.bot.countPet = 9;
+  t.bot.timer2 = 0;
+  match::botDecisionStep(t.bot);
+  EXPECT_EQ(t.bot.target, eng::Vec3(3, 0, 4) * 6.0f) << "its position + 5 x (bot - player)";
+  t.bot.gameObject().setPosition({0, 0, match::kBotKeepOff + 0.5f});
+  t.tick();
+  EXPECT_GE(t.bot.target.x, 100) << "beyond the keep-off distance it roams to a bed";
+  t.hero.tapSafety = 0;
+  t.bot.gameObject().setPosition({3, 0, 4});
+  t.tick();
+  EXPECT_EQ(t.bot.target, eng::Vec3(0)) << "then it chases";
+}
+
+// Far bots' crowds drift only once the player has tapped: nothing grows while it waits.
+TEST(BotSteering, FarCrowdsDriftOnlyOnceThePlayerHasTapped) {
+  SteeringWorld t;
+  t.hero.StartedGame = false;
+  t.hero.countPet = 300;
+  t.bot.gameObject().setPosition({0, 0, 60});
+  t.bot.countPet = 10;
+  for (int i = 0; i < 30; ++i) t.tick();
+  EXPECT_EQ(t.bot.countPet, 10);
+  t.hero.StartedGame = true;
+  for (int i = 0; i < 30; ++i) t.tick();
+  EXPECT_GT(t.bot.countPet, 10);
+}
+
 TEST(BotSteering, TauntsAtMostOncePerSevenSeconds) {
   SteeringWorld t;
   t.bot.voiceTimer = -1;

@@ -195,6 +195,29 @@ TEST(FarmerContact, LeavesThePlayerWaitingForItsFirstTapAlone) {
   EXPECT_EQ(t.main->gameFinished, 0);
 }
 
+// Before the first tap farmers take nothing at all; just after it they spare the player's crowd.
+TEST(FarmerContact, TakesNothingBeforeTheFirstTapNorFromThePlayerJustAfterIt) {
+  ContactWorld t;
+  t.hero.Hero = t.bot.Hero = t.hero.ref();
+  t.hero.StartedGame = false;
+  match::Minion& botPet = makePet(t.w, t.bot, {6, 0, 0});
+  t.touch(botPet.gameObject());
+  t.touch(t.bot.gameObject());
+  t.w.frame(0);
+  EXPECT_TRUE(t.w.find("6Bot"));
+  EXPECT_TRUE(botPet.gameObject().activeSelf());
+  t.hero.StartPlaying(2);
+  match::Minion& pet = makePet(t.w, t.hero, {1, 0, 0});
+  t.touch(pet.gameObject());
+  t.touch(t.hero.gameObject());
+  t.w.frame(0);
+  EXPECT_TRUE(pet.gameObject().activeSelf());
+  EXPECT_EQ(t.main->gameFinished, 0);
+  t.hero.tapSafety = 0;  // the safety has run out
+  t.touch(t.hero.gameObject());
+  EXPECT_EQ(t.main->gameFinished, 1);
+}
+
 TEST(FarmerContact, IgnoresUntaggedObjects) {
   ContactWorld t;
   t.bot.gameObject().setTag("Untagged");

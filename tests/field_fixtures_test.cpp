@@ -40,7 +40,10 @@ TEST(FieldFixtures, BuildsTheNamedPiecesTheMatchNeeds) {
   }
   ASSERT_EQ(t.fixtures.boostPickups.size(), 3u);
   std::vector<std::string> kinds;
-  for (const eng::Ref& p : t.fixtures.boostPickups) kinds.push_back(p->get<match::OnBoost>()->nameBoost);
+  for (const eng::Ref& p : t.fixtures.boostPickups) {
+    kinds.push_back(p->get<match::OnBoost>()->nameBoost);
+    EXPECT_TRUE(p->get<match::DestroyFar>()) << "a boost far from the player goes as scenery does";
+  }
   EXPECT_EQ(kinds, (std::vector<std::string>{"speedUp", "shield", "crowd"}));
   EXPECT_EQ(t.assets->BootsPrefabs, t.fixtures.boostPickups);
   for (const eng::Ref& f : t.fixtures.farmers) {

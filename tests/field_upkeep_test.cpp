@@ -97,6 +97,17 @@ struct FarWorld {
   match::DestroyFar* far = piece->add<match::DestroyFar>();
 };
 
+// Nothing spawns before the player's first tap: the spot's checks start with the clock.
+TEST(GenerateEvnironment, WaitsForThePlayersFirstTap) {
+  GeneratorWorld t;
+  match::Controll& hero = fieldtest::makeLeader(t.w, "Hero", {5, 0, 8}, false);
+  for (int i = 0; i < 30; ++i) t.frame(false);
+  EXPECT_EQ(t.pieces(), 0);
+  hero.StartedGame = true;
+  for (int i = 0; i < 9; ++i) t.frame(false);
+  EXPECT_EQ(t.pieces(), 1) << "checked at once, armed, and made at the next check";
+}
+
 // A piece the far-object removal would take at its first check is not made; one it keeps is.
 TEST(GenerateEvnironment, MakesNoPieceTheFarRemovalWouldTake) {
   GeneratorWorld t(1);

@@ -104,17 +104,28 @@ TEST_F(LeaderboardTest, StandsStillWhilePaused) {
 
 namespace {
 
-// The order changes once a second; a row's count is its leader's at every frame (a bonus crowd
-// granted between two refreshes shows at once).
-TEST_F(LeaderboardTest, RowCountsFollowTheCrowdsEveryFrame) {
+// A row's count and its place change together, at the refresh: between two refreshes the board
+// shows the last one whole, never a bigger count below a smaller one.
+TEST_F(LeaderboardTest, CountsAndOrderChangeTogether) {
   for (int i = 0; i < 10; ++i) leaders[size_t(i)]->countPet = 10 + i;
   refresh();
   leaders[0]->countPet += 20;
   world.frame(kFrame);
-  EXPECT_EQ(rowText(0, "count"), "30");
-  EXPECT_EQ(height(0), -0.5f * 9) << "the order waits for the next refresh";
+  EXPECT_EQ(rowText(0, "count"), "10");
+  EXPECT_EQ(height(0), -0.5f * 9);
   refresh();
+  EXPECT_EQ(rowText(0, "count"), "30");
   EXPECT_EQ(height(0), 0);
+}
+
+// A gone leader counts 0, as crowds of 0 do; the living rows below it still close up.
+TEST_F(LeaderboardTest, RowsBelowAGoneLeaderCloseUp) {
+  for (int i = 0; i < 10; ++i) leaders[size_t(i)]->countPet = i < 5 ? 10 - i : 0;
+  refresh();
+  world.destroy(board->units[1]);
+  refresh();
+  const int order[] = {0, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (int r = 0; r < 9; ++r) EXPECT_FLOAT_EQ(height(order[r]), -0.5f * float(r)) << "rank " << r;
 }
 
 }  // namespace

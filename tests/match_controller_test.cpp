@@ -170,6 +170,8 @@ TEST_F(MatchTest, FirstTapStartsTheLeaderAndRemovesTheTutorial) {
   tap();
   EXPECT_TRUE(leader->StartedGame);
   EXPECT_EQ(m->tutorBool, 1);
+  EXPECT_FLOAT_EQ(leader->tapSafety, 2) << "the crowd is safe for two seconds";
+  EXPECT_FLOAT_EQ(leader->iShield, 2);
   frames(80);
   EXPECT_TRUE(world.find("tutorial"));
   frames(20);
@@ -448,7 +450,9 @@ TEST_F(MatchTest, TappedButtonAnimatesClicksAndActs) {
 
 TEST_F(MatchTest, BoostSpawnsAtASpawnPointEveryThreeToFiveSeconds) {
   m->boostTimer = 0;
-  frames(1);
+  frames(60);
+  EXPECT_EQ(count("speedUp"), 0u) << "the spawn timer starts with the clock";
+  tap();
   std::vector<eng::Ref> pickups;
   for (const eng::Ref& r : world.findAllWithTag("Untagged"))
     if (r->name() == "speedUp") pickups.push_back(r);
@@ -465,7 +469,7 @@ TEST_F(MatchTest, BoostSpawnsAtASpawnPointEveryThreeToFiveSeconds) {
 TEST_F(MatchTest, TooFewSpawnPointsSkipsASpawnInsteadOfReadingPastThem) {
   for (const eng::Ref& r : world.findAllWithTag("ItemRespawn"))
     if (r->position().x > 0) world.destroy(r);
-  frames(1);
+  tap();
   m->boostTimer = 0;
   for (int i = 0; i < 600; ++i) {
     frames(1);
@@ -513,28 +517,34 @@ TEST_F(MatchTest, ClockStartsWithTheFirstTap) {
   EXPECT_NEAR(m->gameTimer, 119, 1e-3f);
 }
 
-TEST_F(MatchTest, BoostsStopAtTheCapUntilOneIsTaken) {
+// The cap holds back only a spawn in reach of the player, and counts only the boosts in reach:
+// spawn points lie every 10 units along x from the player's leader at the origin.
+TEST_F(MatchTest, BoostsStopAtTheCapInReachOfThePlayerUntilOneIsTaken) {
   system->get<match::MatchAssets>()->BootsPrefabs[0]->add<match::OnBoost>()->nameBoost = "speedUp";
   m->maxBoosts = 3;
-  auto untaken = [&] {
+  m->boostReach = 95;  // points 0 .. 9 in reach
+  auto untaken = [&](bool inReach) {
     std::vector<eng::Ref> out;
     for (const eng::Ref& r : world.findAllWithTag("Untagged"))
-      if (r->name() == "speedUp" && !r->get<match::OnBoost>()->taken) out.push_back(r);
+      if (r->name() == "speedUp" && !r->get<match::OnBoost>()->taken && (r->position().x < 95) == inReach)
+        out.push_back(r);
     return out;
   };
+  tap();
   auto spawnOften = [&](int n) {
     for (int i = 0; i < n; ++i) {
       m->boostTimer = 0;
       frames(1);
     }
   };
-  spawnOften(200);
-  ASSERT_EQ(untaken().size(), 3u);
+  spawnOften(300);
+  ASSERT_EQ(untaken(true).size(), 3u);
+  EXPECT_GT(untaken(false).size(), 100u) << "spawns out of reach go on";
   hero->setTag("MainMinion");
-  untaken()[0]->get<match::OnBoost>()->onTriggerEnter(*hero->add<eng::Collider>());
-  EXPECT_EQ(untaken().size(), 2u);
+  untaken(true)[0]->get<match::OnBoost>()->onTriggerEnter(*hero->add<eng::Collider>());
+  EXPECT_EQ(untaken(true).size(), 2u);
   spawnOften(200);
-  EXPECT_EQ(untaken().size(), 3u);
+  EXPECT_EQ(untaken(true).size(), 3u);
 }
 
 // A knock-out as a physics step delivers it: "GameFinished" while the leader still exists, then

@@ -268,6 +268,55 @@ TEST(CrowdEncounter, OnlyTwoLeadersInTheEncountersSettleOne) {
   }
 }
 
+// Before the player's first tap the field only walks: two bots that meet settle nothing.
+TEST(CrowdEncounter, BotsSettleNothingWhileThePlayerWaits) {
+  Encounter f;
+  Controll& other = f.leader("2Bot", 8, Vec3(-2, 0, 0));
+  f.w.frame(kFrame);
+  other.gameObject().setTag("MainMinion");
+  other.StartedGame = false;
+  f.hero->StartedGame = false;
+  f.bot->countPet = 10;
+  other.countPet = 3;
+  eng::Ref pet = f.grownPet(other);
+  f.bot->onContact(touchPet(pet));
+  f.bot->onContact(touch(other));
+  f.w.frame(kFrame);
+  EXPECT_TRUE(f.w.find("2Bot"));
+  EXPECT_TRUE(pet->activeSelf());
+  f.hero->StartedGame = true;
+  f.bot->onContact(touch(other));
+  f.w.frame(kFrame);
+  EXPECT_FALSE(f.w.find("2Bot")) << "once the field is in play the bigger crowd wins";
+}
+
+// From the first tap the player's crowd is safe for two seconds, under the shield effect: a
+// bigger crowd pressed against it takes nothing. One still touching it when the safety ends
+// (the player walked into it) settles the encounter then.
+TEST(CrowdEncounter, TheFirstTapKeepsThePlayersCrowdSafeForTwoSeconds) {
+  Encounter f;
+  f.hero->StartedGame = false;
+  eng::Ref heroPet = f.grownPet(*f.hero);
+  f.bot->gameObject().setPosition(Vec3(1.2f, 0, 0));
+  f.hero->countPet = 3;
+  f.bot->countPet = 10;
+  f.hero->StartPlaying(2);
+  f.w.frame(kFrame);
+  EXPECT_TRUE(f.hero->shieldEffect->activeSelf()) << "the shield shows at once";
+  f.bot->onContact(touchPet(heroPet));
+  f.bot->onContact(touch(*f.hero));
+  f.run(1.8f);
+  EXPECT_TRUE(f.w.find("Hero"));
+  EXPECT_TRUE(heroPet->activeSelf());
+  EXPECT_TRUE(f.hero->shieldEffect->activeSelf());
+  f.hero->iShield = -1;  // a pet's speed boost cuts a shield short; the safety holds on
+  f.bot->onContact(touch(*f.hero));
+  f.w.frame(kFrame);
+  EXPECT_EQ(f.finish->calls, 0);
+  f.run(0.3f);
+  EXPECT_EQ(f.finish->calls, 1);
+}
+
 // Two crowds pressed together with equal counts: when one grows, the encounter is settled while
 // they still touch, without a new contact.
 TEST(CrowdEncounter, TouchingLeadersAreCheckedAgainWhileTheyStayInContact) {

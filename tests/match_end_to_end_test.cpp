@@ -105,7 +105,7 @@ std::string steering(float until) {
 TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
   const std::string out =
       // A seed on which the player's leader lasts the whole match.
-      run("--headless --scene game --seed 3 --sdk off --seconds 187" + trace() + " --input " +
+      run("--headless --scene game --seed 1 --sdk off --seconds 187" + trace() + " --input " +
           script(steering(187) + "61 tap 270 600\n"  // the break's tap opens the bonus offer
                                  "62 tap b_nocrowd\n"
                                  "123 tap b_getit\n"  // the video counts as watched at once

@@ -64,6 +64,20 @@ struct CrowdingCase {
   int scoreAll;      // of each leader, summed
 };
 
+// Nothing grows before the player's first tap: the food stays for whoever eats once play starts.
+TEST(OnFood, NothingIsEatenBeforeThePlayersFirstTap) {
+  PickupWorld t;
+  t.leader.Hero = t.bot.Hero = t.leader.ref();
+  eng::GameObject& carrot = t.food({2, 0, 0});
+  for (eng::GameObject* eater : {&t.pet.gameObject(), &t.bot.gameObject(), &t.botPet.gameObject()})
+    carrot.get<match::OnFood>()->onTriggerEnter(t.bodyOf(*eater));
+  EXPECT_EQ(t.leader.scoreAll + t.bot.scoreAll, 0);
+  EXPECT_EQ(t.labels(), 0);
+  t.leader.StartedGame = true;
+  carrot.get<match::OnFood>()->onTriggerEnter(t.bodyOf(t.botPet.gameObject()));
+  EXPECT_EQ(t.bot.scoreAll, 50);
+}
+
 TEST(Pickups, TakenOnceWhenSeveralEnterInOneStep) {
   const CrowdingCase cases[] = {{"", 50}, {"crowd", 25 * 50}};
   for (const CrowdingCase& c : cases) {

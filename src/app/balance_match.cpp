@@ -13,6 +13,10 @@
 #include "match/named_objects.h"
 #include "match_flow/main_system.h"
 #include "sdk/named_objects.h"
+#include "match_flow/gui_rank_system.h"
+#include "platform/drawables.h"
+#include "platform/settings_store.h"
+#include "progress/progress_keys.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace app {
@@ -63,6 +67,7 @@ class MatchWatch {
   void afterFrame() {
     for (size_t i = 0; i < leaders_.refs.size(); ++i) watchLeader(i);
     sampleCurve();
+    out_.misorderedFrames += !boardInOrder();
   }
 
   void finish() {
@@ -98,6 +103,24 @@ class MatchWatch {
     if (i != 0) return;
     out_.knockedOut = world_.time.time;
     out_.knockedOutBy = farmer ? "farmer" : "bot";
+  }
+
+  // Read as the screen shows it: the rows top to bottom, with the counts they show.
+  bool boardInOrder() const {
+    const eng::GameObject* board = world_.find("leaderboard").get();
+    const auto* rank = board ? board->get<match_flow::guiRankSystem>() : nullptr;
+    if (!rank) return true;
+    std::vector<std::pair<float, int>> rows;
+    for (const eng::Ref& r : rank->unitsGUI) {
+      const eng::GameObject* row = r.get();
+      const eng::GameObject* count = row ? row->findChild("count").get() : nullptr;
+      if (const auto* label = count ? count->get<eng::TextLabel>() : nullptr)
+        rows.emplace_back(row->localPosition().y, std::atoi(label->text.c_str()));
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t k = 1; k < rows.size(); ++k)
+      if (rows[k].second > rows[k - 1].second) return false;
+    return true;
   }
 
   bool caughtByFarmer(eng::Vec3 at) const {
@@ -144,15 +167,18 @@ class MatchWatch {
 
 }  // namespace
 
-MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds) {
+MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds, const Skills& skills) {
   MatchOutcome out;
   out.seed = seed;
   out.mode = mode;
+  out.skills = skills;
   // Every match plays in a world of its own, as a match in its own process would.
   eng::World world;
   world.random.setSeed(seed);
   const auto host = sdk::installDesktopHost(world, true);
   content::registerScenes(world);
+  for (size_t k = 0; k < skills.size(); ++k)
+    world.settings().setInt(progress::skillKey(int(k) + 1), skills[k]);
   world.loadScene("game");
   world.frame(0);
   BalancePlayer player(mode, waitSeconds);
@@ -169,14 +195,22 @@ MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds) {
 
 const char* modeName(PlayerMode mode) { return mode == PlayerMode::Idle ? "idle" : "autopilot"; }
 
+std::string skillsText(const Skills& skills, char separator) {
+  std::string text;
+  for (size_t k = 0; k < skills.size(); ++k)
+    text += (k ? std::string(1, separator) : "") + std::to_string(skills[k]);
+  return text;
+}
+
 std::string matchesRow(const MatchOutcome& m) {
-  std::string r = std::to_string(m.seed) + "," + modeName(m.mode) + "," +
+  std::string r = std::to_string(m.seed) + "," + modeName(m.mode) + "," + skillsText(m.skills, '/') + "," +
                   (m.place ? std::to_string(*m.place) : "out") + "," + std::to_string(m.peak) + "," +
                   std::to_string(m.final) + "," + time(m.firstTap) + "," + time(m.knockedOut) + "," +
                   m.knockedOutBy;
   for (const auto& bot : m.bots) r += "," + number(bot);
   return r + "," + time(m.firstKnockOut) + "," + time(m.length) + "," + std::to_string(m.pickups) + "," +
-         std::to_string(m.knockOuts) + "," + std::to_string(m.farmerKnockOuts);
+         std::to_string(m.knockOuts) + "," + std::to_string(m.farmerKnockOuts) + "," +
+         std::to_string(m.misorderedFrames);
 }
 
 std::string curvesRow(const MatchOutcome& m) {

@@ -16,6 +16,7 @@ inline constexpr int kCurveStep = 10;  // seconds of the match clock between cur
 struct MatchOutcome {
   unsigned long seed = 0;
   PlayerMode mode = PlayerMode::Idle;
+  Skills skills{};
   std::optional<int> place;  // none: knocked out
   int peak = 0;
   int final = 0;
@@ -28,15 +29,18 @@ struct MatchOutcome {
   int pickups = 0;  // boost pickups the player's crowd took
   int knockOuts = 0;
   int farmerKnockOuts = 0;
+  int misorderedFrames = 0;  // frames whose leaderboard showed a bigger count below a smaller one
   // Per sample of the match clock: the crowds ranked 1st, 2nd, 3rd and the player's; none once
   // the match was over, except the player's, which is 0 after a knock-out.
   std::vector<std::array<std::optional<int>, 4>> curve;
 };
 
 // Game seconds are scaled time since the scene began (the breaks don't count).
-MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds);
+MatchOutcome playMatch(unsigned long seed, PlayerMode mode, float waitSeconds, const Skills& skills);
 
 const char* modeName(PlayerMode mode);
+// "A,B,C,D" with the separator given.
+std::string skillsText(const Skills& skills, char separator);
 std::string matchesRow(const MatchOutcome& m);
 std::string curvesRow(const MatchOutcome& m);
 

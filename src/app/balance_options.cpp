@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/command_line.h"
+#include "progress/clamped_reads.h"
 
 namespace app {
 
@@ -28,6 +29,30 @@ CLI::Validator shardCheck() {
   return CLI::Validator(
       [](std::string& text) {
         return parseShard(text) ? std::string() : "wants K/M with 0 <= K < M, got '" + text + "'";
+      },
+      "");
+}
+
+// "A,B,C,D": the four skill levels, each one the game can reach.
+std::optional<Skills> parseSkills(std::string_view text) {
+  Skills skills{};
+  for (size_t k = 0; k < skills.size(); ++k) {
+    const size_t comma = text.find(',');
+    if ((comma == std::string_view::npos) != (k + 1 == skills.size())) return std::nullopt;
+    const auto level = eng::parseInteger(text.substr(0, comma), 0, progress::kMaxSkillLevel);
+    if (!level) return std::nullopt;
+    skills[k] = int(*level);
+    text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+  }
+  return skills;
+}
+
+CLI::Validator skillsCheck() {
+  return CLI::Validator(
+      [](std::string& text) {
+        return parseSkills(text) ? std::string()
+                                 : "wants four levels A,B,C,D, each from 0 to " +
+                                       std::to_string(progress::kMaxSkillLevel) + ", got '" + text + "'";
       },
       "");
 }
@@ -60,6 +85,11 @@ void addPlayOptions(CLI::App& cli, BalanceOptions& o) {
          "seconds before the player's first tap (default 5)")
       ->type_name("S")
       ->check(number(kWait));
+  cli.add_option_function<std::string>(
+         "--skills", [&](const std::string& v) { o.skills = *parseSkills(v); },
+         "the player's four upgrade levels (default 1,1,1,1: never upgraded)")
+      ->type_name("A,B,C,D")
+      ->check(skillsCheck());
   cli.add_option_function<std::string>(
          "--shard", [&](const std::string& v) { std::tie(o.shard, o.shards) = *parseShard(v); },
          "play only matches K, K + M, K + 2M, ... (0 <= K < M)")

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the balancing runs:
 //   farmcrowd balance [--matches N] [--jobs J] [--seed S] [--player idle|autopilot] [--wait S]
-//                     [--shard K/M] --out DIR
+//                     [--skills A,B,C,D] [--shard K/M] --out DIR
 //   farmcrowd balance merge DIR... --out DIR
 #include <optional>
 #include <string>
@@ -21,8 +21,9 @@ struct BalanceOptions {
   int jobs = 1;  // the number of cores unless given
   unsigned long seed = 1;
   PlayerMode mode = PlayerMode::Idle;
-  float wait = 5;  // seconds the idle player waits before its first tap
-  long shard = 0;  // plays matches shard, shard + shards, ...
+  float wait = 5;             // seconds the idle player waits before its first tap
+  Skills skills{1, 1, 1, 1};  // a fresh installation's levels: a player who never upgraded
+  long shard = 0;             // plays matches shard, shard + shards, ...
   long shards = 1;
   std::string out;
   std::vector<std::string> merge;  // folders to join; empty: play

@@ -3,6 +3,7 @@
 // the first tap after a wait, the half-time tap and "b_nocrowd", "b_nothx" at the extra-time
 // offer. Idle, it never steers; on autopilot it seeks food and smaller crowds and keeps away
 // from bigger ones, from farmers and from the fence.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace app {
 
 enum class PlayerMode { Idle, Autopilot };
+using Skills = std::array<int, 4>;  // the player's "skill1" .. "skill4"
 
 class BalancePlayer {
  public:

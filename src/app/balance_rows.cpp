@@ -7,6 +7,7 @@
 #include "app/balance_match.h"
 #include "app/balance_options.h"
 #include "platform/checked_values.h"
+#include "progress/clamped_reads.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ constexpr eng::WholeRange kSeeds{0, kBalanceSeed.max + kBalanceMatches.max};
 constexpr eng::WholeRange kCrowd{0, 100000000};
 constexpr eng::WholeRange kPlace{1, kBalanceBots + 1};
 constexpr eng::NumberRange kSeconds{0, 86400};
+constexpr eng::WholeRange kFrames{0, 86400 * 60};
 const eng::Words kKnockedOutBy{"bot", "farmer", "none"};
 
 using Cell = std::function<bool(const std::string&)>;
@@ -28,6 +30,19 @@ Cell seconds() {
 }
 Cell word(const eng::Words& words) {
   return [&words](const std::string& c) { return bool(eng::parseWord(c, words)); };
+}
+// The four skill levels as the rows write them, "A/B/C/D".
+Cell skills() {
+  return [](const std::string& c) {
+    std::string_view rest = c;
+    for (int k = 0; k < 4; ++k) {
+      const size_t slash = rest.find('/');
+      if ((slash == std::string_view::npos) != (k == 3)) return false;
+      if (!eng::parseInteger(rest.substr(0, slash), 0, progress::kMaxSkillLevel)) return false;
+      rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
+    }
+    return true;
+  };
 }
 // An empty cell: none (not knocked out yet, no tap, the match was over).
 Cell orEmpty(Cell cell) {
@@ -47,6 +62,7 @@ std::string check(const std::string& row, const std::vector<std::string>& names,
 std::vector<Cell> matchesKinds() {
   std::vector<Cell> k{whole(kSeeds),
                       word(kPlayerModes),
+                      skills(),
                       [](const std::string& c) { return c == "out" || kPlace.parse(c); },
                       whole(kCrowd),
                       whole(kCrowd),
@@ -54,7 +70,8 @@ std::vector<Cell> matchesKinds() {
                       orEmpty(seconds()),
                       word(kKnockedOutBy)};
   for (int i = 0; i < kBalanceBots; ++i) k.push_back(orEmpty(whole(kCrowd)));
-  for (const Cell& c : {orEmpty(seconds()), seconds(), whole(kCrowd), whole(kCrowd), whole(kCrowd)})
+  for (const Cell& c :
+       {orEmpty(seconds()), seconds(), whole(kCrowd), whole(kCrowd), whole(kCrowd), whole(kFrames)})
     k.push_back(c);
   return k;
 }
@@ -71,9 +88,10 @@ std::vector<std::string> cells(const std::string& row) {
 
 std::string matchesHeader() {
   std::string h =
-      "seed,player,player_place,player_peak,player_final,first_tap_s,knocked_out_s,knocked_out_by";
+      "seed,player,skills,player_place,player_peak,player_final,first_tap_s,knocked_out_s,knocked_out_by";
   for (int i = 1; i <= kBalanceBots; ++i) h += ",bot" + std::to_string(i) + "_final";
-  return h + ",first_knockout_s,match_length_s,pickups_taken,knockouts,farmer_knockouts";
+  return h +
+         ",first_knockout_s,match_length_s,pickups_taken,knockouts,farmer_knockouts,board_misordered_frames";
 }
 
 std::string curvesHeader() {

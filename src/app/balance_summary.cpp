@@ -26,6 +26,8 @@ constexpr int kPlaces = kBalanceBots + 1;
 constexpr size_t kMaxTableBytes = size_t(1) << 30;
 constexpr int kSamples = int(content::field::kMatchSeconds) / kCurveStep;
 const char* const kCurveNames[4] = {"first", "second", "third", "player"};
+constexpr double kSafeSeconds = 2;    // the player's crowd is safe this long after the first tap
+constexpr double kEarlySeconds = 10;  // a knock-out this soon after the tap ends a match unplayed
 
 std::filesystem::path temporaryName(const std::filesystem::path& file) {
   std::filesystem::path t = file;
@@ -46,9 +48,14 @@ double median(std::vector<double> v) {
 struct Summary {
   long matches = 0;
   std::string mode;
+  std::string skills;
   std::map<std::string, long> places;  // "1" .. "10", "out"
+  double medianPlace = 0;              // a knock-out counts as place 11
   long outBeforeHalfTime = 0;
   long outBeforeFirstTap = 0;
+  long outWithinSafety = 0;  // knocked out less than 2 s after the first tap
+  long outWithin10s = 0;
+  long misorderedFrames = 0;
   long knockOuts = 0;
   long farmerKnockOuts = 0;
   long playerByFarmer = 0;
@@ -63,17 +70,25 @@ Summary summarize(const RunRows& rows) {
   auto column = [&](const char* name) {
     return size_t(std::find(names.begin(), names.end(), name) - names.begin());
   };
-  std::vector<double> lengths, finals;
-  std::set<std::string> modes;
+  std::vector<double> lengths, finals, places;
+  std::set<std::string> modes, skills;
   for (const std::string& row : rows.matches) {
     const std::vector<std::string> c = cells(row);
     if (c.size() != names.size()) continue;
     ++s.matches;
     modes.insert(c[column("player")]);
-    ++s.places[c[column("player_place")]];
+    skills.insert(c[column("skills")]);
+    const std::string place = c[column("player_place")];
+    ++s.places[place];
+    places.push_back(place == "out" ? kPlaces + 1 : value(place).value_or(kPlaces + 1));
     const auto tap = value(c[column("first_tap_s")]);
     const auto out = value(c[column("knocked_out_s")]);
     if (out && (!tap || *out < *tap)) ++s.outBeforeFirstTap;
+    if (out && tap && *out >= *tap) {
+      s.outWithinSafety += *out - *tap < kSafeSeconds;
+      s.outWithin10s += *out - *tap < kEarlySeconds;
+    }
+    s.misorderedFrames += long(value(c[column("board_misordered_frames")]).value_or(0));
     if (out && *out < tap.value_or(0) + content::field::kMatchSeconds / 2) ++s.outBeforeHalfTime;
     s.playerByFarmer += c[column("knocked_out_by")] == "farmer";
     s.knockOuts += long(value(c[column("knockouts")]).value_or(0));
@@ -82,6 +97,8 @@ Summary summarize(const RunRows& rows) {
     finals.push_back(value(c[column("player_final")]).value_or(0));
   }
   s.mode = modes.size() == 1 ? *modes.begin() : "mixed";
+  s.skills = skills.size() == 1 ? *skills.begin() : "mixed";
+  s.medianPlace = median(places);
   s.medianLength = median(lengths);
   s.medianFinal = median(finals);
   std::array<std::vector<std::vector<double>>, 4> samples;
@@ -100,16 +117,36 @@ Summary summarize(const RunRows& rows) {
 
 double share(long part, long whole) { return whole > 0 ? double(part) / double(whole) : 0; }
 
+long placesUpTo(const Summary& s, int last) {
+  long n = 0;
+  for (int p = 1; p <= last; ++p)
+    if (const auto it = s.places.find(std::to_string(p)); it != s.places.end()) n += it->second;
+  return n;
+}
+
+long knockedOut(const Summary& s) {
+  const auto it = s.places.find("out");
+  return it == s.places.end() ? 0 : it->second;
+}
+
 std::string placeKey(int p) { return p > kPlaces ? "out" : std::to_string(p); }
 
 std::string json(const Summary& s) {
   std::ostringstream o;
-  o << "{\n  \"matches\": " << s.matches << ",\n  \"player\": \"" << s.mode << "\",\n  \"player_places\": {";
+  o << "{\n  \"matches\": " << s.matches << ",\n  \"player\": \"" << s.mode << "\",\n  \"skills\": \""
+    << s.skills << "\",\n  \"player_places\": {";
   for (int p = 1; p <= kPlaces + 1; ++p) {
     const auto it = s.places.find(placeKey(p));
     o << (p > 1 ? ", " : "") << "\"" << placeKey(p) << "\": " << (it == s.places.end() ? 0 : it->second);
   }
-  o << "},\n  \"knocked_out_before_half_time\": " << s.outBeforeHalfTime
+  o << "},\n  \"win_rate\": " << share(placesUpTo(s, 1), s.matches)
+    << ",\n  \"top_three_rate\": " << share(placesUpTo(s, 3), s.matches)
+    << ",\n  \"knocked_out_rate\": " << share(knockedOut(s), s.matches)
+    << ",\n  \"median_place\": " << s.medianPlace
+    << ",\n  \"knocked_out_within_2s_of_first_tap\": " << s.outWithinSafety
+    << ",\n  \"knocked_out_within_10s_of_first_tap\": " << s.outWithin10s
+    << ",\n  \"board_misordered_frames\": " << s.misorderedFrames
+    << ",\n  \"knocked_out_before_half_time\": " << s.outBeforeHalfTime
     << ",\n  \"knocked_out_before_half_time_rate\": " << share(s.outBeforeHalfTime, s.matches)
     << ",\n  \"knocked_out_before_first_tap\": " << s.outBeforeFirstTap
     << ",\n  \"player_knocked_out_by_farmer\": " << s.playerByFarmer << ",\n  \"knockouts\": " << s.knockOuts
@@ -139,7 +176,8 @@ std::string svg(const Summary& s) {
        "fill=\"white\"/>\n"
     << "<text x=\"" << kChartX
     << "\" y=\"22\" font-size=\"15\">Median crowd at each 10 s of the clock</text>\n"
-    << "<text x=\"" << kChartX << "\" y=\"40\">" << s.matches << " matches, player " << s.mode << "</text>\n"
+    << "<text x=\"" << kChartX << "\" y=\"40\">" << s.matches << " matches, player " << s.mode << ", skills "
+    << s.skills << "</text>\n"
     << "<line x1=\"" << kChartX << "\" y1=\"" << kChartY + kChartH << "\" x2=\"" << kChartX + kChartW
     << "\" y2=\"" << kChartY + kChartH << "\" stroke=\"black\"/>\n<line x1=\"" << kChartX << "\" y1=\""
     << kChartY << "\" x2=\"" << kChartX << "\" y2=\"" << kChartY + kChartH << "\" stroke=\"black\"/>\n";
@@ -179,15 +217,22 @@ std::string svg(const Summary& s) {
 }
 
 void printTable(const Summary& s) {
-  std::printf("balance: %ld matches, player %s\nplace    ", s.matches, s.mode.c_str());
+  std::printf("balance: %ld matches, player %s, skills %s\nplace    ", s.matches, s.mode.c_str(),
+              s.skills.c_str());
   for (int p = 1; p <= kPlaces + 1; ++p) std::printf("%6s", placeKey(p).c_str());
   std::printf("\nmatches  ");
   for (int p = 1; p <= kPlaces + 1; ++p) {
     const auto it = s.places.find(placeKey(p));
     std::printf("%6ld", it == s.places.end() ? 0 : it->second);
   }
-  std::printf("\nknocked out before half time: %ld (%.1f%%), before the first tap: %ld\n",
-              s.outBeforeHalfTime, 100 * share(s.outBeforeHalfTime, s.matches), s.outBeforeFirstTap);
+  std::printf("\nwins %.1f%%, top three %.1f%%, knocked out %.1f%%, median place %.1f (out: 11)\n",
+              100 * share(placesUpTo(s, 1), s.matches), 100 * share(placesUpTo(s, 3), s.matches),
+              100 * share(knockedOut(s), s.matches), s.medianPlace);
+  std::printf("knocked out within 2 s of the first tap: %ld, within 10 s: %ld (%.1f%%)\n", s.outWithinSafety,
+              s.outWithin10s, 100 * share(s.outWithin10s, s.matches));
+  std::printf("leaderboard frames out of order: %ld\n", s.misorderedFrames);
+  std::printf("knocked out before half time: %ld (%.1f%%), before the first tap: %ld\n", s.outBeforeHalfTime,
+              100 * share(s.outBeforeHalfTime, s.matches), s.outBeforeFirstTap);
   std::printf("farmers' share of knock-outs: %.1f%% of %ld; player knocked out by a farmer: %ld\n",
               100 * share(s.farmerKnockOuts, s.knockOuts), s.knockOuts, s.playerByFarmer);
   std::printf("median match length %.1f s, median final crowd of the player %.1f\nmedian crowd",

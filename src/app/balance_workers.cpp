@@ -40,7 +40,9 @@ std::optional<Worker> spawn(const BalanceOptions& o, long first, long step) {
                                       "--player",
                                       modeName(o.mode),
                                       "--wait",
-                                      text(o.wait)};
+                                      text(o.wait),
+                                      "--skills",
+                                      skillsText(o.skills, ',')};
   int fds[2];
   if (pipe(fds) != 0) return std::nullopt;
   const pid_t pid = fork();
@@ -82,7 +84,7 @@ void takeLines(Worker& w, std::map<long, MatchLines>& rows) {
 
 int runWorker(const BalanceOptions& o) {
   for (long i = *o.workerFirst; i < o.matches; i += o.workerStep) {
-    const MatchOutcome m = playMatch(o.seed + (unsigned long)i, o.mode, o.wait);
+    const MatchOutcome m = playMatch(o.seed + (unsigned long)i, o.mode, o.wait, o.skills);
     std::printf("%ld\t%s\t%s\n", i, matchesRow(m).c_str(), curvesRow(m).c_str());
     std::fflush(stdout);
   }

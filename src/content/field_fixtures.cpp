@@ -133,6 +133,7 @@ Ref pickupTemplate(World& w, const BoostKind& kind) {
   model->setLocalPosition({0, f::kPickupHover, 0});
   dress(*model, kind.model());
   model->add<match::Rotate>()->RotVector3 = {0, f::kPickupSpin, 0};
+  t->add<match::DestroyFar>();  // a boost left far from the player goes as scenery does
   return t;
 }
 
@@ -195,6 +196,7 @@ void makeObstacles(World& w) {
       solid(*o, kind == 0 ? Vec3(1, 0.8f, 0.9f) : kind == 1 ? Vec3(1) : Vec3(1.4f, 1.1f, 1.1f));
     }
   const Ref tower = meshObject(w, "windmill", m::windmillTower());
+  tower->setPosition(f::kWindmillAt);
   solid(*tower, {2, 5, 2});
   const Ref blades = meshObject(w, "blades", m::windmillBlades(), tower);
   blades->setLocalPosition({0, 4.2f, 1.1f});

@@ -5,8 +5,12 @@
 namespace content::field {
 
 // Crowds.
-inline constexpr int kMaxMinions = 301;         // pool of 300 pets per leader: crowds of several hundred fit
-inline constexpr float kLeaderSpeed = 4.0f;     // units/s; crosses the field in ~30 s, readable on a phone
+inline constexpr int kMaxMinions = 301;   // pool of 300 pets per leader: crowds of several hundred fit
+inline constexpr float kBotSpeed = 4.0f;  // units/s; crosses the field in ~30 s, readable on a phone
+// A step ahead of the bots, so a player who steers can get away: 4.3 (was 4.0, as the bots) took
+// 300 autopilot matches of a never-upgraded player from wins 6.3 %, top three 15.7 %, knocked
+// out 14.0 % to 10.3 %, 30.0 %, 10.3 %.
+inline constexpr float kPlayerSpeed = 4.3f;
 inline constexpr int kPlayerChanceDouble = 10;  // player's chance (of 101) that a gained pet brings a second
 inline constexpr eng::Color kPlayerColor{0.2f, 0.55f, 1.0f, 1.0f};  // player's leaderboard colour (blue)
 inline constexpr int kBotCount = 9;                                 // bot leaders "1Bot" .. "9Bot"
@@ -38,9 +42,12 @@ inline constexpr int kSpawnPoints = 12;        // more than the ten leaders, so 
 // Match.
 inline constexpr float kMatchSeconds =
     120;  // two one-minute halves: a whole match fits a short phone session
-// Boost pickups come every 3-5 s; past this many untaken ones the controller waits for one to be
-// taken. Five keeps one in reach of most crowds on the field without littering it.
+// Boost pickups come every 3-5 s anywhere on the field and go when far from the player, as other
+// far pieces do; a spawn within kBoostReach of the player waits while that many untaken ones
+// lie there. Five in reach never litters the view; 24 is where bots come into play. The
+// autopilot took 0.29 boosts a match under the old field-wide cap, 0.74 now (1000 matches).
 inline constexpr int kMaxBoosts = 5;
+inline constexpr float kBoostReach = 24;
 
 // Camera: above and behind the player's leader, looking down at the crowd.
 inline constexpr eng::Vec3 kCameraOffset{0, 18, -15.5f};  // matches the follow offset of the camera
@@ -62,14 +69,18 @@ inline constexpr float kPickupHover = 1;             // pickups float at pet hei
 inline constexpr float kPickupSpin = 90;             // degrees a second about y: pickups catch the eye
 inline constexpr float kFarmerRadius = 0.45f;        // farmer's capsule: a touch means a clear bump
 inline constexpr float kFarmerHomeInset = 48;        // farmers wait near the corners and the side middles
-inline constexpr float kObstacleInnerRing = 18;      // rocks and crates inside the spawn ring ...
-inline constexpr float kObstacleOuterRing = 42;      // ... and outside it, so starts are never blocked
-inline constexpr int kObstaclesPerRing = 8;          // enough for bots to steer round now and then
-inline constexpr int kGenerators = 16;               // scenery spots along the fence
-inline constexpr float kGeneratorRing = 53;          // between the outer obstacles and the fence
-inline constexpr float kSceneryMass = 20;            // generated pieces drop in and crowds can't shove them
+// Rocks and crates inside the spawn ring ... at 22 (was 18) no obstacle stands within 2.6 units
+// of a leader walking straight ahead from a spawn point: 37 of 70 idle players knocked out in
+// their first 10 s had walked into one (or into the windmill) and stood there.
+inline constexpr float kObstacleInnerRing = 22;
+inline constexpr float kObstacleOuterRing = 42;  // ... and outside it, so starts are never blocked
+inline constexpr int kObstaclesPerRing = 8;      // enough for bots to steer round now and then
+inline constexpr int kGenerators = 16;           // scenery spots along the fence
+inline constexpr float kGeneratorRing = 53;      // between the outer obstacles and the fence
+inline constexpr float kSceneryMass = 20;        // generated pieces drop in and crowds can't shove them
 inline constexpr int kDecorationColumns = 8;  // 8 x 8 grass tufts and flowers: dressing without much to draw
-inline constexpr float kDecorationSpacing = 14;  // the grid covers the field inside the fence
-inline constexpr float kBladeSpin = 60;          // windmill blades: degrees a second about their hub
+inline constexpr float kDecorationSpacing = 14;      // the grid covers the field inside the fence
+inline constexpr float kBladeSpin = 60;              // windmill blades: degrees a second about their hub
+inline constexpr eng::Vec3 kWindmillAt{7.5f, 0, 0};  // was the middle, on a lane: see kObstacleInnerRing
 
 }  // namespace content::field

@@ -127,7 +127,7 @@ void buildLeaders(eng::World& w, Ref pet, const Joystick& stick) {
   hero.name = match::kHeroObject;
   hero.petTemplate = pet;
   hero.maxMinions = field::kMaxMinions;
-  hero.speed = field::kLeaderSpeed;
+  hero.speed = field::kPlayerSpeed;
   hero.fieldLimit = field::kFieldLimit;
   hero.joystickBase = stick.base;
   hero.joystickStick = stick.stick;
@@ -138,6 +138,7 @@ void buildLeaders(eng::World& w, Ref pet, const Joystick& stick) {
     LeaderSpec bot = hero;
     bot.name = std::to_string(i) + "Bot";
     bot.bot = true;
+    bot.speed = field::kBotSpeed;
     bot.joystickBase = bot.joystickStick = Ref();
     bot.rival = marked ? i : -1;
     eng::GameObject& leader = makeLeader(w, bot).gameObject();

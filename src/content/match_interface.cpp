@@ -124,6 +124,7 @@ void controller(eng::World& world, eng::Ref tipObject) {
   assets->Effects = {death, burst(world, "respawnEffect", {0.55f, 1, 0.55f, 1}, {1, 1, 1, 0}, 14)};
   m->gameTimer = field::kMatchSeconds;
   m->maxBoosts = field::kMaxBoosts;
+  m->boostReach = field::kBoostReach;
   auto* particles = system->get<match_flow::ParticlesBase>();
   if (!particles) particles = system->add<match_flow::ParticlesBase>();
   particles->particles = {death, burst(world, "popEffect", {1, 0.9f, 0.4f, 1}, {1, 1, 1, 0}, 20)};

@@ -62,7 +62,7 @@ void closeContact(Controll& bot, const eng::GameObject& hero) {
 
 void roam(Controll& bot, float d) {
   eng::World& world = bot.world();
-  if (d > kBotFarDistance) bot.BotCountSetting();
+  if (d > kBotFarDistance && !bot.fieldWaiting()) bot.BotCountSetting();
   if (bot.gradkaCount == 0) {
     const int k = world.random.range(0, kGardenBeds);
     if (eng::GameObject* bed = world.find("gradkaEmpty (" + std::to_string(k) + ")").get())
@@ -112,12 +112,26 @@ void decisionTick(Controll& bot) {
   avoidObstacles(bot);
 }
 
+// The player's crowd just after its first tap: a bot near it heads straight away, every frame,
+// so no crowd is left touching it when its safety ends.
+bool keepOff(Controll& bot) {
+  const eng::GameObject* hero = bot.Hero.get();
+  const Controll* player = hero ? hero->get<Controll>() : nullptr;
+  if (!player || player->tapSafety <= 0) return false;
+  const eng::Vec3 own = bot.gameObject().position();
+  const eng::Vec3 away = own - hero->position();
+  if (glm::length(away) >= kBotKeepOff) return false;
+  bot.target = own + kFleeReach * away;
+  return true;
+}
+
 }  // namespace
 
 void botDecisionStep(Controll& bot) {
   const float dt = bot.world().time.deltaTime;
   bot.voiceTimer -= dt;
   bot.timer2 += dt;
+  if (keepOff(bot)) return;
   if (bot.timer2 > kBotTickAfter) decisionTick(bot);
 }
 

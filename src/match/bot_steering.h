@@ -9,6 +9,9 @@ class Controll;
 inline constexpr float kBotTickAfter = 0.7f;     // a tick runs once timer2 exceeds this
 inline constexpr float kBotCloseContact = 7.1f;  // closer than this: chase or flee
 inline constexpr float kBotFarDistance = 26;     // roaming beyond this: the crowd drifts
+// Bots keep this far off the player's crowd while the first tap's safety lasts. At 16 (a screen's
+// width) rather than 10, idle players knocked out within 10 s of the tap went 11.0 -> 7.7 % of 300.
+inline constexpr float kBotKeepOff = 16;
 inline constexpr float kBotTauntPause = 7;
 inline constexpr int kBotTauntSounds = 11;  // "voice1" ... "voice11"
 inline constexpr int kGardenBeds = 24;      // "gradkaEmpty (0)" ... "gradkaEmpty (23)"

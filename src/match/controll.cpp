@@ -30,6 +30,12 @@ using eng::GameObject;
 using eng::Ref;
 using eng::Vec3;
 
+bool waitsForFirstTap(const eng::Ref& hero) {
+  const GameObject* o = hero.get();
+  const Controll* player = o ? o->get<Controll>() : nullptr;
+  return player && player->waitingForFirstTap();
+}
+
 void Controll::onCreate() {
   if (clonned) return;
   eng::World& w = world();
@@ -142,10 +148,19 @@ void Controll::keepInField() {
   if (held != p) self.setPosition(held);
 }
 
+void Controll::StartPlaying(float safeSeconds) {
+  StartedGame = true;
+  tapSafety = safeSeconds;
+  iShield = safeSeconds;
+  // A shield this short never reaches the pickup's showing range: it shows from now on.
+  if (GameObject* shield = shieldEffect.get()) shield->setActive(true);
+}
+
 void Controll::runTimers() {
   const float dt = world().time.deltaTime;
   iSpeed -= dt;
   iShield -= dt;
+  if (tapSafety > 0) tapSafety -= dt;
   showBoost(iSpeed < 0 ? 1.0f : 1.5f);
   if (iShield > 9) {
     if (GameObject* shield = shieldEffect.get()) shield->setActive(true);

@@ -9,6 +9,9 @@
 
 namespace match {
 
+// The player's leader `hero` exists and still waits for its first tap.
+bool waitsForFirstTap(const eng::Ref& hero);
+
 class Controll : public eng::Behaviour {
  public:
   eng::Ref minionPrabaf;             // scene: generic pet template the leader's own pet template is made from
@@ -51,6 +54,7 @@ class Controll : public eng::Behaviour {
   int numMinion = 0;                 // pool cursor
   bool clonned = false;              // scene: skip both set-up steps
   float fieldLimit = 0;              // scene: the leader and its pets keep |x|, |z| within this; 0 unbounded
+  float tapSafety = 0;               // the player's: seconds left of the safety its first tap gives
 
   void onCreate() override;
   void onStart() override;
@@ -73,11 +77,19 @@ class Controll : public eng::Behaviour {
   void GetFood(eng::Ref fd);
   // Far bots: the crowd size drifts after the player's instead of being played out.
   void BotCountSetting();
-  // Takes part in encounters: tagged "MainMinion" and, for the player, walking since the first
-  // tap. Only two such leaders settle an encounter, so each side can win it.
+  // Takes part in encounters: tagged "MainMinion", once the player's first tap has started the
+  // field. Only two such leaders settle an encounter, so each side can win it.
   bool inEncounters() const;
   // The player's leader before the first tap: nothing on the field may take from it yet.
   bool waitingForFirstTap() const { return !bot && !StartedGame; }
+  // The first tap: the player's leader walks, and for a moment its crowd is shielded, spared by
+  // farmers and kept off by bots, so a crowd already touching it can't knock it out at once.
+  void StartPlaying(float safeSeconds);
+  // Nothing may take from this crowd: the player's, before its first tap or just after it.
+  bool crowdSafe() const { return waitingForFirstTap() || tapSafety > 0; }
+  // The player's leader still waits for its first tap: the field walks, but nothing on it
+  // takes, grows, knocks out or spawns.
+  bool fieldWaiting() const { return waitsForFirstTap(Hero); }
 
  private:
   int digitOfName() const;

@@ -62,7 +62,9 @@ void Controll::onContact(const eng::Contact& contact) {
     knockOut(*other, contact);
 }
 
-bool Controll::inEncounters() const { return gameObject().compareTag("MainMinion") && !waitingForFirstTap(); }
+bool Controll::inEncounters() const {
+  return gameObject().compareTag("MainMinion") && !waitingForFirstTap() && !fieldWaiting();
+}
 
 void Controll::rememberTouch(GameObject& other) {
   for (const eng::Ref& r : touchingLeaders_)
@@ -105,7 +107,7 @@ bool Controll::takePet(GameObject& other) {
   GameObject* owner = pet->Hero.get();
   if (!owner || owner == &gameObject()) return false;
   auto* enemy = owner->get<Controll>();
-  if (enemy && !enemy->inEncounters()) return false;
+  if (enemy && (!enemy->inEncounters() || enemy->crowdSafe())) return false;
   showKillEffect(other.position());
   pet->DestroyMinion();
   if (enemy) enemy->MinusPet();
@@ -115,7 +117,7 @@ bool Controll::takePet(GameObject& other) {
 
 bool Controll::knockOut(GameObject& other, const eng::Contact& contact) {
   auto* enemy = other.get<Controll>();
-  if (!enemy || countPet <= enemy->countPet || enemy->iShield >= 0) return false;
+  if (!enemy || countPet <= enemy->countPet || enemy->iShield >= 0 || enemy->crowdSafe()) return false;
   if (!inEncounters() || !enemy->inEncounters()) return false;
   eng::World& w = world();
   if (!bot)

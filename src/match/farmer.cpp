@@ -94,18 +94,18 @@ void Farmer::faceHero() {
 
 namespace {
 
-// The player's crowd before the first tap is out of play, farmers included.
-bool waitingPlayer(const eng::GameObject& o) {
+// Farmers take nothing before the player's first tap, nor from the player's crowd just after it.
+bool spared(const eng::GameObject& o) {
   const Controll* leader = o.get<Controll>();
   if (const Minion* pet = o.get<Minion>(); pet && pet->Hero) leader = pet->Hero->get<Controll>();
-  return leader && leader->waitingForFirstTap();
+  return leader && (leader->crowdSafe() || leader->fieldWaiting());
 }
 
 }  // namespace
 
 void Farmer::onContact(const eng::Contact& contact) {
   eng::GameObject* other = contact.other.get();
-  if (!other || waitingPlayer(*other)) return;
+  if (!other || spared(*other)) return;
   if (other->compareTag("Minion"))
     catchPet(*other);
   else if (other->compareTag("MainMinion"))

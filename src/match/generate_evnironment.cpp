@@ -1,5 +1,6 @@
 #include "match/generate_evnironment.h"
 
+#include "match/controll.h"
 #include "match/destroy_far.h"
 #include "match/named_objects.h"
 #include "platform/world.h"
@@ -13,11 +14,14 @@ constexpr int kCommonOddsMini = 5;
 }  // namespace
 
 void GenerateEvnironment::onStart() {
+  hero_ = world().find("Hero");
   timer = kCheckAtOnce;
   if (timerGenerate == 0) timerGenerate = kDefaultInterval;
 }
 
 void GenerateEvnironment::onFrame() {
+  // Nothing spawns before the first tap: the spot's timer starts with the clock.
+  if (waitsForFirstTap(hero_)) return;
   timer += world().time.deltaTime;
   if (timer <= timerGenerate) return;
   timer = 0;

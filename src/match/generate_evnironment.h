@@ -27,6 +27,8 @@ class GenerateEvnironment : public eng::Behaviour {
  private:
   size_t pickEntry();
   bool removedAtOnce(const eng::GameObject& templ) const;
+
+  eng::Ref hero_;  // the player's leader: the spot waits for its first tap
 };
 
 }  // namespace match

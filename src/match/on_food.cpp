@@ -41,12 +41,13 @@ void OnFood::onTriggerEnter(eng::Collider& other) {
   if (o.compareTag("Minion")) {
     Minion* pet = o.get<Minion>();
     eng::GameObject* leader = pet ? pet->Hero.get() : nullptr;
-    if (!leader || !leader->get<Controll>()) return;  // a pet whose leader is gone eats nothing
+    const Controll* owner = leader ? leader->get<Controll>() : nullptr;
+    if (!owner || owner->fieldWaiting()) return;  // a pet whose leader is gone eats nothing
     pet->EatFood();
     eaten();
   } else if (o.compareTag("MainMinion")) {
     Controll* leader = o.get<Controll>();
-    if (!leader) return;
+    if (!leader || leader->fieldWaiting()) return;  // nothing grows before the first tap
     leader->SetScore(20);
     eaten();
   }

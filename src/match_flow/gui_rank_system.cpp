@@ -40,29 +40,16 @@ void guiRankSystem::onStart() {
 
 void guiRankSystem::onFrame() {
   // The first refresh comes on the first frame, once every leader has its name and colour, so
-  // the board never shows blank rows; then one a second.
+  // the board never shows blank rows; then one a second. Counts and order change together, so
+  // no row ever shows a bigger count below a smaller one; the leaders' own badges count live.
   timer += world().time.deltaTime;
-  if (!colSet || timer > 1) {
-    timer = 0;
-    if (!colSet) {
-      colSet = true;
-      SetColor();
-    }
-    GetData();
+  if (colSet && timer <= 1) return;
+  timer = 0;
+  if (!colSet) {
+    colSet = true;
+    SetColor();
   }
-  showCounts();
-}
-
-// The order changes once a second; the numbers are the crowds' own at every frame.
-void guiRankSystem::showCounts() {
-  shownCounts_.resize(kSlots, -1);
-  for (int i = 0; i < kSlots; ++i) {
-    const match::Controll* leader = leaderOf(units[size_t(i)]);
-    eng::GameObject* row = unitsGUI[size_t(i)].get();
-    if (!leader || !row || shownCounts_[size_t(i)] == leader->countPet) continue;
-    shownCounts_[size_t(i)] = leader->countPet;
-    setText(row->findChild("count").get(), std::to_string(leader->countPet));
-  }
+  GetData();
 }
 
 void guiRankSystem::onFixedStep() {
@@ -115,11 +102,14 @@ void guiRankSystem::selectRank(int rank) {
 
 void guiRankSystem::GetData() {
   readScores();
+  // A gone leader's row goes and the rows below it close up; stopping there would leave them
+  // where the last refresh put them, out of order.
+  int place = 0;
   for (int r = 0; r < kSlots; ++r) {
     selectRank(r);
     eng::GameObject* row = unitsGUI[size_t(tempUnit)].get();
-    if (!row) return;
-    row->setLocalPosition({0, -kRowStep * float(r), 0});
+    if (!row || !leaderOf(units[size_t(tempUnit)])) continue;
+    row->setLocalPosition({0, -kRowStep * float(place++), 0});
     setText(row->findChild("count").get(), std::to_string(tempScore));
   }
 }

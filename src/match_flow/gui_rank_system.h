@@ -1,7 +1,7 @@
 #pragma once
 // The leaderboard: ten leaders ranked by crowd size once per second of game time, rows coloured
-// and named at the first refresh, and a crown on the leader of the largest crowd. The counts
-// follow the crowds every frame, so a row never shows another number than its leader's badge.
+// and named at the first refresh, and a crown on the leader of the largest crowd. A row's count
+// and its place change together, at the refresh.
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -34,9 +34,6 @@ class guiRankSystem : public eng::Behaviour {
   void readScores();
   bool alreadyRanked(const eng::Ref& leader, int rank) const;
   void selectRank(int rank);
-  void showCounts();
-
-  std::vector<int> shownCounts_;  // per slot, the count its row shows; -1 not yet written
 };
 
 // The first kNameLength characters (whole UTF-8 characters) of a nickname.

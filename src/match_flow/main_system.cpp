@@ -1,5 +1,6 @@
 #include "match_flow/main_system.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -87,10 +88,11 @@ void MainSystem::onFrame() {
   const bool tapped = world().input.pointerDown;
   if (tapped) handleTap();
   BackKey();
-  boostTimer -= world().time.deltaTime;
+  // The clock and the boost spawning start with the player: a match waiting for its first tap
+  // loses no time and spawns nothing.
+  if (tutorBool != 0) boostTimer -= world().time.deltaTime;
   if (boostTimer < 0) spawnBoost();
   checkDoubledRewardSignal();
-  // The clock starts with the player: a match waiting for its first tap loses no time.
   if (tutorBool != 0) gameTimer -= world().time.deltaTime;
   TimeConvert();
   if (stepGame == 0 && gameTimer < halfTime + kCountdownLead) halfTimeCountdown();
@@ -108,7 +110,7 @@ void MainSystem::handleTap() {
   // The first tap anywhere starts the match for the player.
   if (tutorBool != 0) return;
   if (match::Controll* leader = heroLeader(w.find(match::kHeroObject))) {
-    leader->StartedGame = true;
+    leader->StartPlaying(kTapSafeSeconds);
     if (eng::Ref tutorial = w.find("tutorial")) w.destroy(tutorial, kTutorialFade);
     tutorBool = 1;
   }
@@ -123,7 +125,7 @@ void MainSystem::spawnBoost() {
   const std::vector<eng::Ref> none;
   const std::vector<eng::Ref>& pickups = assets ? assets->BootsPrefabs : none;
   // A scene short of spawn points or pickups skips this spawn rather than reading past the list.
-  if (size_t(r) < points.size() && !pickups.empty() && !boostsAtCap()) {
+  if (size_t(r) < points.size() && !pickups.empty() && !boostsAtCap(points[size_t(r)]->position())) {
     const eng::Ref templ = pickups[size_t(random.range(0, int(pickups.size())))];
     const float x = random.range(-kSpawnScatter, kSpawnScatter);
     const float z = random.range(-kSpawnScatter, kSpawnScatter);
@@ -135,13 +137,21 @@ void MainSystem::spawnBoost() {
   boostTimer = float(random.range(3, 6));
 }
 
-bool MainSystem::boostsAtCap() {
+// The cap keeps boosts from piling up in the player's view, not on the field: only a spawn in
+// reach of the player's leader is held back, and only by the untaken boosts in reach.
+bool MainSystem::boostsAtCap(eng::Vec3 spawnAt) {
   std::erase_if(boosts_, [](const eng::Ref& r) {
     const eng::GameObject* o = r.get();
     const auto* boost = o ? o->get<match::OnBoost>() : nullptr;
     return !boost || boost->taken;
   });
-  return maxBoosts > 0 && int(boosts_.size()) >= maxBoosts;
+  const eng::GameObject* hero = Hero.get();
+  if (maxBoosts <= 0 || !hero) return false;
+  auto inReach = [&](eng::Vec3 at) { return glm::distance(at, hero->position()) <= boostReach; };
+  if (!inReach(spawnAt)) return false;
+  const long near = std::count_if(boosts_.begin(), boosts_.end(),
+                                  [&](const eng::Ref& r) { return inReach(r->position()); });
+  return near >= maxBoosts;
 }
 
 void MainSystem::checkDoubledRewardSignal() {

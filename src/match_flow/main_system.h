@@ -18,8 +18,9 @@ class MainSystem : public eng::Behaviour {
   eng::Ref rewardCrowdGame;  // template: bonus-crowd offer with "b_crowd" and "b_nocrowd"
   eng::Ref EndLevel;      // template: end panel with "t_yourCoins", the place, "b_receivex2", "b_toMainMenu"
   eng::Ref ExtraTime;     // template: extra-time offer with "circleGI", "b_getit" and "b_nothx"
-  float boostTimer = 0;   // seconds to the next boost pickup; 0 spawns one on the first frame
-  int maxBoosts = 0;      // scene value: most untaken boost pickups on the field; 0 no cap
+  float boostTimer = 0;   // seconds of the clock to the next boost pickup; 0 spawns one at the first tap
+  int maxBoosts = 0;      // scene value: most untaken boost pickups in reach of the player; 0 no cap
+  float boostReach = 0;   // scene value: how near the player's leader a boost counts as in reach
   float gameTimer = 120;  // seconds left on the clock; the scene value is the match length
   float halfTime = 0;     // half the match length, fixed at match start
   int receiveGold = 0;    // coins earned by this match
@@ -35,6 +36,7 @@ class MainSystem : public eng::Behaviour {
   static constexpr float kOfferArmed = 5.113f;  // timer value: the next run-out opens the offer
   static constexpr float kOfferStopped = 9999;  // timer value: the countdown is stopped
   static constexpr float kOfferSeconds = 5;     // the circle empties over this many seconds
+  static constexpr float kTapSafeSeconds = 2;   // the player's crowd is safe this long after its first tap
 
   void onStart() override;
   void onFrame() override;
@@ -52,7 +54,7 @@ class MainSystem : public eng::Behaviour {
  private:
   void handleTap();
   void spawnBoost();
-  bool boostsAtCap();
+  bool boostsAtCap(eng::Vec3 spawnAt);
   void checkDoubledRewardSignal();
   void halfTimeCountdown();
   void halfTimeBreak(bool tapped);
