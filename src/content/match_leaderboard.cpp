@@ -42,6 +42,8 @@ eng::Ref row(eng::World& world, const std::string& name, eng::Ref board, const m
   eng::Ref nameLabel =
       label(world, "name", r, {nameAt, 0, -0.01f}, "", kRowText, eng::Color(1), kBoardOrder + 1);
   nameLabel->get<eng::TextLabel>()->align = eng::TextAlign::Left;
+  // A long name shrinks to keep clear of the count (up to three digits) at the row's end.
+  nameLabel->get<eng::TextLabel>()->box = {kRowWidth - 0.75f - nameAt, kRowText};
   nameLabel->get<eng::TextLabel>()->outline = kFieldTextOutline;  // readable on light row colours too
   eng::Ref count =
       label(world, "count", r, {kRowWidth - 0.12f, 0, -0.01f}, "0", kRowText, eng::Color(1), kBoardOrder + 1);
