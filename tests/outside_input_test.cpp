@@ -179,11 +179,13 @@ TEST(OutsideInput, ABadInputScriptLineFailsTheRunWithItsNumber) {
 struct RunFiles {
   std::string matches, curves;
   RunFiles() {
-    matches = "seed,player,player_place,player_peak,player_final,first_tap_s,knocked_out_s,knocked_out_by";
-    std::string row = "5,idle,3,12,9,5.02,,none";
+    matches =
+        "seed,player,skills,player_place,player_peak,player_final,first_tap_s,knocked_out_s,knocked_out_by";
+    std::string row = "5,idle,1/1/1/1,3,12,9,5.02,,none";
     for (int i = 1; i <= 9; ++i) matches += ",bot" + std::to_string(i) + "_final", row += ",4";
-    matches += ",first_knockout_s,match_length_s,pickups_taken,knockouts,farmer_knockouts\n" + row +
-               ",20.50,181.00,1,2,0\n";
+    matches +=
+        ",first_knockout_s,match_length_s,pickups_taken,knockouts,farmer_knockouts,board_misordered_frames\n" +
+        row + ",20.50,181.00,1,2,0,0\n";
     curves = "seed";
     std::string curve = "5";
     for (int s = 1; s <= int(content::field::kMatchSeconds) / 10; ++s)
@@ -202,8 +204,9 @@ TEST(OutsideInput, BalanceMergeNamesTheFirstBadRowAndMergesNothing) {
       {good.matches + "12345678901234567890123" + row.substr(1), "matches.csv:3: column seed"},
       {good.matches + row.substr(0, row.size() - 3), "matches.csv:3: "},
       {good.matches + row.substr(0, row.size() - 1), "matches.csv:3: the row is cut short"},
+      {good.matches + "5,idle,1/1/99/1" + row.substr(row.find(",3,12,")), "matches.csv:3: column skills"},
       {"5,idle\n", "is not a balancing run's file"},
-      {good.matches.substr(0, good.matches.find('\n') + 1) + "6,idle,3,lots" +
+      {good.matches.substr(0, good.matches.find('\n') + 1) + "6,idle,1/1/1/1,3,lots" +
            row.substr(row.find(",12,") + 3),
        "matches.csv:2: column player_peak"},
   };

@@ -11,12 +11,12 @@
 #include "match/farmer.h"
 #include "match/match_assets.h"
 #include "match/named_objects.h"
-#include "match_flow/main_system.h"
-#include "sdk/named_objects.h"
 #include "match_flow/gui_rank_system.h"
+#include "match_flow/main_system.h"
 #include "platform/drawables.h"
 #include "platform/settings_store.h"
 #include "progress/progress_keys.h"
+#include "sdk/named_objects.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace app {

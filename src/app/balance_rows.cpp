@@ -60,14 +60,10 @@ std::string check(const std::string& row, const std::vector<std::string>& names,
 }
 
 std::vector<Cell> matchesKinds() {
-  std::vector<Cell> k{whole(kSeeds),
-                      word(kPlayerModes),
-                      skills(),
-                      [](const std::string& c) { return c == "out" || kPlace.parse(c); },
-                      whole(kCrowd),
-                      whole(kCrowd),
-                      orEmpty(seconds()),
-                      orEmpty(seconds()),
+  std::vector<Cell> k{whole(kSeeds),      word(kPlayerModes),
+                      skills(),           [](const std::string& c) { return c == "out" || kPlace.parse(c); },
+                      whole(kCrowd),      whole(kCrowd),
+                      orEmpty(seconds()), orEmpty(seconds()),
                       word(kKnockedOutBy)};
   for (int i = 0; i < kBalanceBots; ++i) k.push_back(orEmpty(whole(kCrowd)));
   for (const Cell& c :
