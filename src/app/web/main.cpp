@@ -47,6 +47,8 @@ int main() {
   // No ad network on the web: the SDK layer is off, so rewarded videos count as watched.
   hosts::startGame(world, host, true, [] { trace.open("/dev/stdout", world); });
 
+  // The game shows its English texts on an English system and the scenes' Chinese elsewhere.
+  web::setPageLanguage(world.device().systemLanguage() == "English" ? "en" : "zh");
   content::registerScenes(world);
   world.loadScene(content::firstScene());
   world.frame(0);  // builds the first scene
