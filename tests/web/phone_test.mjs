@@ -20,7 +20,7 @@ const PHONES = [
   {width: 360, height: 640, ratio: 2},
   {width: 390, height: 844, ratio: 3},
   {width: 412, height: 915, ratio: 2.625},
-].slice(0, Number(process.env.PHONES || 3));
+];
 const STORE_PREFIX = 'farmcrowd/settings/';
 
 function check(ok, what) {
@@ -199,16 +199,24 @@ class Session {
   drawItems() {
     return this.page.evaluate(() => window.farmcrowd.drawItems());
   }
-  // Taps the middle of the control the frame draws for the named object.
+  // Taps the middle of the control the frame draws for the named object, once it shows (pages
+  // slide in).
   async tapItem(name) {
-    const items = await this.drawItems();
-    const item = items.find((i) => i.object === name && i.tap) || items.find((i) => i.object === name);
-    if (!item) {
-      const names = [...new Set(items.filter((i) => i.tap || i.object.startsWith('b_')).map((i) => i.object))];
-      throw new Error(`${this.name}: no ${name} on the screen, only ${names.join(' ')}`);
+    const end = Date.now() + 5000;
+    for (;;) {
+      const items = await this.drawItems();
+      const item = items.find((i) => i.object === name && i.tap) || items.find((i) => i.object === name);
+      if (item) {
+        const [x0, y0, x1, y1] = item.rect;
+        await this.page.touchscreen.tap((x0 + x1) / 2, (y0 + y1) / 2);
+        return;
+      }
+      if (Date.now() > end) {
+        const names = [...new Set(items.filter((i) => i.tap || i.object.startsWith('b_')).map((i) => i.object))];
+        throw new Error(`${this.name}: no ${name} on the screen, only ${names.join(' ')}`);
+      }
+      await sleep(200);
     }
-    const [x0, y0, x1, y1] = item.rect;
-    await this.page.touchscreen.tap((x0 + x1) / 2, (y0 + y1) / 2);
   }
   saveConsole() {
     if (shotDir) fs.writeFileSync(path.join(shotDir, `web_console_${this.name}.log`),
@@ -310,29 +318,41 @@ async function freeSpot(s, phone) {
   throw new Error(`${s.name}: no free spot on the screen`);
 }
 
-// Plays game time in chunks with one finger down, turning a quarter every chunk, until one of
-// the wanted panels shows; the panel found.
+// Plays game time with one finger down, turning a quarter every second (the leader walks a
+// small square, as a player circling the middle of the field does), until one of the wanted
+// panels shows; the panel found. The finger goes straight to the game's touch entry (what the
+// page's touch listener calls) so that eight seconds of play take one call.
 async function playUntil(s, phone, panels, maxSeconds) {
-  const centre = {x: phone.width / 2, y: phone.height * 0.7};
-  const turns = [[1, 0], [0, 1], [-1, 0], [0, -1]];
-  await s.page.touchscreen.touchStart(centre.x, centre.y);
-  try {
-    for (let t = 0, k = 0; t < maxSeconds; t += 4, ++k) {
-      const [dx, dy] = turns[k % 4];
-      await s.page.touchscreen.touchMove(centre.x + 60 * dx, centre.y + 60 * dy);
-      const t0 = Date.now();
-      const found = await s.page.evaluate((panels) => {
-        window.farmcrowd.fastForward(4);
-        const items = window.farmcrowd.drawItems();
-        return panels.find((p) => items.some((i) => i.object === p || i.path.includes(p)));
-      }, panels);
-      s.fastForwardMs = (s.fastForwardMs || 0) + Date.now() - t0;
-      if (found) return found;
-    }
-  } finally {
-    await s.page.touchscreen.touchEnd();
+  for (let t = 0; t < maxSeconds; t += 8) {
+    const t0 = Date.now();
+    const found = await s.page.evaluate((panels, cx, cy) => {
+      const touch = (kind, x, y) => Module.ccall('fc_touch', null, ['number', 'number', 'number', 'number'], [kind, 77, x, y]);
+      const turns = [[1, 0], [0, 1], [-1, 0], [0, -1]];
+      touch(0, cx, cy);
+      window.farmcrowd.fastForward(0.05);  // the joystick takes its base where the finger went down
+      for (const [dx, dy] of [...turns, ...turns]) {
+        touch(1, cx + 60 * dx, cy + 60 * dy);
+        window.farmcrowd.fastForward(1);
+      }
+      touch(2, cx, cy);
+      const items = window.farmcrowd.drawItems();
+      return panels.find((p) => items.some((i) => i.object === p || i.path.includes(p)));
+    }, panels, phone.width / 2, phone.height * 0.7);
+    s.fastForwardMs = (s.fastForwardMs || 0) + Date.now() - t0;
+    if (found) return found;
   }
   throw new Error(`${s.name}: none of ${panels.join(', ')} after ${maxSeconds} s of play`);
+}
+
+// Opens the starting-crowd offer from the play page; a menu just loaded may not take the first
+// press yet.
+async function openOffer(s) {
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    await s.tapItem('b_play');
+    await sleep(1500);
+    if (shows(await s.drawItems(), 'b_crowd')) return;
+  }
+  throw new Error(`${s.name}: b_play opens no offer`);
 }
 
 // One phone through the menu's pages and pop-ups and a match to its end panel.
@@ -385,20 +405,29 @@ async function phoneRun(browser, phone, index) {
     await sleep(300);
     await s.tapItem('b_playmode');
     await sleep(300);
-    await s.tapItem('b_play');
-    await sleep(1500);
+    await openOffer(s);
     await checkScreen(s, phone, 'offer', problems, seen);
 
     // The match: the crowd offer (rewarded at once on the web), the first tap, then play by
-    // the finger until half time.
-    s.mark();
-    await s.tapItem('b_crowd');
-    await s.waitFor('the match', sceneIs('game'), 60000);
-    const matchStart = Date.now();
-    await sleep(1500);
-    await page.touchscreen.tap(phone.width / 2, phone.height / 2);
-    const half = await playUntil(s, phone, ['tapToContinue', 'EndLevel'], 80);
-    check(half === 'tapToContinue', `${s.name}: the match reaches half time`);
+    // the finger until half time. Matches follow the real clock, so no two are alike: a leader
+    // knocked out before half time goes back to the menu and plays again.
+    let matchStart = 0;
+    for (let attempt = 1; ; ++attempt) {
+      s.mark();
+      await s.tapItem('b_crowd');
+      await s.waitFor('the match', sceneIs('game'), 60000);
+      matchStart = Date.now();
+      await sleep(1500);
+      await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+      const half = await playUntil(s, phone, ['tapToContinue', 'EndLevel'], 80);
+      if (half === 'tapToContinue') break;
+      check(attempt < 3, `${s.name}: a match reaches half time in three tries`);
+      console.log(`figure: ${s.name}: knocked out before half time, match ${attempt}`);
+      s.mark();
+      await s.tapItem('b_toMainMenu');
+      await s.waitFor('the menu after the match', sceneIs('menu'), 60000);
+      await openOffer(s);
+    }
     await page.touchscreen.tap(phone.width / 2, phone.height / 2);
     await sleep(1000);
     check(shows(await s.drawItems(), 'rewardCrowdGame'), `${s.name}: the half-time offer shows`);
