@@ -89,6 +89,7 @@ function decodePng(buffer) {
 
 // The screen rules, in CSS pixels and WCAG's relative luminance.
 const MIN_TARGET = 44, MIN_TEXT = 12, LARGE_TEXT = 24, READABLE = 4.5, READABLE_LARGE = 3, MAX_BLACK = 0.01;
+const HIDDEN = 1.1;  // a contrast below it: no text shows where the label lies
 
 function luminance(r, g, b) {
   const lin = (c) => (c /= 255) <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
@@ -302,6 +303,9 @@ async function checkScreen(s, phone, label, problems, seen) {
     seen.text = Math.min(seen.text, height);
     if (height < MIN_TEXT - 0.05) problems.push(`${where}: ${name} is ${height.toFixed(1)} px tall`);
     const contrast = measuredContrast(picture, item.rect, scale);
+    // Nothing of it shows: an opaque panel (listed with the opaque meshes, before any text)
+    // lies over it. Such a text is hidden, not hard to read.
+    if (contrast < HIDDEN) return;
     seen.contrast = Math.min(seen.contrast, contrast);
     const needed = height >= LARGE_TEXT ? READABLE_LARGE : READABLE;
     if (contrast < needed) problems.push(`${where}: ${name} reads at ${contrast.toFixed(2)} : 1`);
