@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots again: every menu page and pop-up, the match from the tutorial
-# to the end panel, in Chinese and in English, and the colour-safe marks. Each is the game's own
-# --screenshot of a scripted run in a 540x960 window under Xvfb with software GL.
+# to the end panel, in Chinese and in English, and the colour-safe marks, in a 390x844 window;
+# a few of them again in 360x640 and 412x915 windows. Each is the game's own --screenshot of a
+# scripted run under Xvfb with software GL.
 #   scripts/screenshots.sh [BINARY] [OUT_DIR]     (defaults: build/release/farmcrowd, docs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,9 +13,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # shot NAME LANG SCENE SECONDS SETUP SCRIPT [OPTIONS]: SETUP lines run in a headless visit of
-# the menu first (the store as the shot needs it), SCRIPT lines during the shot.
+# the menu first (the store as the shot needs it), SCRIPT lines during the shot, in a window of
+# $window (390x844 unless set).
 shot() {
-  local name=$1 lang=$2 scene=$3 seconds=$4 setup=$5 script=$6 options=${7:-}
+  local name=$1 lang=$2 scene=$3 seconds=$4 setup=$5 script=$6 options=${7:-} size=${window:-390x844}
   local dir="$work/$name"
   mkdir -p "$dir"
   printf '0 store firstStart 1\n%b' "$setup" >"$dir/setup.txt"
@@ -22,7 +24,7 @@ shot() {
   printf '%b' "$script" >"$dir/input.txt"
   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24" "$bin" --scene "$scene" --lang "$lang" \
     --seed 7 --frames "$(awk "BEGIN { print int($seconds * 60) }")" --input "$dir/input.txt" \
-    --data-dir "$dir" --screenshot "$dir/shot.png" $options >"$dir/log.txt" 2>&1 ||
+    --data-dir "$dir" --screenshot "$dir/shot.png" --window "$size" $options >"$dir/log.txt" 2>&1 ||
     { echo "failed: $name" >&2; cat "$dir/log.txt" >&2; return 1; }
   cp "$dir/shot.png" "$out/$name.png"
   echo "$out/$name.png"
@@ -35,8 +37,8 @@ steer=''
 for k in $(seq 0 63); do
   steer+="$((k * 2)).5 joystick $(echo '1 0|0 1|-1 0|0 -1' | cut -d'|' -f$((k % 4 + 1)))\n"
 done
-# The clock starts with the first tap.
-match_script="1.0 tap 270 600\n62 tap 270 600\n63 tap b_nocrowd\n125 tap b_nothx\n$steer"
+# The clock starts with the first tap, anywhere on the field.
+match_script="1.0 tap 195 500\n62 tap 195 500\n63 tap b_nocrowd\n125 tap b_nothx\n$steer"
 
 menu_shots() {  # LANG SUFFIX
   local l=$1 s=$2
@@ -67,6 +69,19 @@ match_shots() {  # LANG SUFFIX
   shot "match_end$s" "$l" game 126.5 "$match_setup" "$match_script"
 }
 
+# The same screens on a smaller and a taller phone.
+phone_shots() {  # WINDOW
+  local window=$1 s=_$1
+  shot "menu_play$s" en menu 1.5 '' ''
+  shot "menu_skins$s" en menu 2 '' '1.0 tap b_skinmode\n1.5 tap b_right\n'
+  shot "menu_achievements$s" en menu 1.5 '0 store maxPet 60\n0 store achi1 1\n' '1.0 tap b_achiv\n'
+  shot "match_field$s" en game 8 "$match_setup" "$match_script"
+  shot "match_bonus_offer$s" en game 62.6 "$match_setup" "$match_script"
+  shot "match_end$s" en game 126.5 "$match_setup" "$match_script"
+}
+
+phone_shots 360x640 &
+phone_shots 412x915 &
 menu_shots zh '' &
 menu_shots en _en &
 match_shots zh '' &

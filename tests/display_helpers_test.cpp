@@ -131,6 +131,24 @@ TEST(Pulses, ScaleZfromZeroPopsInAtDefaultRateThenPulsesAtZoomSpeed) {
   EXPECT_NEAR(peaks[3] - peaks[2], 0.4f / 2, 0.03f);
 }
 
+// A panel that pops in and rests comes out the same size whatever its frames were: long ones
+// (a slow phone) once left it well below its size.
+TEST(Pulses, ScaleZfromZeroRestsAtItsSizeWhateverTheFrames) {
+  for (float frame : {1.0f / 60, 0.05f, 0.1f, 0.13f}) {
+    eng::World world;
+    eng::Ref a;
+    auto* pop = makePulse<match_flow::ScaleZfromZero>(world, a);
+    pop->startSpeed = 6;
+    pop->scale = 1.08f;
+    a->setActive(true);
+    for (int i = 0; i < 60; ++i) {
+      world.frame(frame);
+      EXPECT_GE(a->localScale().x, 0) << "mirrored at " << frame << " s a frame";
+    }
+    EXPECT_EQ(a->localScale(), eng::Vec3(1)) << frame << " s a frame";
+  }
+}
+
 TEST(Pulses, ButtonZfixPulsesBetweenItsSizeAndThePeak) {
   eng::World world;
   eng::Ref b;

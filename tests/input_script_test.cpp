@@ -79,7 +79,7 @@ TEST(VirtualJoystick, LetGoReturnsToRestAndKeysSteerFromThere) {
   auto* j = w.create("pad")->add<eng::VirtualJoystick>();
   j->base = w.create("base");
   j->stick = w.create("stick");
-  j->rest = {270, 160};
+  j->rest = {0.5f, 1.0f / 6};  // of the default 540 x 960 screen: (270, 160)
   w.input.pressPointer({100, 700});
   w.frame(0.016f);
   EXPECT_NEAR(j->base->position().y, 700, 1e-3);

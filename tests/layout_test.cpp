@@ -1,18 +1,24 @@
-// Every screen of the game keeps its layout, in Chinese and in English: every menu page and
-// pop-up, and the match from the tutorial to the end panel. What a screen draws is read from
-// its draw items, as the screenshot's JSON lists them.
+// Every screen of the game keeps its layout, in Chinese and in English, in windows of three
+// phone shapes: every menu page and pop-up, and the match from the tutorial to the end panel.
+// What a screen draws is read from its draw items, as the screenshot's JSON lists them, and
+// from its pixels, drawn by the renderer on software GL.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/menu_scene.h"
+#include "es_context.h"
 #include "layout_check.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_values.h"
 #include "menu/text_contrast.h"
 #include "platform/input_script.h"
+#include "platform/physics.h"
 
 namespace {
 
@@ -29,6 +35,47 @@ bool hasChinese(const std::string& s) {
   return false;
 }
 
+struct Window {
+  int width, height;
+};
+using Screen = std::tuple<const char*, Window>;  // language, window
+const auto kScreens =
+    ::testing::Combine(::testing::Values("Chinese", "English"),
+                       ::testing::Values(Window{540, 960}, Window{390, 844}, Window{412, 915}));
+std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
+  const Window size = std::get<1>(info.param);
+  return std::string(std::get<0>(info.param)) + "_" + std::to_string(size.width) + "x" +
+         std::to_string(size.height);
+}
+
+// The renderer on a context big enough for every window; each frame is drawn into its corner.
+struct Pixels {
+  EsContext es;
+  std::unique_ptr<render::GlRenderer> renderer;
+
+  Pixels() {
+    if (!es.open(540, 960)) {
+      ADD_FAILURE() << "no OpenGL ES 3.0 context: " << SDL_GetError();
+      return;
+    }
+    renderer = std::make_unique<render::GlRenderer>();
+    std::string error;
+    if (!renderer->init(error, render::kEsHeader)) {
+      ADD_FAILURE() << error;
+      renderer.reset();
+    }
+  }
+  ~Pixels() { renderer.reset(); }
+};
+
+void printFigures(const eng::World& w, const layout::Checker::Figures& f, const char* language) {
+  std::printf(
+      "layout figures %s %.0fx%.0f: black %.1f %%, smallest target %.0f px (%s), smallest text %.1f px "
+      "(%s), lowest contrast %.2f : 1 (%s)\n",
+      language, w.screenSize.x, w.screenSize.y, f.black * 100, f.target, f.target_.c_str(), f.text,
+      f.text_.c_str(), f.contrast, f.contrast_.c_str());
+}
+
 // Chinese left on an interface label of an English screen, nicknames apart.
 std::vector<std::string> untranslated(const eng::World& w, render::TextLayoutCache& text) {
   std::vector<std::string> out;
@@ -39,12 +86,23 @@ std::vector<std::string> untranslated(const eng::World& w, render::TextLayoutCac
   return out;
 }
 
-class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInterface<const char*> {
+class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInterface<Screen> {
  protected:
   layout::Checker check;
+  Pixels pixels;
+  MenuLayout() {
+    device.language = std::get<0>(GetParam());
+    w.screenSize = {float(std::get<1>(GetParam()).width), float(std::get<1>(GetParam()).height)};
+  }
+  ~MenuLayout() override { printFigures(w, check.seen, std::get<0>(GetParam())); }
+
   void expectClean(const std::string& state) {
     const auto problems = check.problems(w, kMenuPanels);
     EXPECT_TRUE(problems.empty()) << state << ":\n" << ::testing::PrintToString(problems);
+    if (pixels.renderer) {
+      const auto seen = check.sizeAndContrast(w, kMenuPanels, layout::shoot(w, *pixels.renderer));
+      EXPECT_TRUE(seen.empty()) << state << ":\n" << ::testing::PrintToString(seen);
+    }
     if (device.language == "English") {
       EXPECT_EQ(untranslated(w, check.text), std::vector<std::string>{}) << state;
     }
@@ -66,7 +124,6 @@ class MenuLayout : public menu_test::MenuFixture, public ::testing::WithParamInt
 };
 
 TEST_P(MenuLayout, EveryPageAndPopUpKeepsItsLayout) {
-  device.language = GetParam();
   openMenu();
   expectClean("first visit");
   openMenu();
@@ -82,6 +139,9 @@ TEST_P(MenuLayout, EveryPageAndPopUpKeepsItsLayout) {
   press("b_norate");
 
   press("b_skinmode");
+  expectClean("the skin worn");
+  EXPECT_TRUE(must("t_worn").activeInHierarchy());
+  EXPECT_FALSE(must("b_select").get<eng::Collider>()->enabled()) << "the skin worn is worn again";
   press("b_right");  // a skin not owned: the buy panel in front of the select button
   expectClean("skin buy panel");
 
@@ -108,7 +168,6 @@ TEST_P(MenuLayout, EveryPageAndPopUpKeepsItsLayout) {
 }
 
 TEST_P(MenuLayout, CalendarAndAchievementsInEveryState) {
-  device.language = GetParam();
   returningPlayer();
   setStore("weeklyStart", 1);
   setStore("weekDay", 3);
@@ -121,7 +180,8 @@ TEST_P(MenuLayout, CalendarAndAchievementsInEveryState) {
   expectClean("calendar");
   expectReadable({"b_day1", "b_day2", "b_day3", "b_day4", "b_day7"});  // claimed, today, to come
   press("b_achiv");
-  press("b_ach2");  // collected now: the tile turns green
+  press("b_ach2");            // collected now: the tile turns green
+  run(menu::kEffectSeconds);  // the coins have flown
   expectClean("achievements");
   expectReadable({"tile1", "tile2", "tile3", "tile4"});  // collected before, now, ready, locked
 }
@@ -131,19 +191,22 @@ TEST(TextContrast, RatiosAreWcags) {
   EXPECT_NEAR(menu::contrastRatio(eng::Color(0.4667f, 0.4667f, 0.4667f, 1), eng::Color(1)), 4.48f, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuLayout, ::testing::Values("Chinese", "English"));
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout, kScreens, screenName);
 
 // A match with a crowd big enough to see the whole clock, played through every panel.
-class MatchLayout : public ::testing::TestWithParam<const char*> {
+class MatchLayout : public ::testing::TestWithParam<Screen> {
  protected:
   eng::World w;
   eng::FakeDevice device;
   layout::Checker check;
+  Pixels pixels;
 
   MatchLayout() {
     sdktest::resetProcessState();
     Umbrix::AppConfig::SDK_ON = false;  // videos pay at once
-    device.language = GetParam();
+    device.language = std::get<0>(GetParam());
+    w.screenSize = {float(std::get<1>(GetParam()).width), float(std::get<1>(GetParam()).height)};
+    check.shades = {"extraTime"};  // the clock's shade once time is up
     w.setDevice(&device);
     w.random.setSeed(7);
     w.settings().setInt("firstStart", 1);
@@ -152,14 +215,17 @@ class MatchLayout : public ::testing::TestWithParam<const char*> {
     w.loadScene("game");
     w.frame(0);
   }
-  ~MatchLayout() override { sdktest::resetProcessState(); }
+  ~MatchLayout() override {
+    printFigures(w, check.seen, std::get<0>(GetParam()));
+    sdktest::resetProcessState();
+  }
 
-  // The hints read from their first frame: at least 24 pixels a line at 540 x 960.
+  // The hints read from their first frame: at least 24 pixels a line at 540 x 960, 17 CSS px.
   void expectHintHeight(const std::string& hint) {
     for (const render::DrawItem& i : render::listDrawItems(w, check.text))
       if (i.object && i.object->name() == hint) {
         const float lines = float(1 + std::count(i.text.begin(), i.text.end(), '\n'));
-        EXPECT_GE((i.rect.w - i.rect.y) / lines, 24) << hint;
+        EXPECT_GE((i.rect.w - i.rect.y) / lines * layout::cssPerPixel(w.screenSize), 17) << hint;
         return;
       }
     ADD_FAILURE() << hint << " is not drawn";
@@ -171,6 +237,10 @@ class MatchLayout : public ::testing::TestWithParam<const char*> {
     }
     const auto problems = check.problems(w, kMatchPanels);
     EXPECT_TRUE(problems.empty()) << state << ":\n" << ::testing::PrintToString(problems);
+    if (pixels.renderer) {
+      const auto seen = check.sizeAndContrast(w, kMatchPanels, layout::shoot(w, *pixels.renderer));
+      EXPECT_TRUE(seen.empty()) << state << ":\n" << ::testing::PrintToString(seen);
+    }
     if (device.language == "English") {
       EXPECT_EQ(untranslated(w, check.text), std::vector<std::string>{}) << state;
     }
@@ -178,7 +248,10 @@ class MatchLayout : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
-  std::string lines = "1.0 tap 270 600\n62 tap 270 600\n63 tap b_nocrowd\n125 tap b_nothx\n";
+  // Taps on the field a little above the middle of the screen, whatever its size.
+  const std::string field =
+      std::to_string(int(w.screenSize.x / 2)) + " " + std::to_string(int(w.screenSize.y * 0.625f));
+  std::string lines = "1.0 tap " + field + "\n62 tap " + field + "\n63 tap b_nocrowd\n125 tap b_nothx\n";
   const char* sides[] = {"1 0", "0 1", "-1 0", "0 -1"};
   for (int k = 0; k < 64; ++k)
     lines += std::to_string(0.5f + 2.0f * float(k)) + " joystick " + sides[k % 4] + "\n";
@@ -209,6 +282,6 @@ TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MatchLayout, ::testing::Values("Chinese", "English"));
+INSTANTIATE_TEST_SUITE_P(Screens, MatchLayout, kScreens, screenName);
 
 }  // namespace

@@ -140,3 +140,50 @@ TEST(RenderWindow, WithoutADisplayTheGameSaysSoInOneLineAndPointsToHeadless) {
 }
 
 }  // namespace
+
+// A phone-shaped window is filled by the menu, and its draw items say which take presses.
+TEST(RenderScreenshot, PhoneShapedWindowIsFilledAndItsControlsAreMarked) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto dir = std::filesystem::temp_directory_path() / ("farmcrowd-phone-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const auto png = dir / "menu.png";
+  const std::string command =
+      "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1024x1024x24' '" FARMCROWD_BINARY
+      "' --scene menu --lang en --window 390x844 --frames 30 --screenshot '" +
+      png.string() + "' --data-dir '" + dir.string() + "' 2>&1";
+  int status = 0;
+  const std::string out = run(command, status);
+  ASSERT_EQ(status, 0) << out;
+  std::ifstream f(png, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const auto image = render::decodePng(bytes);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 390);
+  EXPECT_EQ(image->height, 844);
+  for (int column : {0, 389}) {  // no bars at the sides: the page reaches both edges
+    const size_t at = (size_t(422) * size_t(image->width) + size_t(column)) * 3;
+    EXPECT_GT(int(image->rgb[at]) + image->rgb[at + 1] + image->rgb[at + 2], 100) << "column " << column;
+  }
+
+  std::ifstream itemsFile(png.string() + ".json");
+  const std::string itemsText((std::istreambuf_iterator<char>(itemsFile)), std::istreambuf_iterator<char>());
+  const auto items = eng::Json::parse(itemsText);
+  ASSERT_TRUE(items && items->isArray());
+  std::set<std::string> tapped;
+  for (const eng::Json& item : items->items) {
+    const eng::Json* tap = item.find("tap");
+    if (!tap) continue;
+    EXPECT_TRUE(tap->flag);
+    tapped.insert(item.find("object")->text);
+    const auto& r = item.find("rect")->items;
+    const float width = std::stof(r[2].text) - std::stof(r[0].text),
+                height = std::stof(r[3].text) - std::stof(r[1].text);
+    EXPECT_GE(std::min(width, height), 44) << item.find("object")->text;
+  }
+  for (const char* control :
+       {"b_sound", "b_colorSafe", "b_info", "b_play", "b_skinchose", "b_playmode", "b_skinmode"})
+    EXPECT_TRUE(tapped.count(control)) << control;
+  for (const char* scenery : {"background", "downPanel", "coinBar"})
+    EXPECT_FALSE(tapped.count(scenery)) << scenery;
+  std::filesystem::remove_all(dir);
+}

@@ -48,8 +48,8 @@ inline constexpr float kCameraPitch = 49;        // degrees down: atan(18 / 15.5
 inline constexpr float kCameraFieldOfView = 60;  // vertical degrees: about 15 units across a portrait screen
 
 // Joystick, in screen pixels of a 540 x 960 portrait view.
-inline constexpr float kJoystickReach = 90;          // full deflection: a thumb's short drag
-inline constexpr eng::Vec2 kJoystickRest{270, 160};  // bottom centre, under the thumb
+inline constexpr float kJoystickReach = 90;                // full deflection: a thumb's short drag
+inline constexpr eng::Vec2 kJoystickRest{0.5f, 1.0f / 6};  // bottom centre, under the thumb (screen shares)
 
 // Field fixtures: beds, pickups, farmers, obstacles, scenery and decoration.
 inline constexpr int kBedColumns = 6;      // 6 x 4 = the 24 beds "gradkaEmpty (0)" .. "(23)" the bots roam to

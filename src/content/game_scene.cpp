@@ -106,7 +106,8 @@ Joystick buildJoystick(eng::World& w) {
   joystick->stick = w.create("Stick", pad);
   joystick->reach = field::kJoystickReach;
   joystick->rest = field::kJoystickRest;
-  for (const Ref& part : {joystick->base, joystick->stick}) part->setPosition(Vec3(field::kJoystickRest, 0));
+  for (const Ref& part : {joystick->base, joystick->stick})
+    part->setPosition(Vec3(field::kJoystickRest * w.screenSize, 0));
   // The ring spans the stick's full reach, so the thumb sees how far a full turn is.
   auto* ring = joystick->base->add<eng::ScreenCircle>();
   ring->radius = field::kJoystickReach;

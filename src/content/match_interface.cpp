@@ -8,6 +8,7 @@
 #include "content/match_interface_parts.h"
 #include "content/match_sprites.h"
 #include "content/sounds/sounds.h"
+#include "content/ui_kit.h"
 #include "match/match_assets.h"
 #include "match/named_objects.h"
 #include "match_flow/camera_movement.h"
@@ -45,13 +46,16 @@ eng::Ref camera(eng::World& world) {
 }
 
 void hud(eng::World& world, eng::Ref gui) {
-  label(world, "t_timer", gui, {0, 5.05f, 0}, "", 0.7f)->get<eng::TextLabel>()->outline = kFieldTextOutline;
+  // The clock keeps to the top of the screen; the match moves it out of view at its end.
+  const eng::Ref top = world.create("timerPlace", gui);
+  ui::pin(*top, {0, 1}, {0, 0.72f});
+  label(world, "t_timer", top, {0, 0, 0}, "", 0.7f)->get<eng::TextLabel>()->outline = kFieldTextOutline;
   eng::Ref tutorial = label(world, "tutorial", gui, {0, -2.6f, 0}, "拖动控制方向\n点击屏幕开始", kHintSize);
   hint(*tutorial);
 
   eng::Ref extraTime = world.create("extraTime", gui);
   extraTime->setLocalPosition({0, 0, 0.4f});
-  backing(world, extraTime, {0, 0, 0}, {8, 13}, eng::Color(0, 0, 0, 0.45f));
+  backing(world, extraTime, {0, 0, 0}, kShadeSize, eng::Color(0, 0, 0, 0.45f));
   label(world, "t_timeUp", extraTime, {0, 4, -0.1f}, "时间到!", 0.7f);
 }
 

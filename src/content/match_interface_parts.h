@@ -14,10 +14,11 @@ inline constexpr float kDepth = 10;
 inline constexpr int kBoardOrder = 440;  // the leaderboard draws under every panel
 // Texts over the field: a dark rim keeps them readable on grass, earth and crowds alike.
 inline constexpr eng::Color kFieldTextOutline{0.08f, 0.1f, 0.05f, 0.9f};
-inline constexpr int kFloatingTextOrder = 20;  // "+1" and friends over the counter badges
-inline constexpr float kHintSize = 0.5f;       // line height of the hints over the field
-inline constexpr int kPanelOrder = 500;        // drawing order of panel backings
-inline constexpr int kButtonOrder = 520;       // buttons draw over their panel
+inline constexpr int kFloatingTextOrder = 20;   // "+1" and friends over the counter badges
+inline constexpr float kHintSize = 0.5f;        // line height of the hints over the field
+inline constexpr int kPanelOrder = 500;         // drawing order of panel backings
+inline constexpr int kButtonOrder = 520;        // buttons draw over their panel
+inline constexpr eng::Vec2 kShadeSize{30, 40};  // a shade over the whole view, on any screen
 
 eng::MaterialRef flatMaterial(const std::string& name, eng::Color color);
 // A text label lifted above the sprites; order 0 puts it over every panel.

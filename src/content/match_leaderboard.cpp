@@ -4,6 +4,7 @@
 #include "content/match_interface_parts.h"
 #include "content/match_sprites.h"
 #include "content/models/models.h"
+#include "content/ui_kit.h"
 #include "match_flow/gui_rank_system.h"
 #include "match_flow/rival_mark.h"
 #include "platform/drawables.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr eng::Vec3 kBoardCorner{-2.95f, 3.9f, 0};
 constexpr float kBoardScale = 0.6f;
 constexpr float kRowWidth = 2.6f;
-constexpr float kRowText = 0.3f;
+constexpr float kRowText = 0.42f;     // 15 CSS pixels once the board is shrunk
 constexpr float kCrownHeight = 3.7f;  // above the counter box that floats 2 over a leader, and its name
 
 eng::Ref row(eng::World& world, const std::string& name, eng::Ref board, const match_flow::RivalMark* rival) {
@@ -67,6 +68,7 @@ eng::Ref crown(eng::World& world) {
 void buildLeaderboard(eng::World& world, eng::Ref gui, const std::vector<eng::Ref>& leaders) {
   eng::Ref board = world.create("leaderboard", gui);
   board->setLocalPosition(kBoardCorner);
+  ui::pin(*board, {-1, 1}, {0.3f, 1.87f});
   board->setLocalScale(eng::Vec3(kBoardScale));
   auto* rank = board->add<match_flow::guiRankSystem>();
   rank->crown = crown(world);

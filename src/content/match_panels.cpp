@@ -5,6 +5,7 @@
 #include "match/named_objects.h"
 #include "match_flow/button_pulse.h"
 #include "match_flow/end_level.h"
+#include "match_flow/hide_while_shown.h"
 #include "match_flow/scale_z_from_zero.h"
 #include "match_flow/your_place.h"
 #include "platform/audio.h"
@@ -17,8 +18,10 @@ namespace {
 
 const eng::Color kPanelColour{0.16f, 0.2f, 0.32f, 1};  // opaque: nothing of the field shows through
 const eng::Color kShade{0, 0, 0, 0.45f};
-const eng::Color kGo{0.3f, 0.75f, 0.3f, 1};
-const eng::Color kNo{0.55f, 0.55f, 0.58f, 1};
+// Dark enough that white captions read at 4.5 : 1 or better.
+const eng::Color kGo{0.13f, 0.40f, 0.15f, 1};
+const eng::Color kNo{0.36f, 0.36f, 0.39f, 1};
+const eng::Color kEndShade{0, 0, 0, 0.6f};  // the field and the leaderboard behind the end panel
 const eng::Color kGold{1, 0.8f, 0.2f, 1};
 const eng::Color kOrange{1, 0.6f, 0.15f, 1};
 
@@ -47,7 +50,7 @@ eng::Ref halfTimeCountdown(eng::World& world) {
 eng::Ref tapToContinuePanel(eng::World& world) {
   eng::Ref t = world.createTemplate("tapToContinue");
   t->add<eng::DrawLayer>();
-  backing(world, t, {0, 0, kDepth + 0.4f}, {8, 13}, kShade);
+  backing(world, t, {0, 0, kDepth + 0.4f}, kShadeSize, kShade);
   label(world, "title", t, {0, 3.2f, kDepth}, "中场休息", 0.7f, kGold);
   hint(*label(world, "t_tap", t, {0, -3.6f, kDepth}, "点击屏幕继续", kHintSize));
   return t;
@@ -68,7 +71,8 @@ eng::Ref bonusCrowdOffer(eng::World& world) {
 eng::Ref extraTimeOffer(eng::World& world) {
   eng::Ref t = world.createTemplate("ExtraTime");
   t->add<eng::DrawLayer>();
-  eng::Ref body = popIn(world, t, {0, 0, -0.3f});
+  // Low enough that the clock's "time is up" above it stays clear of it.
+  eng::Ref body = popIn(world, t, {0, -0.4f, -0.3f});
   backing(world, body, {0, 0.3f, 0.1f}, {5.4f, 6.4f}, kPanelColour);
   label(world, "title", body, {0, 2.9f, 0}, "加时赛", 0.6f, kGold);
   eng::Ref circle = world.create("circleGI", body);
@@ -89,9 +93,11 @@ eng::Ref endPanel(eng::World& world) {
   eng::Ref t = world.createTemplate(match::kEndLevelObject);
   t->add<eng::DrawLayer>();
   t->add<match_flow::EndLevel>();
-  auto* payout = t->add<eng::AudioSource>();  // the payout jingle; a defeat silences it
+  t->add<match_flow::HideWhileShown>()->hidden = "leaderboard";  // no rows sticking out behind it
+  auto* payout = t->add<eng::AudioSource>();                     // the payout jingle; a defeat silences it
   payout->clip = sounds::coins();
   payout->playOnCreate = true;
+  backing(world, t, {0, 0, 0.4f}, kShadeSize, kEndShade);
   eng::Ref body = popIn(world, t, {0, 0, -0.3f});
   backing(world, body, {0, 0, 0.1f}, {5.6f, 7.8f}, kPanelColour);
   label(world, "title", body, {0, 3.2f, 0}, "比赛结束", 0.55f, kGold);

@@ -74,6 +74,7 @@ eng::Ref button(eng::World& world, const std::string& name, eng::Ref parent, eng
   face->castShadows = false;
   auto* box = o->add<eng::Collider>();
   box->size = kButtonCollider;
+  box->pressable = true;
   label(world, "caption", o, {0, 0.02f, -0.12f}, caption, kCaptionSize);
   return o;
 }

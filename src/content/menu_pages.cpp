@@ -19,9 +19,11 @@
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
 #include "menu/messages.h"
+#include "menu/sound_icon.h"
 #include "menu/text_contrast.h"
 #include "menu/upgrade_price.h"
 #include "menu/week_reward.h"
+#include "menu/worn_skin_button.h"
 #include "platform/draw_layer.h"
 #include "platform/settings_store.h"
 #include "progress/progress_keys.h"
@@ -42,7 +44,9 @@ constexpr float kFacingCamera = 180;  // models face +z; the camera looks along 
 
 Ref page(eng::World& w, const char* name, float x, const char* title) {
   const Ref root = ui::anchor(w, name, {}, {x, 0, 0});
-  ui::panel(w, "background", root, {0, menu::kCameraY, 1}, {8.4f, 13.5f}, kPage);
+  const Ref background = ui::panel(w, "background", root, {0, menu::kCameraY, 1}, {8.4f, 13.5f}, kPage);
+  // Stretched past the view of the tallest and the widest screens; its corners lie off screen.
+  background->get<eng::SpriteRenderer>()->size = {30, 24};
   if (title) ui::text(w, "title", root, {0, 8.15f, 0}, title, 0.6f, kDark);
   return root;
 }
@@ -75,12 +79,18 @@ void buildCrowdOffer(eng::World& w, Ref root) {
 
 void buildPlayPage(eng::World& w) {
   const Ref root = page(w, "page_play", menu::kPagePlay, nullptr);
-  const Ref sound = ui::button(w, "b_sound", root, {-2.5f, 9.0f, 0}, {1.0f, 0.7f}, kGreen, "");
-  ui::icon(w, "i_sound", sound, {0, 0, ui::kFront}, 0.55f, models::soundIcon());
-  const Ref colorSafe = ui::button(w, "b_colorSafe", root, {-1.4f, 9.0f, 0}, {1.0f, 0.7f}, kGreen, "");
-  ui::icon(w, "i_colorSafe", colorSafe, {0, 0, ui::kFront}, 0.55f, models::colourSafeIcon());
+  // The row of small buttons keeps to the top of the screen.
+  const Ref top = ui::anchor(w, "topRow", root, {0, 8.95f, 0});
+  ui::pin(*top, {0, 1}, {0, 0.68f}, {0, menu::kCameraY});
+  const Ref sound = ui::button(w, "b_sound", top, {-2.5f, 0, 0}, {1.0f, 0.85f}, kGreen, "");
+  auto* soundIcon =
+      ui::icon(w, "i_sound", sound, {0, 0, ui::kFront}, 0.6f, models::soundIcon())->add<menu::SoundIcon>();
+  soundIcon->on = models::soundIcon();
+  soundIcon->off = models::soundOffIcon();
+  const Ref colorSafe = ui::button(w, "b_colorSafe", top, {-1.4f, 0, 0}, {1.0f, 0.85f}, kGreen, "");
+  ui::icon(w, "i_colorSafe", colorSafe, {0, 0, ui::kFront}, 0.6f, models::colourSafeIcon());
   menu::tint(colorSafe.get(), w.settings().getInt(progress::kColorSafe) == 1 ? menu::kFull : menu::kSoundOff);
-  ui::button(w, "b_info", root, {-0.3f, 9.0f, 0}, {1.0f, 0.7f}, kGreen, "关于");
+  ui::button(w, "b_info", top, {-0.2f, 0, 0}, {1.2f, 0.85f}, kGreen, "关于");
   ui::text(w, "PlayerName", root, {0, 7.5f, 0}, "", 0.55f, kDark);
   ui::text(w, "t_best", root, {-0.6f, 6.85f, 0}, "最高纪录", 0.36f, kDark);
   ui::text(w, "t_score", root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrangeText);
@@ -99,7 +109,7 @@ void buildPlayPage(eng::World& w) {
 
   const Ref preview = ui::anchor(w, "startSkin", root, {0, 2.0f, -0.5f});
   preview->setEulerAngles({0, kFacingCamera, 0});
-  ui::button(w, "b_skinchose", root, {2.2f, 2.9f, 0}, {1.5f, 0.7f}, kBlue, "换装");
+  ui::button(w, "b_skinchose", root, {2.2f, 2.9f, 0}, {1.5f, 0.85f}, kBlue, "换装");
 
   const Ref play =
       ui::button(w, Umbrix::kPlayButton, root, {0, 0.75f, 0}, {3.4f, 1.0f}, kGreen, "   开始游戏");
@@ -156,7 +166,9 @@ void buildSkinsPage(eng::World& w) {
   // Browsing answers in the frame of the touch, without the press animation.
   ui::button(w, "b_left", root, {-2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, "<", "ButtonNoEffect");
   ui::button(w, "b_right", root, {2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, ">", "ButtonNoEffect");
-  ui::button(w, "b_select", root, {0, 1.5f, 0}, {3.2f, 1.0f}, kGreen, "穿上");
+  const Ref select = ui::button(w, "b_select", root, {0, 1.5f, 0}, {3.2f, 1.0f}, kGreen, "穿上");
+  ui::text(w, "t_worn", select, {0, 0, ui::kFront}, "已穿上", 0.36f)->setActive(false);
+  select->add<menu::WornSkinButton>();
 
   // In front of "b_select": an unowned skin can be bought but not worn.
   const Ref buyPlace = ui::anchor(w, "buyPlace", root, {0, 1.5f, -0.3f});
@@ -167,7 +179,7 @@ void buildSkinsPage(eng::World& w) {
   here->add<menu::DelButtonBuySkin>();
   const Ref buy = ui::button(w, "b_buy", here, {0, 0, ui::kFront}, {3.6f, 1.0f}, kOrange, "");
   ui::text(w, "t_buyCaption", buy, {-0.9f, 0, ui::kFront}, "购买", 0.38f);
-  ui::text(w, "t_costPet", buy, {0.6f, 0, ui::kFront}, "", 0.38f, Color(1, 0.95f, 0.5f, 1));
+  ui::text(w, "t_costPet", buy, {0.6f, 0, ui::kFront}, "", 0.38f);
 }
 
 void buildWeeklyPage(eng::World& w) {
@@ -195,19 +207,24 @@ void buildAchievementsPage(eng::World& w) {
     const Vec3 at(-2.15f + 2.15f * float((n - 1) % 3), 6.55f - 2.35f * float((n - 1) / 3), 0);
     const Ref tile = ui::panel(w, "tile" + std::to_string(n), root, at, {2.0f, 2.2f}, Color(1, 1, 1, 0.8f));
     translate(
-        *ui::text(w, "t_need", tile, {0, 0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark),
+        *ui::text(w, "t_need", tile, {0, 0.7f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.34f, kDark),
         {"Best " + std::to_string(a.maxPet)});
-    ui::text(w, "t_pay", tile, {0, 0.1f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrangeText);
+    ui::text(w, "t_pay", tile, {0, 0.22f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrangeText);
     tile->add<menu::TextContrast>()->backdrop = kPage;
     // The lock lies in front of the button and stops its presses until the record is reached.
     const Ref lock = ui::panel(w, "b_a" + std::to_string(n), tile, {0, 0, 2 * ui::kFront}, {2.0f, 2.2f},
                                Color(0.25f, 0.22f, 0.2f, 1), true);
     // Its own layer: drawn whole over the labels of the tile and of the button it covers.
     lock->add<eng::DrawLayer>();
-    ui::icon(w, "i_lock", lock, {0, 0.25f, ui::kFront}, 0.6f, models::lockIcon(), 12);
-    ui::text(w, "t_locked", lock, {0, -0.5f, ui::kFront}, "未解锁", 0.3f)->get<eng::TextLabel>()->order = 12;
-    const Ref collect = ui::button(w, "b_ach" + std::to_string(n), tile, {0, -0.6f, ui::kFront}, {1.6f, 0.6f},
-                                   kGreen, "领取");
+    ui::icon(w, "i_lock", lock, {0, 0.5f, ui::kFront}, 0.6f, models::lockIcon(), 12);
+    ui::text(w, "t_locked", lock, {0, -0.15f, ui::kFront}, "未解锁", 0.3f)->get<eng::TextLabel>()->order = 12;
+    // The goal that opens it.
+    const Ref goal =
+        ui::text(w, "t_goal", lock, {0, -0.6f, ui::kFront}, "纪录 " + std::to_string(a.maxPet), 0.32f);
+    translate(*goal, {"Best " + std::to_string(a.maxPet)});
+    goal->get<eng::TextLabel>()->order = 12;
+    const Ref collect = ui::button(w, "b_ach" + std::to_string(n), tile, {0, -0.55f, ui::kFront},
+                                   {1.7f, 0.85f}, kGreen, "领取");
     collect->add<menu::AchiveItem>();
   }
 }

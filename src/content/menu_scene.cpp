@@ -76,6 +76,7 @@ void sendToGui(eng::Message message) {
 
 void buildTabBar(eng::World& w, Ref camera) {
   const Ref bar = ui::panel(w, "downPanel", camera, {0, -4.75f, kPlane}, {6.6f, 1.3f}, kDark);
+  ui::pin(*bar, {0, -1}, {0, 1.02f});
   struct Tab {
     const char* name;
     const char* caption;
@@ -97,7 +98,8 @@ void buildTabBar(eng::World& w, Ref camera) {
 }
 
 void buildCoinBar(eng::World& w, Ref camera) {
-  const Ref bar = ui::panel(w, "coinBar", camera, {1.8f, 5.14f, kPlane}, {2.4f, 0.7f}, kShade);
+  const Ref bar = ui::panel(w, "coinBar", camera, {1.8f, 5.14f, kPlane}, {2.4f, 0.8f}, kDark);
+  ui::pin(*bar, {0, 1}, {0, 0.68f});
   const Ref icon = ui::icon(w, "coinIcon", bar, {-0.85f, 0, ui::kFront}, 0.55f, models::coinIcon());
   icon->add<menu::CoinCounter>()->label =
       ui::text(w, "t_coins", bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));

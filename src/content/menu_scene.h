@@ -20,14 +20,15 @@ void buildInfoPage(eng::World& w);
 namespace menu_colours {
 inline constexpr eng::Color kSky{0.56f, 0.80f, 0.93f, 1};
 inline constexpr eng::Color kPage{0.98f, 0.93f, 0.78f, 1};
-inline constexpr eng::Color kGreen{0.36f, 0.75f, 0.32f, 1};
-inline constexpr eng::Color kOrange{0.96f, 0.62f, 0.20f, 1};
-inline constexpr eng::Color kBlue{0.30f, 0.55f, 0.90f, 1};
-inline constexpr eng::Color kPurple{0.62f, 0.42f, 0.85f, 1};
-inline constexpr eng::Color kGrey{0.55f, 0.55f, 0.58f, 1};
+// Button colours dark enough that white captions read at 4.5 : 1 or better.
+inline constexpr eng::Color kGreen{0.13f, 0.40f, 0.15f, 1};
+inline constexpr eng::Color kOrange{0.66f, 0.29f, 0.02f, 1};
+inline constexpr eng::Color kBlue{0.14f, 0.34f, 0.68f, 1};
+inline constexpr eng::Color kPurple{0.42f, 0.23f, 0.62f, 1};
+inline constexpr eng::Color kGrey{0.36f, 0.36f, 0.39f, 1};
 inline constexpr eng::Color kDark{0.20f, 0.17f, 0.15f, 1};
-inline constexpr eng::Color kOrangeText{0.72f, 0.34f, 0.02f, 1};  // orange that reads on a white tile
-inline constexpr eng::Color kShade{0, 0, 0, 0.55f};
+inline constexpr eng::Color kOrangeText{0.62f, 0.27f, 0.02f,
+                                        1};  // orange that reads on the page and white tiles
 inline constexpr eng::Color kBadge{0.95f, 0.15f, 0.15f, 1};
 }  // namespace menu_colours
 

@@ -193,8 +193,8 @@ void buildJoystick(eng::World& w) {
   auto* j = w.create("joystick")->add<eng::VirtualJoystick>();
   j->base = base;
   j->stick = stick;
-  base->setPosition(Vec3(j->rest, 0));
-  stick->setPosition(Vec3(j->rest, 0));
+  base->setPosition(Vec3(j->rest * w.screenSize, 0));
+  stick->setPosition(Vec3(j->rest * w.screenSize, 0));
 }
 
 }  // namespace

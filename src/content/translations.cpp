@@ -37,6 +37,7 @@ const std::map<std::string, std::string>& english() {
       {"双倍几率", "Double chance"},
       {"击败奖励", "KO bonus"},
       {"穿上", "Wear"},
+      {"已穿上", "Worn"},
       {"购买", "Buy"},
       {"七日签到", "Seven days"},
       {"未解锁", "Locked"},

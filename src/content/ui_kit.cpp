@@ -8,6 +8,7 @@
 #include "content/translations.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
+#include "platform/screen_anchor.h"
 
 namespace content::ui {
 
@@ -59,6 +60,7 @@ eng::Ref button(eng::World& w, const std::string& name, eng::Ref parent, eng::Ve
                 eng::Color color, const std::string& caption, const std::string& tag) {
   const eng::Ref o = panel(w, name, parent, local, size, color, true);
   o->setTag(tag);
+  o->get<eng::Collider>()->pressable = true;
   if (!caption.empty()) text(w, "label", o, {0, 0, kFront}, caption, std::min(0.36f, size.y * 0.45f));
   return o;
 }
@@ -87,6 +89,13 @@ eng::Ref icon(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3
   r->size = {size, size};
   r->order = order;
   return o;
+}
+
+void pin(eng::GameObject& o, eng::Vec2 edge, eng::Vec2 margin, eng::Vec2 centre) {
+  auto* anchor = o.add<eng::ScreenAnchor>();
+  anchor->edge = edge;
+  anchor->margin = margin;
+  anchor->centre = centre;
 }
 
 eng::Ref camera(eng::World& w, eng::Vec3 position, eng::Color background) {

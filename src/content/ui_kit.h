@@ -32,6 +32,10 @@ eng::Ref icon(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3
 eng::Ref veil(eng::World& w, eng::Ref parent);
 // An empty object that only places its children.
 eng::Ref anchor(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local);
+// Keeps o at an edge or a corner of the screen, margin in from it (per axis: edge -1 left or
+// bottom, 1 right or top, 0 left alone); centre is the point of o's parent plane straight ahead
+// of the camera.
+void pin(eng::GameObject& o, eng::Vec2 edge, eng::Vec2 margin, eng::Vec2 centre = eng::Vec2(0));
 // The main camera looking along +z from position.
 eng::Ref camera(eng::World& w, eng::Vec3 position, eng::Color background);
 

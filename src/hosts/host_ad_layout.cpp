@@ -56,6 +56,7 @@ eng::Ref addControl(eng::World& w, eng::Ref parent, const std::string& name, eng
   eng::Ref o = addQuad(w, parent, name, {at.x, at.y, kControlDepth}, size, color, kScreenOrder + 2);
   auto* box = o->add<eng::Collider>();
   box->size = {size.x, size.y, 0.01f};
+  box->pressable = true;
   addText(w, o, name + "Label", {0, 0, kControlDepth}, text, size.y * 0.6f, kScreenOrder + 3);
   return o;
 }

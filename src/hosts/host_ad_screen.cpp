@@ -81,7 +81,8 @@ void HostAdScreen::followCamera() {
   if (!camera) return;
   const eng::GameObject& eye = camera->gameObject();
   const float distance = camera->nearClip * 2;
-  const float height = 2 * distance * std::tan(camera->fieldOfView * 0.5f * kDegToRad);
+  const float fov = camera->verticalFieldOfView(viewAspect(world()));
+  const float height = 2 * distance * std::tan(fov * 0.5f * kDegToRad);
   gameObject().setPosition(eye.position() + eye.forward() * distance);
   gameObject().setRotation(eye.rotation());
   gameObject().setLocalScale(eng::Vec3(height));

@@ -1,5 +1,7 @@
 #include "match_flow/scale_z_from_zero.h"
 
+#include <algorithm>
+
 #include "platform/world.h"
 
 namespace match_flow {
@@ -17,12 +19,15 @@ void ScaleZfromZero::onFrame() {
   const float d = world().time.unscaledDeltaTime * speed;
   if (step != 0) {
     sc -= d;
-    gameObject().setLocalScale({sc, sc, 1});
     if (sc < startSc) {
       step = 0;
       ++trig;
       if (trig >= 2) speed = zoomSpeed;
+      // A long frame overshoots: an element that comes to rest rests at its own size, never
+      // below it, however its frames fell; nor is it mirrored through zero on its first frame.
+      sc = trig >= 2 && speed == 0 ? startSc : std::max(sc, 0.0f);
     }
+    gameObject().setLocalScale({sc, sc, 1});
     return;
   }
   sc += d;

@@ -89,10 +89,10 @@ void noCrowd(MainMenu& m, eng::GameObject& pressed) {
   startMatch(0);
 }
 
-void sound(MainMenu&, eng::GameObject& pressed) {
+// Its icon shows the state (menu::SoundIcon).
+void sound(MainMenu&, eng::GameObject&) {
   auto& audio = world().audio;
   audio.volume = 1 - audio.volume;
-  tint(&pressed, audio.volume == 1 ? kFull : kSoundOff);
 }
 
 // The colour-safe setting, read by the next match; the button is lit while it is on.

@@ -36,7 +36,8 @@ inline constexpr eng::Color kOfferOpen{1, 0, 0, 1};
 inline constexpr eng::Color kToday{0, 1, 0, 1};
 inline constexpr eng::Color kOtherDay{1, 1, 1, 0.3f};
 inline constexpr eng::Color kClaimedDay{0, 0, 0, 0.3f};
-inline constexpr eng::Color kCollected{0, 1, 0, 1};
+inline constexpr eng::Color kCollected{0.6f, 0.9f, 0.5f, 1};
+inline constexpr eng::Color kWornTint{0.6f, 0.6f, 0.6f, 1};  // the wear button of the skin worn
 
 inline constexpr const char* kNoVideoTip = "暂无广告,请稍后!";
 

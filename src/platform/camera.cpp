@@ -13,9 +13,15 @@ Mat4 Camera::view() const {
   return glm::inverse(placement);
 }
 
+float Camera::verticalFieldOfView(float aspect) const {
+  if (aspect >= framedAspect || aspect <= 0) return fieldOfView;
+  const float half = std::tan(glm::radians(fieldOfView) * 0.5f) * framedAspect / aspect;
+  return glm::degrees(2 * std::atan(half));
+}
+
 Mat4 Camera::projection(float aspect) const {
   // The world is left-handed with +z forward, so the camera looks along its own +z.
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+  return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView(aspect)), aspect, nearClip, farClip);
 }
 
 Mat4 Camera::viewProjection(Vec2 screen) const {

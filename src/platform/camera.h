@@ -14,7 +14,10 @@ struct Ray {
 
 class Camera : public Component {
  public:
-  float fieldOfView = 60;  // vertical, degrees
+  float fieldOfView = 60;  // vertical, degrees, on a screen of framedAspect or wider
+  // Width over height of the narrowest screen the view is framed for: on a narrower (taller)
+  // screen the vertical angle grows so the sides stay in view and more shows above and below.
+  float framedAspect = 9.0f / 16.0f;
   float nearClip = 0.3f;
   float farClip = 1000;
   bool isMain = true;  // the main camera is the first enabled one with this set
@@ -22,7 +25,8 @@ class Camera : public Component {
   Vec4 viewport{0, 0, 1, 1};  // x, y, width, height as fractions of the screen
 
   Mat4 view() const;
-  Mat4 projection(float aspect) const;  // OpenGL clip space
+  float verticalFieldOfView(float aspect) const;  // degrees
+  Mat4 projection(float aspect) const;            // OpenGL clip space
   Mat4 viewProjection(Vec2 screen) const;
   // Ray through a screen point (pixels, origin bottom left).
   Ray screenPointToRay(Vec2 pixel, Vec2 screen) const;

@@ -121,7 +121,8 @@ Collider::Collider(const Collider& o)
       size(o.size),
       radius(o.radius),
       height(o.height),
-      isTrigger(o.isTrigger) {}
+      isTrigger(o.isTrigger),
+      pressable(o.pressable) {}
 Collider::~Collider() = default;
 
 void Collider::enabledChanged() {

@@ -80,6 +80,7 @@ class Collider : public Component {
   float radius = 0.5f;  // sphere, capsule
   float height = 2;     // capsule, end to end along local y
   bool isTrigger = false;
+  bool pressable = false;  // a control: a press on it does something, beyond stopping the press
 
   // Call after changing the shape fields of a collider already in the world.
   void refresh();

@@ -20,14 +20,15 @@ void VirtualJoystick::onFrame() {
     if (GameObject* o = part.get())
       if (auto* circle = o->get<ScreenCircle>()) circle->setEnabled(!paused);
   GameObject* b = base.get();
-  const Vec2 basePos = b ? Vec2(b->position()) : rest;
+  const Vec2 resting = rest * world().screenSize;
+  const Vec2 basePos = b ? Vec2(b->position()) : resting;
   if (in.pointerDown) dragging = true;
   if (!in.pointerHeld) dragging = false;
 
   if (glm::length(in.keyAxes) > 0) {
     Vec2 dir = in.keyAxes;
     if (glm::length(dir) > 1) dir = glm::normalize(dir);
-    place(dragging ? basePos : rest, dir * reach);
+    place(dragging ? basePos : resting, dir * reach);
   } else if (dragging) {
     const Vec2 from = in.pointerDown ? in.pointer : basePos;
     Vec2 offset = in.pointer - from;
@@ -35,7 +36,7 @@ void VirtualJoystick::onFrame() {
     place(from, offset);
   } else {
     // Back under the thumb's resting place: left where it was let go, it would cover the field.
-    place(rest, Vec2(0));
+    place(resting, Vec2(0));
   }
 }
 

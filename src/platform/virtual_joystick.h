@@ -9,10 +9,10 @@ namespace eng {
 
 class VirtualJoystick : public Behaviour {
  public:
-  Ref base;             // moved to where the pointer goes down
-  Ref stick;            // moved with the pointer, at most reach pixels from the base
-  float reach = 90;     // pixels of full deflection
-  Vec2 rest{270, 160};  // where the base waits when the pointer is up
+  Ref base;                   // moved to where the pointer goes down
+  Ref stick;                  // moved with the pointer, at most reach pixels from the base
+  float reach = 90;           // pixels of full deflection
+  Vec2 rest{0.5f, 1.0f / 6};  // where the base waits when the pointer is up, as a share of the screen
   bool dragging = false;
 
   void onFrame() override;

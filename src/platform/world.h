@@ -41,7 +41,10 @@ class World {
   Input input;
   Audio audio;
   Vec2 screenSize{540, 960};  // pixels of the view the cameras draw into
-  bool echoLog = false;       // also write debug log lines to standard error
+  // Edges of the screen hidden by a notch or a home bar, in the same pixels: left, top, right,
+  // bottom. The host sets them; a desktop window has none.
+  Vec4 safeArea{0};
+  bool echoLog = false;  // also write debug log lines to standard error
 
   // Objects.
   Ref create(const std::string& name, Ref parent = {});

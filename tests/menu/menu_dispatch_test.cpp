@@ -1,6 +1,7 @@
 // The menu controller: menu start, first start, new days, presses and the button table.
 #include "menu/menu_values.h"
 #include "menu/messages.h"
+#include "menu/sound_icon.h"
 #include "menu_fixture.h"
 
 namespace menu_test {
@@ -157,14 +158,22 @@ TEST_F(MenuPresses, CrowdVideoStartsTheMatchWithTheBonusOnlyWhenWatched) {
   EXPECT_EQ(store("weeklyStart"), 1);
 }
 
-TEST_F(MenuPresses, SoundPressedTwiceRestoresVolumeAndTint) {
+// Off shows as a speaker without waves, at full strength: not as a paler button.
+TEST_F(MenuPresses, SoundPressedTwiceRestoresVolumeAndIcon) {
   returningPlayer();
+  const eng::SpriteRef waves = must("i_sound").get<menu::SoundIcon>()->on;
+  const eng::SpriteRef silent = must("i_sound").get<menu::SoundIcon>()->off;
+  ASSERT_NE(waves, silent);
+  EXPECT_EQ(must("i_sound").get<eng::SpriteRenderer>()->sprite, waves);
   press("b_sound");
   EXPECT_EQ(w.audio.volume, 0);
-  EXPECT_EQ(tintOf("b_sound"), menu::kSoundOff);
+  EXPECT_EQ(must("i_sound").get<eng::SpriteRenderer>()->sprite, silent);
+  EXPECT_EQ(tintOf("b_sound"), menu::kFull);
+  openMenu();  // the next visit shows it off too
+  EXPECT_EQ(must("i_sound").get<eng::SpriteRenderer>()->sprite, silent);
   press("b_sound");
   EXPECT_EQ(w.audio.volume, 1);
-  EXPECT_EQ(tintOf("b_sound"), menu::kFull);
+  EXPECT_EQ(must("i_sound").get<eng::SpriteRenderer>()->sprite, waves);
 }
 
 TEST_F(MenuPresses, ColourSafeToggleIsStoredAndLit) {

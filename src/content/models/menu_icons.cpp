@@ -53,6 +53,12 @@ eng::SpriteRef soundIcon() {
   });
 }
 
+eng::SpriteRef soundOffIcon() {
+  return icon("sound off", [](Canvas& cv) {
+    cv.fill(polygon({{14, 46}, {36, 46}, {64, 20}, {64, 108}, {36, 82}, {14, 82}}), c::kWhite);
+  });
+}
+
 eng::SpriteRef videoIcon() {
   return icon("video", [](Canvas& cv) {
     cv.fill(roundedBox({52, 66}, {40, 28}, 8), c::kWhite);

@@ -6,9 +6,10 @@
 
 namespace content::models {
 
-eng::SpriteRef playIcon();   // triangle pointing right
-eng::SpriteRef soundIcon();  // speaker with waves
-eng::SpriteRef videoIcon();  // film camera, for rewarded videos
+eng::SpriteRef playIcon();      // triangle pointing right
+eng::SpriteRef soundIcon();     // speaker with waves
+eng::SpriteRef soundOffIcon();  // the speaker without waves: sound off
+eng::SpriteRef videoIcon();     // film camera, for rewarded videos
 eng::SpriteRef lockIcon();
 eng::SpriteRef pawIcon();  // pets
 // The paw of pawIcon, its 128 x 128 box placed at origin and scaled.

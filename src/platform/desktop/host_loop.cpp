@@ -87,7 +87,8 @@ int runWindow(eng::World& world, const eng::Host& host, const WindowOptions& o, 
   eng::AudioMixer mixer;
   AudioDevice sound;
   sound.open(world, mixer);  // without a sound device the game plays silent
-  const eng::Vec2 game(float(o.width), float(o.height));
+  // The game view is the whole window, whatever its shape: the interface follows the screen.
+  eng::Vec2 game = window.size();
   world.screenSize = game;
   const bool shot = !o.screenshotFile.empty();
   const long frames = shot && o.frames <= 0 ? kScreenshotFrames : o.frames;
@@ -106,6 +107,8 @@ int runWindow(eng::World& world, const eng::Host& host, const WindowOptions& o, 
   int exitCode = 0;
   for (long frame = 0; frames <= 0 || frame < frames; ++frame) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
+    game = window.size();
+    world.screenSize = game;
     bool quit = false;
     const PointerMapping mapping = window.pointerMapping(game);
     for (SDL_Event e; SDL_PollEvent(&e);) {

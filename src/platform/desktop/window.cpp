@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -89,11 +90,15 @@ eng::Vec2 Window::framebufferSize() const {
 
 render::ViewRect Window::drawView(eng::Vec2 game) const { return render::letterbox(framebufferSize(), game); }
 
-PointerMapping Window::pointerMapping(eng::Vec2 game) const {
+eng::Vec2 Window::size() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  const eng::Vec2 size{float(w), float(h)};
-  return {size, render::letterbox(size, game), game};
+  return {float(std::max(w, 1)), float(std::max(h, 1))};
+}
+
+PointerMapping Window::pointerMapping(eng::Vec2 game) const {
+  const eng::Vec2 window = size();
+  return {window, render::letterbox(window, game), game};
 }
 
 }  // namespace desktop

@@ -27,6 +27,7 @@ class Window {
   render::ViewRect drawView(eng::Vec2 game) const;
   PointerMapping pointerMapping(eng::Vec2 game) const;
   eng::Vec2 framebufferSize() const;
+  eng::Vec2 size() const;  // in window coordinates
 
  private:
   SDL_Window* window_ = nullptr;

@@ -43,14 +43,23 @@ std::vector<DrawItem> listDrawItems(const eng::World& world, TextLayoutCache& te
 std::string drawItemsJson(const std::vector<DrawItem>& items) {
   std::vector<eng::Json> out;
   out.reserve(items.size());
-  for (const DrawItem& i : items)
-    out.push_back(eng::Json::object({
+  for (const DrawItem& i : items) {
+    eng::Json item = eng::Json::object({
         {"kind", eng::Json::string(i.kind)},
         {"object", eng::Json::string(i.object ? i.object->name() : "")},
         {"path", pathOf(i.object)},
         {"rect", eng::Json::array({number(i.rect.x), number(i.rect.y), number(i.rect.z), number(i.rect.w)})},
         {"text", eng::Json::string(i.text)},
-    }));
+    });
+    if (std::string(i.kind) == "label") item.members.push_back({"lineHeight", number(i.lineHeight)});
+    if (i.tap) {
+      eng::Json yes;
+      yes.kind = eng::Json::Kind::Bool;
+      yes.flag = true;
+      item.members.push_back({"tap", yes});
+    }
+    out.push_back(std::move(item));
+  }
   return eng::Json::array(std::move(out)).dump();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/draw_layer.h"
 #include "platform/game_object.h"
+#include "platform/physics.h"
 #include "platform/render/motion_pose.h"
 
 namespace render {
@@ -345,6 +346,18 @@ void DrawListBuilder::finishSorted(DrawList& out) {
   }
 }
 
+float DrawListBuilder::lineHeightOnScreen(const eng::TextLabel& label, const eng::Mat4& viewProjection,
+                                          eng::Vec2 screen) const {
+  const eng::Mat4 m = label.gameObject().localToWorld();
+  const eng::Vec3 up = label.billboard ? eng::Vec3(cameraRotation_[1]) : glm::normalize(eng::Vec3(m[1]));
+  const eng::Vec3 from(m[3]);
+  const eng::Vec3 to = from + up * glm::length(eng::Vec3(m[1])) * label.size;
+  const eng::Vec4 a = viewProjection * eng::Vec4(from, 1), b = viewProjection * eng::Vec4(to, 1);
+  if (a.w <= 1e-6f || b.w <= 1e-6f) return 0;
+  const eng::Vec2 d = (eng::Vec2(b) / b.w - eng::Vec2(a) / a.w) * 0.5f * screen;
+  return glm::length(d);
+}
+
 bool DrawListBuilder::listItem(const Pending& p, const eng::Mat4& viewProjection, eng::Vec2 screen) {
   DrawItem item;
   item.object = p.from ? &p.from->gameObject() : nullptr;
@@ -369,9 +382,14 @@ bool DrawListBuilder::listItem(const Pending& p, const eng::Mat4& viewProjection
       for (eng::Vec2 corner :
            {eng::Vec2(-0.5f), eng::Vec2(0.5f), eng::Vec2(-0.5f, 0.5f), eng::Vec2(0.5f, -0.5f)})
         take(eng::Vec3(quads_[i].model * eng::Vec4(corner, 0, 1)));
-    if (auto* label = dynamic_cast<const eng::TextLabel*>(p.from)) item.text = label->text;
+    if (auto* label = dynamic_cast<const eng::TextLabel*>(p.from)) {
+      item.text = label->text;
+      item.lineHeight = lineHeightOnScreen(*label, viewProjection, screen);
+    }
   }
   if (lo.x > hi.x) return false;
+  if (item.object)
+    if (const auto* c = item.object->get<eng::Collider>(); c && c->pressable && c->enabled()) item.tap = true;
   item.rect = {lo.x, lo.y, hi.x, hi.y};
   items->push_back(std::move(item));
   return true;

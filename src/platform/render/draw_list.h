@@ -109,11 +109,13 @@ struct DrawList {
 struct DrawItem {
   const char* kind = "";  // "mesh", "sprite", "label" or "circle"
   const eng::GameObject* object = nullptr;
-  eng::Vec4 rect{0};    // x0, y0, x1, y1 in window pixels, origin top left
-  std::string text;     // a label's
-  uint32_t layer = 0;   // the drawing layer, counted up in drawing order; 0 outside every layer
-  bool sorted = false;  // drawn in the blended pass, in layer order (opaque meshes and screen
-                        // circles are not: depth or the overlay decides for them)
+  eng::Vec4 rect{0};     // x0, y0, x1, y1 in window pixels, origin top left
+  std::string text;      // a label's
+  float lineHeight = 0;  // a label's line height in window pixels
+  bool tap = false;      // its object is a control that takes presses
+  uint32_t layer = 0;    // the drawing layer, counted up in drawing order; 0 outside every layer
+  bool sorted = false;   // drawn in the blended pass, in layer order (opaque meshes and screen
+                         // circles are not: depth or the overlay decides for them)
 };
 
 // Items in screen pixels over everything: screen circles and host texts.
@@ -179,6 +181,8 @@ class DrawListBuilder {
   Sun findSun(const eng::World& world) const;
   uint32_t layerOf(const eng::GameObject& o);
   bool listItem(const Pending& p, const eng::Mat4& viewProjection, eng::Vec2 screen);  // false: off screen
+  float lineHeightOnScreen(const eng::TextLabel& label, const eng::Mat4& viewProjection,
+                           eng::Vec2 screen) const;
 
   const eng::Renderer* current_ = nullptr;  // the renderer being added
   uint32_t currentLayer_ = 0;

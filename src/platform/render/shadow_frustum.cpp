@@ -16,7 +16,7 @@ ShadowView fitShadow(const eng::Camera& camera, eng::Vec2 screen, eng::Vec3 ligh
   const float w = screen.x * camera.viewport.z, h = screen.y * camera.viewport.w;
   const float aspect = h > 0 ? w / h : 1;
   const float farZ = std::min(camera.farClip, distance);
-  const float tanY = std::tan(glm::radians(camera.fieldOfView) * 0.5f), tanX = tanY * aspect;
+  const float tanY = std::tan(glm::radians(camera.verticalFieldOfView(aspect)) * 0.5f), tanX = tanY * aspect;
   // A sphere around the view slice keeps the box the same size however the camera turns.
   const float midZ = (camera.nearClip + farZ) * 0.5f;
   const eng::Vec3 farCorner(farZ * tanX, farZ * tanY, farZ);

@@ -71,6 +71,9 @@ struct Host {
     if (now == css && pixels == framebuffer) return;
     css = now;
     framebuffer = pixels;
+    // The game view is the whole canvas, in CSS pixels: the interface follows its shape.
+    game = css;
+    world.screenSize = game;
     emscripten_set_canvas_element_size(kCanvas, int(pixels.x), int(pixels.y));
     input.setMapping(css, game);
   }
@@ -154,8 +157,6 @@ bool runBrowser(eng::World& world, const eng::Host& host, BrowserOptions options
   }
   h.pixelRatio = std::min(float(emscripten_get_device_pixel_ratio()), h.options.maxPixelRatio);
   h.scenePixelRatio = h.pixelRatio;
-  h.game = h.options.game;
-  world.screenSize = h.game;
   h.fit();
   h.input.listen(kCanvas);
   world.onDraw = [&h] {
@@ -208,6 +209,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fc_draw_items() {
   for (render::DrawItem& i : items) {
     const eng::Vec2 from = h.gameToCss({i.rect.x, i.rect.y}), to = h.gameToCss({i.rect.z, i.rect.w});
     i.rect = {from.x, from.y, to.x, to.y};
+    i.lineHeight = h.gameToCss({0, i.lineHeight}).y - h.gameToCss({0, 0}).y;
   }
   static std::string json;  // the page copies it out before the next call
   json = render::drawItemsJson(items);

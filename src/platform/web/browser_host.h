@@ -12,9 +12,6 @@
 namespace web {
 
 struct BrowserOptions {
-  // The game view, in game pixels: the interface is laid out for this portrait shape, so a
-  // screen of another shape shows it whole with black bars on the free sides.
-  eng::Vec2 game{540, 960};
   float maxPixelRatio = 3;
   // A line for the console once a second of play and at each change of visibility.
   std::function<void()> report;

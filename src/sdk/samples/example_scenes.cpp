@@ -44,6 +44,7 @@ eng::Ref addButton(eng::World& w, const std::string& name, const std::string& te
   quad->color = {0.25f, 0.45f, 0.8f, 1};
   auto* box = b->add<eng::Collider>();
   box->size = {kButtonSize.x, kButtonSize.y, 0.1f};
+  box->pressable = true;
   eng::Ref label = w.create(name + "Label", b);
   label->setLocalPosition({0, 0, -0.05f});
   label->add<eng::TextLabel>()->text = text;
