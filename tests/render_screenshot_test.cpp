@@ -33,6 +33,14 @@ std::string run(const std::string& command, int& status) {
   return out;
 }
 
+// The game under a virtual display with software GL, its screenshot going to png.
+std::string shotRun(const std::string& args, const std::filesystem::path& png,
+                    const std::filesystem::path& dir, int& status) {
+  return run("LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1024x1024x24' '" FARMCROWD_BINARY "' " +
+                 args + " --screenshot '" + png.string() + "' --data-dir '" + dir.string() + "' 2>&1",
+             status);
+}
+
 int stat(const std::string& out, const std::string& name) {
   std::smatch m;
   if (!std::regex_search(out, m, std::regex(name + "=(\\d+)"))) return -1;
@@ -73,12 +81,8 @@ TEST(RenderScreenshot, ShowcaseDrawsTheWholeSceneInAFewInstancedCalls) {
   const auto dir = std::filesystem::temp_directory_path() / ("farmcrowd-shot-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const auto png = dir / "showcase.png";
-  const std::string command =
-      "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1024x1024x24' '" FARMCROWD_BINARY
-      "' --scene showcase --frames " +
-      std::to_string(kFrames) + " --screenshot '" + png.string() + "' --data-dir '" + dir.string() + "' 2>&1";
   int status = 0;
-  const std::string out = run(command, status);
+  const std::string out = shotRun("--scene showcase --frames " + std::to_string(kFrames), png, dir, status);
   ASSERT_EQ(status, 0) << out;
 
   // One draw per batch, as listed, and batches hold hundreds: the crowd of 500 pets with its
@@ -139,20 +143,14 @@ TEST(RenderWindow, WithoutADisplayTheGameSaysSoInOneLineAndPointsToHeadless) {
   std::filesystem::remove_all(dir);
 }
 
-}  // namespace
-
 // A phone-shaped window is filled by the menu, and its draw items say which take presses.
 TEST(RenderScreenshot, PhoneShapedWindowIsFilledAndItsControlsAreMarked) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const auto dir = std::filesystem::temp_directory_path() / ("farmcrowd-phone-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const auto png = dir / "menu.png";
-  const std::string command =
-      "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1024x1024x24' '" FARMCROWD_BINARY
-      "' --scene menu --lang en --window 390x844 --frames 30 --screenshot '" +
-      png.string() + "' --data-dir '" + dir.string() + "' 2>&1";
   int status = 0;
-  const std::string out = run(command, status);
+  const std::string out = shotRun("--scene menu --lang en --window 390x844 --frames 30", png, dir, status);
   ASSERT_EQ(status, 0) << out;
   std::ifstream f(png, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -187,3 +185,5 @@ TEST(RenderScreenshot, PhoneShapedWindowIsFilledAndItsControlsAreMarked) {
     EXPECT_FALSE(tapped.count(scenery)) << scenery;
   std::filesystem::remove_all(dir);
 }
+
+}  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// Fitting the game's view into a window of any shape: the view keeps the game's aspect,
-// centred, with bars on the two free sides.
+// Fitting the game's view into a window: the hosts make the view the window's own shape, so it
+// fills the window (in framebuffer pixels on a high-density screen); a view of another shape
+// would keep its aspect, centred.
 #include "platform/math.h"
 
 namespace render {
