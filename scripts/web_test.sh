@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser test of the web build, run by CTest from ./test: build/web in the system's headless
-# Chromium at a phone's size, driven by puppeteer-core (installed here, never with a browser).
-#   scripts/web_test.sh [SCREENSHOT_DIR]   also writes web_menu.png and web_match.png there
+# Chromium at phones' sizes, driven by puppeteer-core (installed here, never with a browser).
+#   scripts/web_test.sh [SCREENSHOT_DIR]   also writes every checked screen, web_menu.png,
+#                                          web_match.png and each page's console there
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ ! -f build/web/index.html ]]; then

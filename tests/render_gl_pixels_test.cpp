@@ -177,4 +177,26 @@ TEST_F(GlPixels, MeshesTakeMaterialColoursAndCastShadows) {
   EXPECT_NEAR(shadowed.g, 0.8f * 0.4f, 0.06f) << "shadow leaves the ambient light";
 }
 
+// Slow frames draw the opaque scene into a smaller target: stretched over the view it keeps its
+// colours and its depth, and the sprites drawn after it stay sharp and hidden behind it.
+TEST_F(GlPixels, ASmallerSceneTargetKeepsDepthAndSharpSprites) {
+  Ref block = world.create("block");
+  block->setPosition(Vec3(-1, 0, 5));
+  auto* b = block->add<eng::MeshRenderer>();
+  b->mesh = box(Vec3(1, 1, 0.5f));
+  b->materials = {std::make_shared<eng::Material>(eng::Material{"red", Color(1, 0, 0, 1), 1})};  // unlit
+  sprite(Vec3(-1, 0, 7), Color(0, 1, 0, 1));  // behind the block
+  sprite(Vec3(1.5f, 0, 5), Color(0, 0, 1, 1));
+  renderer->sceneScale = 0.5f;
+  draw();
+  EXPECT_THAT(at(Vec3(-1, 0, 4.5f)), Near(Vec3(1, 0, 0)));
+  EXPECT_THAT(at(Vec3(-1, 0.5f, 4.5f)), Near(Vec3(1, 0, 0))) << "the sprite behind stays hidden";
+  EXPECT_THAT(at(Vec3(1.5f, 0, 5)), Near(Vec3(0, 0, 1)));
+  // The sprite's left edge, a pixel either side: full colour, then the black background, as
+  // only a full-resolution sprite can be.
+  const eng::Vec2 edge = *camera->worldToScreen(Vec3(0.5f, 0, 5), {kWidth, kHeight});
+  EXPECT_THAT(atPixel({std::round(edge.x) + 1, edge.y}), Near(Vec3(0, 0, 1)));
+  EXPECT_THAT(atPixel({std::round(edge.x) - 2, edge.y}), Near(Vec3(0)));
+}
+
 }  // namespace

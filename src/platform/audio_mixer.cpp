@@ -1,6 +1,7 @@
 #include "platform/audio_mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -15,6 +16,19 @@ void AudioMixer::attach(eng::World& world, int outRate, int channels) {
   world.audio.onStop = [this](eng::AudioSource& s) { stop(s); };
   std::lock_guard lock(mutex_);
   volume_ = world.audio.volume;
+  joinPlaying(world);
+}
+
+// A sound device may open late (a page gets sound only from the first touch): what is playing
+// by then is heard from here on, where it would be had the device been there all along.
+void AudioMixer::joinPlaying(const eng::World& world) {
+  for (const eng::AudioSource* s : world.audio.sources) {
+    if (!s->isPlaying() || !s->clip || s->clip->samples.empty()) continue;
+    const double elapsed = world.time.unscaledTime - s->playedFrom();
+    double position = elapsed * s->clip->sampleRate * std::max(s->pitch, kLowestPitch);
+    if (s->loop) position = std::fmod(position, double(s->clip->samples.size()));
+    voices_.push_back({s, s->clip, position, s->volume, s->pitch, s->loop});
+  }
 }
 
 void AudioMixer::detach() {

@@ -18,7 +18,8 @@ class AudioMixer {
   AudioMixer& operator=(const AudioMixer&) = delete;
   ~AudioMixer();  // unhooks the world; the world must still exist
 
-  // Hooks the world; render() then produces samples at outRate.
+  // Hooks the world; render() then produces samples at outRate. Sounds already playing join
+  // the mix at the place they have reached.
   void attach(eng::World& world, int outRate, int channels);
   void detach();
   // Once a frame on the main thread, after the world's frame.
@@ -31,7 +32,8 @@ class AudioMixer {
  private:
   void play(const eng::AudioSource& source);
   void stop(const eng::AudioSource& source);
-  void fadeVoicesOf(const void* source);  // with the lock held
+  void fadeVoicesOf(const void* source);      // with the lock held
+  void joinPlaying(const eng::World& world);  // with the lock held
 
   eng::World* world_ = nullptr;
   int rate_ = 44100;

@@ -159,6 +159,21 @@ TEST_F(AudioMixerWorld, ASourceSwitchedOffStopsItsSound) {
   EXPECT_EQ(mixer.voiceCount(), 0u);
 }
 
+TEST_F(AudioMixerWorld, SoundsStartedBeforeTheDeviceJoinWhereTheyWouldBeByNow) {
+  mixer.detach();  // as a page before its first touch
+  source->clip = clipOf(ramp(50));
+  source->loop = true;
+  source->play();
+  eng::AudioSource* shortSound = world.resolve(object)->add<eng::AudioSource>();
+  shortSound->clip = clipOf(std::vector<float>(20, 0.5f));  // 0.2 s: over before the device opens
+  shortSound->play();
+  for (int i = 0; i < 6; ++i) world.frame(0.1f);
+  mixer.attach(world, 100, 1);
+  EXPECT_EQ(mixer.voiceCount(), 1u) << "only the looped music is still playing";
+  EXPECT_NEAR(next(), 0.10f, 0.011f) << "0.6 s into a 0.5 s loop reads sample 10";
+  EXPECT_NEAR(next(), 0.11f, 0.011f);
+}
+
 // Picks the sound driver for one test, and leaves the environment as it was for the rest.
 class AudioMixerDevice : public ::testing::Test {
  protected:

@@ -54,6 +54,8 @@ int main() {
   // no ad provider on the page no video is ready.
   hosts::startGame(world, host, false, [] { trace.open("/dev/stdout", world); });
 
+  // The page speaks the language the texts are shown in.
+  web::setPageLanguage(std::string(eng::textLanguageCode(world.device().systemLanguage())).c_str());
   content::registerScenes(world);
   world.loadScene(content::firstScene());
   world.frame(0);  // builds the first scene

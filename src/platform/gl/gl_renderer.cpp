@@ -70,6 +70,7 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader,
   quad_.texture = at(quad_.id, "u_texture");
   quad_.glyphs = at(quad_.id, "u_glyphs");
 
+  if (!sceneTarget_.init(error, shaderHeader)) return false;
   if (!shadowMap_.create(DrawListBuilder::kShadowResolution)) {
     error = "can't make the shadow map framebuffer";
     return false;
@@ -155,15 +156,22 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
   counted(stats.shadowFragments, [&] { drawShadows(stats); });
 
   const ViewRect rect = cameraRect(camera, view);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // A camera over another's picture keeps it, so only one that clears its rect goes smaller.
+  const bool smaller = clearColour && sceneScale < 1;
   glEnable(GL_SCISSOR_TEST);  // the clear stays inside this camera's rect
-  setViewport(rect);
+  if (smaller) {
+    sceneTarget_.begin(rect, sceneScale);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    setViewport(rect);
+  }
   glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
   glDepthMask(GL_TRUE);
   glClear(clearColour ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   counted(stats.opaqueFragments, [&] { drawOpaque(stats); });
+  if (smaller) sceneTarget_.present(rect);
   counted(stats.sortedFragments, [&] { drawSorted(stats); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/gl/gpu_meshes.h"
 #include "platform/gl/gpu_textures.h"
+#include "platform/gl/scene_target.h"
 #include "platform/gl/shader_program.h"
 #include "platform/gl/shadow_map.h"
 #include "platform/render/draw_list.h"
@@ -32,6 +33,10 @@ class GlRenderer {
   void drawScreen(const eng::World& world, const ViewRect& view, const std::string& hostText);
 
   GlyphAtlas atlas;
+  // The opaque 3D scene's resolution as a fraction of the view's (1 the whole): below 1 it is
+  // drawn into a smaller target and stretched, while the blended pass with the interface's
+  // sprites and texts stays at full resolution (see scene_target.h).
+  float sceneScale = 1;
   TextLayoutCache text{atlas};
   float& shadowDistance() { return builder_.shadowDistance; }
   // Counts each pass's fragments into the stats with occlusion queries, waiting for each
@@ -81,6 +86,7 @@ class GlRenderer {
   GpuMeshes meshes_;
   GpuTextures textures_;
   ShadowMap shadowMap_;
+  SceneTarget sceneTarget_;
   DrawListBuilder builder_{text};
   DrawList list_;
   ScreenList screen_;

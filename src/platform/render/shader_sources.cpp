@@ -172,4 +172,25 @@ void main() {
 }
 )";
 
+// One triangle over the whole viewport, from the vertex index alone.
+const char* const kSceneTargetVertex = R"(
+out vec2 v_uv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1)) - 1.0;
+  v_uv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const char* const kSceneTargetFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_colour;
+uniform sampler2D u_depth;
+out vec4 o_color;
+void main() {
+  o_color = texture(u_colour, v_uv);
+  gl_FragDepth = texture(u_depth, v_uv).r;
+}
+)";
+
 }  // namespace render

@@ -19,4 +19,9 @@ extern const char* const kDepthFragment;
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
 
+// A smaller scene target stretched over the view: its colour filtered, its depth written as
+// it is, so what is drawn after it is hidden behind the scene as before.
+extern const char* const kSceneTargetVertex;
+extern const char* const kSceneTargetFragment;
+
 }  // namespace render

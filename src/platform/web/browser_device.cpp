@@ -13,6 +13,7 @@ extern "C" {
 char* fc_language();
 void fc_open_url(const char* url);
 void fc_http_get(int id, const char* url, int timeoutMs);
+void fc_page_language(const char* code);
 }
 
 namespace web {
@@ -53,6 +54,8 @@ class BrowserDevice : public eng::Device {
 }  // namespace
 
 std::unique_ptr<eng::Device> makeBrowserDevice() { return std::make_unique<BrowserDevice>(); }
+
+void setPageLanguage(const char* code) { fc_page_language(code); }
 
 }  // namespace web
 

@@ -9,4 +9,7 @@ namespace web {
 
 std::unique_ptr<eng::Device> makeBrowserDevice();
 
+// Sets the page's lang to a language code ("en", "zh"): the language the texts are shown in.
+void setPageLanguage(const char* code);
+
 }  // namespace web

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio_mixer.h"
@@ -15,11 +16,13 @@
 #include "platform/gl/gl_renderer.h"
 #include "platform/locale_language.h"
 #include "platform/session_limits.h"
+#include "platform/render/draw_items.h"
 #include "platform/web/browser_input.h"
 
 extern "C" {
 void fc_audio_start();
 void fc_page_start();
+void fc_page_offer_start();
 }
 
 namespace web {
@@ -29,6 +32,7 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kFont = "/font.ttf";  // where the language's font is fetched to
 constexpr float kSlowFrame = 1 / 30.0f;
+constexpr float kFastForwardFrame = 1 / 60.0f;
 constexpr float kSecondsPerCheck = 2;
 
 struct Host {
@@ -41,7 +45,9 @@ struct Host {
   bool soundHooked = false;  // the mixer hooks the world once the page has sound
   bool hidden = false;
   double lastMs = 0;
-  float pixelRatio = 1;
+  float pixelRatio = 1;       // the backing store's pixels per CSS pixel
+  float scenePixelRatio = 1;  // the 3D scene's, at most pixelRatio
+  double lastFrameMs = 0;     // the page's clock at the last frame
   eng::Vec2 game{0}, css{0}, framebuffer{0};
   int slowFrames = 0, checkedFrames = 0;
   float checkedSeconds = 0;
@@ -74,17 +80,30 @@ struct Host {
     input.setMapping(css, game);
   }
 
-  // Software rendering (and slow phones) get fewer pixels rather than fewer frames.
-  void adaptPixelRatio(float dt) {
-    slowFrames += dt > kSlowFrame;
-    ++checkedFrames;
-    if ((checkedSeconds += dt) < kSecondsPerCheck) return;
-    if (slowFrames > checkedFrames / 2 && pixelRatio > 1) {
-      pixelRatio = std::max(1.0f, pixelRatio - 0.5f);
-      std::printf("web: frames are slow; pixel ratio now %.1f\n", pixelRatio);
+  // Slow phones (and software rendering) get fewer scene pixels rather than fewer frames; the
+  // interface keeps the screen's. Judged by the page's clock, what the frame really took.
+  void adaptSceneResolution(double nowMs) {
+    if (lastFrameMs > 0) {
+      slowFrames += nowMs - lastFrameMs > kSlowFrame * 1000;
+      ++checkedFrames;
+      checkedSeconds += float(nowMs - lastFrameMs) / 1000;
+    }
+    lastFrameMs = nowMs;
+    if (checkedSeconds < kSecondsPerCheck) return;
+    if (slowFrames > checkedFrames / 2 && scenePixelRatio > 1) {
+      scenePixelRatio = std::max(1.0f, scenePixelRatio - 0.5f);
+      renderer.sceneScale = scenePixelRatio / pixelRatio;
+      std::printf("web: frames are slow; scene pixel ratio now %.1f\n", scenePixelRatio);
     }
     slowFrames = checkedFrames = 0;
     checkedSeconds = 0;
+  }
+
+  // A point of the game view (pixels, origin top left) in the canvas' CSS pixels.
+  eng::Vec2 gameToCss(eng::Vec2 p) const {
+    const render::ViewRect view = render::letterbox(css, game);
+    const float top = css.y - view.origin.y - view.size.y;
+    return {view.origin.x + p.x / game.x * view.size.x, top + p.y / game.y * view.size.y};
   }
 
   void frame(double nowMs) {
@@ -101,7 +120,7 @@ struct Host {
       lastReportMs = nowMs;
       report();
     }
-    if (dt > 0) adaptPixelRatio(dt);
+    adaptSceneResolution(emscripten_get_now());
   }
 };
 
@@ -141,6 +160,7 @@ void start(const char*) {
     return;
   }
   h.pixelRatio = std::min(float(emscripten_get_device_pixel_ratio()), h.options.maxPixelRatio);
+  h.scenePixelRatio = h.pixelRatio;
   h.fit();
   h.input.listen(kCanvas);
   h.world.onDraw = [&h] {
@@ -150,6 +170,7 @@ void start(const char*) {
     h.renderer.drawScreen(h.world, view, "");
   };
   fc_page_start();
+  fc_page_offer_start();
   fc_audio_start();
   emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
 }
@@ -194,11 +215,37 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fc_locate(const char* name) {
     std::printf("{\"kind\":\"locate\",\"name\":\"%s\",\"found\":false}\n", name);
     return;
   }
-  const render::ViewRect view = render::letterbox(h.css, h.game);
-  const eng::Vec2 css(view.origin.x + p->x / h.game.x * view.size.x,
-                      h.css.y - (view.origin.y + p->y / h.game.y * view.size.y));
+  const eng::Vec2 css = h.gameToCss({p->x, h.game.y - p->y});
   std::printf("{\"kind\":\"locate\",\"name\":\"%s\",\"found\":true,\"x\":%.1f,\"y\":%.1f}\n", name, css.x,
               css.y);
+}
+
+// What the current frame draws, item by item (render/draw_items.h), in the canvas' CSS pixels:
+// the page's window.farmcrowd.drawItems() reads it, so layout rules can be checked in a browser.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fc_draw_items() {
+  web::Host& h = *web::g_host;
+  std::vector<render::DrawItem> items = render::listDrawItems(h.world, h.renderer.text);
+  for (render::DrawItem& i : items) {
+    const eng::Vec2 from = h.gameToCss({i.rect.x, i.rect.y}), to = h.gameToCss({i.rect.z, i.rect.w});
+    i.rect = {from.x, from.y, to.x, to.y};
+    i.lineHeight = h.gameToCss({0, i.lineHeight}).y - h.gameToCss({0, 0}).y;
+  }
+  static std::string json;  // the page copies it out before the next call
+  json = render::drawItemsJson(items);
+  return json.c_str();
+}
+
+// Plays seconds of game time at once, undrawn, in frames of a 60th of a second, with the input
+// as it stands: for tests (a match to its end panel in a few seconds) and for trying a late
+// moment of a match while debugging. window.farmcrowd.fastForward(seconds) calls it.
+extern "C" EMSCRIPTEN_KEEPALIVE void fc_fast_forward(float seconds) {
+  web::Host& h = *web::g_host;
+  const std::function<void()> draw = std::exchange(h.world.onDraw, nullptr);
+  for (float t = 0; t < seconds; t += web::kFastForwardFrame) {
+    h.world.frame(web::kFastForwardFrame);
+    h.mixer.update();
+  }
+  h.world.onDraw = draw;
 }
 
 // The page went hidden (0) or was shown again (1). Each store write is already with the
@@ -206,7 +253,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fc_locate(const char* name) {
 extern "C" EMSCRIPTEN_KEEPALIVE void fc_page_visibility(int visible) {
   web::Host& h = *web::g_host;
   h.hidden = !visible;
-  h.lastMs = 0;  // the time away is no game time
+  h.lastMs = 0;       // the time away is no game time
+  h.lastFrameMs = 0;  // nor a slow frame
   std::printf("web: page %s\n", visible ? "shown" : "hidden");
   h.report();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The web host loop: the game in the page's canvas through WebGL 2, one world frame per
 // animation frame of the browser, sound through Web Audio. The canvas is drawn at the device's
-// pixel ratio up to a cap, lowered while frames come slower than 30 a second. A hidden page
+// pixel ratio up to a cap; while frames come slower than 30 a second the 3D scene is drawn at
+// fewer pixels, the interface never. A hidden page
 // runs no frames and is silent; shown again, it goes on where it stopped.
 #include <functional>
 
@@ -11,7 +12,7 @@
 namespace web {
 
 struct BrowserOptions {
-  float maxPixelRatio = 2;
+  float maxPixelRatio = 3;
   // A line for the console once a second of play and at each change of visibility.
   std::function<void()> report;
 };

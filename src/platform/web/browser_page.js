@@ -113,6 +113,24 @@ mergeInto(LibraryManager.library, {
     for (const kind of ['touchend', 'mouseup', 'keydown']) window.addEventListener(kind, unlock, true);
   },
 
+  // What the page offers its scripts (a test in the browser, a curious developer):
+  // window.farmcrowd.drawItems(), the draw items of the current frame in CSS pixels (see
+  // render/draw_items.h); audioNode(), the node the game's sound leaves by (null before the
+  // first touch); fastForward(seconds), that much game time played at once, undrawn.
+  fc_page_offer_start__deps: ['$fcPage'],
+  fc_page_offer_start: function () {
+    window.farmcrowd = Object.assign(window.farmcrowd || {}, {
+      drawItems: () => JSON.parse(UTF8ToString(_fc_draw_items())),
+      audioNode: () => fcPage.node,
+      fastForward: (seconds) => _fc_fast_forward(seconds),
+    });
+  },
+
+  // The page's language is the one the game's texts are shown in.
+  fc_page_language: function (codePtr) {
+    document.documentElement.lang = UTF8ToString(codePtr);
+  },
+
   // Touches on the canvas, in its CSS pixels, to fc_touch (0 start, 1 move, 2 end).
   fc_touch_start: function () {
     const canvas = Module['canvas'];
