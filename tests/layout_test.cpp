@@ -69,7 +69,7 @@ struct Pixels {
     }
     renderer = std::make_unique<render::GlRenderer>();
     std::string error;
-    if (!renderer->init(error, desktop::openSdlGlyphRasteriser, render::kEsHeader)) {
+    if (!renderer->init(error, render::kEsHeader)) {
       ADD_FAILURE() << error;
       renderer.reset();
     }
