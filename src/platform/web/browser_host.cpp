@@ -23,6 +23,7 @@ extern "C" {
 void fc_audio_start();
 void fc_page_start();
 void fc_page_offer_start();
+void fc_safe_area(float* insets);
 }
 
 namespace web {
@@ -73,9 +74,13 @@ struct Host {
     if (now == css && pixels == framebuffer) return;
     css = now;
     framebuffer = pixels;
-    // The game view is the whole canvas, in CSS pixels: the interface follows its shape.
+    // The game view is the whole canvas, in CSS pixels: the interface follows its shape and
+    // keeps inside the safe area.
     game = css;
     world.screenSize = game;
+    float insets[4];
+    fc_safe_area(insets);
+    world.safeArea = {insets[0], insets[1], insets[2], insets[3]};
     emscripten_set_canvas_element_size(kCanvas, int(pixels.x), int(pixels.y));
     input.setMapping(css, game);
   }

@@ -146,6 +146,22 @@ mergeInto(LibraryManager.library, {
 
   // Phone page behaviour: fullscreen on the first tap where allowed, pause and silence while
   // hidden, persistent storage asked for once.
+  // The safe area's insets (notch, home indicator) in CSS pixels: left, top, right, bottom.
+  fc_safe_area__deps: ['$fcPage'],
+  fc_safe_area: function (out) {
+    if (!fcPage.safeProbe) {
+      const probe = document.createElement('div');
+      probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;padding:' +
+        'env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) ' +
+        'env(safe-area-inset-left,0px)';
+      document.body.appendChild(probe);
+      fcPage.safeProbe = probe;
+    }
+    const style = getComputedStyle(fcPage.safeProbe);
+    const sides = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom];
+    for (let i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = parseFloat(sides[i]) || 0;
+  },
+
   fc_page_start__deps: ['$fcPage'],
   fc_page_start: function () {
     const first = () => {
