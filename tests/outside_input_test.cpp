@@ -184,7 +184,8 @@ struct RunFiles {
     std::string row = "5,idle,1/1/1/1,3,12,9,5.02,,none";
     for (int i = 1; i <= 9; ++i) matches += ",bot" + std::to_string(i) + "_final", row += ",4";
     matches +=
-        ",first_knockout_s,match_length_s,pickups_taken,knockouts,farmer_knockouts,board_misordered_frames\n" +
+        ",first_knockout_s,match_length_s,pickups_taken,knockouts,farmer_knockouts,board_misordered_"
+        "frames\n" +
         row + ",20.50,181.00,1,2,0,0\n";
     curves = "seed";
     std::string curve = "5";

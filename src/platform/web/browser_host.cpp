@@ -15,8 +15,8 @@
 #include "platform/game_object.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/locale_language.h"
-#include "platform/session_limits.h"
 #include "platform/render/draw_items.h"
+#include "platform/session_limits.h"
 #include "platform/web/browser_input.h"
 
 extern "C" {
