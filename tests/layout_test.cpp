@@ -196,7 +196,13 @@ TEST_P(MenuLayout, CalendarAndAchievementsInEveryState) {
   expectReadable({"tile1", "tile2", "tile3", "tile4"});  // collected before, now, ready, locked
 }
 
-TEST_F(MenuLayout, RightToLeftReadsTheCoinCounterFromTheRightAndMirrorsNothingElse) {
+// The menu in one window, for checks of its text alone.
+class MenuText : public menu_test::MenuFixture {
+ protected:
+  layout::Checker check;
+};
+
+TEST_F(MenuText, RightToLeftReadsTheCoinCounterFromTheRightAndMirrorsNothingElse) {
   for (const char* language : {"English", "Arabic"}) {
     device.language = language;
     openMenu();
@@ -211,7 +217,7 @@ TEST_F(MenuLayout, RightToLeftReadsTheCoinCounterFromTheRightAndMirrorsNothingEl
   }
 }
 
-TEST_F(MenuLayout, ACharacterNoFontHasIsReported) {
+TEST_F(MenuText, ACharacterNoFontHasIsReported) {
   device.language = "English";
   openMenu();
   must("b_play").findChild("label")->get<eng::TextLabel>()->text = "Play \U0010FFFD";
