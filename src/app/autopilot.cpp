@@ -41,7 +41,7 @@ float fencePush(float at) {
 
 void Autopilot::findFarmers(eng::World& world) {
   farmersFound_ = true;
-  for (const eng::Ref& r : world.findAllWithTag("Untagged"))
+  for (const eng::Ref& r : world.findAllWithTag(match::kUntaggedTag))
     if (r->get<match::Farmer>()) farmers_.push_back(r);
 }
 
@@ -58,7 +58,7 @@ eng::Vec2 Autopilot::decide(eng::World& world, const eng::GameObject& hero) {
   const eng::Vec2 at = flat(hero.position());
   eng::Vec2 want(0);
   for (int i = 1; i <= content::field::kBotCount; ++i) {
-    const eng::GameObject* bot = world.find(std::to_string(i) + "Bot").get();
+    const eng::GameObject* bot = world.find(match::botObject(i)).get();
     const auto* c = bot ? bot->get<match::Controll>() : nullptr;
     if (!c || !self) continue;
     const eng::Vec2 offset = flat(bot->position()) - at;
@@ -76,7 +76,7 @@ eng::Vec2 Autopilot::decide(eng::World& world, const eng::GameObject& hero) {
   }
   float nearest = kFoodRange;
   eng::Vec2 food(0);
-  for (const eng::Ref& item : world.findAllWithTag("Food")) {
+  for (const eng::Ref& item : world.findAllWithTag(match::kFoodTag)) {
     const eng::Vec2 offset = flat(item->position()) - at;
     if (const float d = glm::length(offset); d < nearest) {
       nearest = d;

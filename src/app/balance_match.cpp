@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/field_settings.h"
+#include "content/named_objects.h"
 #include "content/scenes.h"
 #include "hosts/desktop_host.h"
 #include "match/controll.h"
@@ -13,6 +14,7 @@
 #include "match/named_objects.h"
 #include "match_flow/gui_rank_system.h"
 #include "match_flow/main_system.h"
+#include "match_flow/named_objects.h"
 #include "platform/drawables.h"
 #include "platform/settings_store.h"
 #include "progress/progress_keys.h"
@@ -48,7 +50,7 @@ struct Leaders {
 
   explicit Leaders(eng::World& world) {
     refs[0] = world.find(match::kHeroObject);
-    for (int i = 1; i <= kBalanceBots; ++i) refs[size_t(i)] = world.find(std::to_string(i) + "Bot");
+    for (int i = 1; i <= kBalanceBots; ++i) refs[size_t(i)] = world.find(match::botObject(i));
   }
   const match::Controll* leader(size_t i) const {
     const eng::GameObject* o = refs[i].get();
@@ -59,7 +61,7 @@ struct Leaders {
 class MatchWatch {
  public:
   MatchWatch(eng::World& world, MatchOutcome& out) : world_(world), out_(out), leaders_(world) {
-    for (const eng::Ref& r : world.findAllWithTag("Untagged"))
+    for (const eng::Ref& r : world.findAllWithTag(match::kUntaggedTag))
       if (r->get<match::Farmer>()) farmers_.push_back(r);
     out_.curve.resize(size_t(kSamples));
   }
@@ -107,13 +109,13 @@ class MatchWatch {
 
   // Read as the screen shows it: the rows top to bottom, with the counts they show.
   bool boardInOrder() const {
-    const eng::GameObject* board = world_.find("leaderboard").get();
+    const eng::GameObject* board = world_.find(content::kLeaderboardObject).get();
     const auto* rank = board ? board->get<match_flow::guiRankSystem>() : nullptr;
     if (!rank) return true;
     std::vector<std::pair<float, int>> rows;
     for (const eng::Ref& r : rank->unitsGUI) {
       const eng::GameObject* row = r.get();
-      const eng::GameObject* count = row ? row->findChild("count").get() : nullptr;
+      const eng::GameObject* count = row ? row->findChild(match_flow::kRowCount).get() : nullptr;
       if (const auto* label = count ? count->get<eng::TextLabel>() : nullptr)
         rows.emplace_back(row->localPosition().y, std::atoi(label->text.c_str()));
     }

@@ -2,6 +2,7 @@
 
 #include "app/autopilot.h"
 #include "match_flow/main_system.h"
+#include "match_flow/named_objects.h"
 #include "platform/camera.h"
 #include "sdk/named_objects.h"
 
@@ -49,9 +50,9 @@ void BalancePlayer::beforeFrame(eng::World& world) {
   if (main->stepGame == 0 && main->ht == 2 && main->ht2 == 0)
     tapAt(world, middle);
   else if (main->ht2 == 1)
-    tapButton(world, "b_nocrowd");
-  else if (world.find("ExtraTime"))
-    tapButton(world, "b_nothx");
+    tapButton(world, match_flow::kNoCrowdButton);
+  else if (world.find(match_flow::kExtraTimeObject))
+    tapButton(world, match_flow::kNoExtraTimeButton);
 }
 
 void BalancePlayer::steer(eng::World& world) { world.input.keyAxes = autopilot_.direction(world); }

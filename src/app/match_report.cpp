@@ -1,7 +1,9 @@
 #include "app/match_report.h"
 
+#include "content/named_objects.h"
 #include "match/controll.h"
 #include "match/named_objects.h"
+#include "match_flow/named_objects.h"
 #include "platform/drawables.h"
 
 namespace app {
@@ -25,8 +27,8 @@ void MatchReport::afterFrame(eng::World& world) {
   if (!world.find(match::kEndLevelObject)) return;
   // The place label is written after the panel's first frame. The coins are the match's own
   // payout, read once: the doubled reward leaves for the menu in the frame it is granted.
-  if (std::string place = labelText(world, "t_place"); !place.empty()) place_ = place;
-  if (!ended_) coins_ = labelText(world, "t_yourCoins");
+  if (std::string place = labelText(world, content::kPlaceText); !place.empty()) place_ = place;
+  if (!ended_) coins_ = labelText(world, match_flow::kYourCoinsText);
   ended_ = true;
 }
 

@@ -98,7 +98,7 @@ Ref makeGround(eng::World& w, float halfSize) {
 }
 
 Ref makePetTemplate(eng::World& w) {
-  const Ref pet = w.createTemplate("Minion");
+  const Ref pet = w.createTemplate(match::kMinionTag);  // named as its copies are tagged
   pet->layer = field::kBotPetLayer;
   auto* rb = pet->add<eng::Rigidbody>();
   rb->mass = field::kPetMass;
@@ -121,7 +121,7 @@ Ref makePetTemplate(eng::World& w) {
     // Disabled here: the set-up enables it on the first pool pets only.
     anim->setEnabled(false);
   }
-  minion->shieldEffect = child(w, pet, "shieldEffect", Vec3(0, 0.4f, 0));
+  minion->shieldEffect = child(w, pet, match::kShieldEffectObject, Vec3(0, 0.4f, 0));
   minion->shieldEffect->setLocalScale(Vec3(1.1f));
   addMesh(*minion->shieldEffect, bubble(), {models::plainMaterial()});
   return pet;
@@ -131,7 +131,7 @@ std::vector<Ref> makeSkinTemplates(eng::World& w, int count) {
   std::vector<Ref> skins;
   for (int i = 0; i < count; ++i) {
     const Ref skin = w.createTemplate("skin" + std::to_string(i));
-    const Ref cube = w.create("Cube", skin);
+    const Ref cube = w.create(match::kSkinMeshObject, skin);
     auto* look = cube->add<eng::SkinnedMeshRenderer>();
     look->mesh = models::leaderBody();
     const auto materials = models::skinMaterials(i);
@@ -195,11 +195,11 @@ Ref makeCounterBox(eng::World& w, Ref leader, match::Controll& c, Color tint) {
   plate->size = eng::Vec2(1.1f, 1.1f);
   plate->billboard = true;
   plate->color = tint;
-  const Ref ico = child(w, box, "boostIco", Vec3(0.75f, 0.35f, 0));
+  const Ref ico = child(w, box, match::kBoostIconObject, Vec3(0.75f, 0.35f, 0));
   auto* icon = ico->add<eng::SpriteRenderer>();
   icon->size = eng::Vec2(0.5f, 0.5f);
   icon->billboard = true;
-  const Ref shield = child(w, box, "shieldEffect", Vec3(0));
+  const Ref shield = child(w, box, match::kShieldEffectObject, Vec3(0));
   shield->setLocalScale(Vec3(1.5f));
   addMesh(*shield, bubble(), {models::plainMaterial()});
 
@@ -230,7 +230,7 @@ match::Controll& makeLeader(eng::World& w, const LeaderSpec& desc) {
   const Ref leader = w.create(desc.name);
   leader->setActive(false);
   leader->setPosition(desc.position);
-  if (!desc.bot) leader->setTag("MainMinion");
+  if (!desc.bot) leader->setTag(match::kMainMinionTag);
   auto* rb = leader->add<eng::Rigidbody>();
   rb->mass = field::kLeaderMass;
   rb->freezeRotation = true;
@@ -263,7 +263,7 @@ match::Controll& makeLeader(eng::World& w, const LeaderSpec& desc) {
     symbol->size = eng::Vec2(0.5f, 0.5f);
     symbol->billboard = true;
   }
-  w.create(desc.name + "Main");
+  w.create(match::crowdObject(desc.name));
   return *c;
 }
 

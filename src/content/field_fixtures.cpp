@@ -13,6 +13,7 @@
 #include "match/gradka.h"
 #include "match/grass_dirt_scale.h"
 #include "match/match_assets.h"
+#include "match/named_objects.h"
 #include "match/on_boost.h"
 #include "match/on_food.h"
 #include "match/rotate.h"
@@ -65,7 +66,7 @@ Ref produceTemplate(World& w, const std::string& name, m::Produce kind, const st
     const Ref piece = w.createTemplate("food");
     piece->setParent(root, false);
     piece->setLocalPosition(at + Vec3(0, 0.25f, 0));  // on the soil
-    piece->setTag("Food");
+    piece->setTag(match::kFoodTag);
     dress(*piece, m::produce(kind));
     auto* trigger = piece->add<eng::Collider>();
     trigger->shape = eng::ColliderShape::Sphere;
@@ -88,7 +89,7 @@ std::vector<Ref> makeProduce(World& w) {
 }
 
 Ref makeBed(World& w, int index, Vec3 at, const std::vector<Ref>& produce) {
-  const Ref bed = meshObject(w, "gradkaEmpty (" + std::to_string(index) + ")", m::gardenBed());
+  const Ref bed = meshObject(w, match::emptyBedObject(index), m::gardenBed());
   bed->setPosition(at);
   // The holder's own marker mesh only helps placing it; the bed hides it at set-up.
   meshObject(w, "grad", m::fencePost(), bed);

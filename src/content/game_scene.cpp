@@ -15,6 +15,7 @@
 #include "match/controll.h"
 #include "match/named_objects.h"
 #include "match/names.h"
+#include "match_flow/named_objects.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -75,12 +76,13 @@ void buildLightAndSounds(eng::World& w) {
   const Ref sun = w.create("Directional Light");
   sun->setEulerAngles(Vec3(50, -30, 0));
   sun->add<eng::Light>();
-  const std::pair<const char*, eng::ClipRef> sounds[] = {
-      {"wohoo", sounds::wohoo()}, {"ouch", sounds::ouch()}, {"DefeatSound", sounds::defeat()}};
+  const std::pair<const char*, eng::ClipRef> sounds[] = {{match::kCheerSound, sounds::wohoo()},
+                                                         {match::kOuchSound, sounds::ouch()},
+                                                         {match::kDefeatSound, sounds::defeat()}};
   for (const auto& [name, clip] : sounds) w.create(name)->add<eng::AudioSource>()->clip = clip;
   for (int k = 1; k <= sounds::kVoiceCount; ++k)
-    w.create("voice" + std::to_string(k))->add<eng::AudioSource>()->clip = sounds::voice(k);
-  auto* music = w.create("Music")->add<eng::AudioSource>();
+    w.create(match::voiceObject(k))->add<eng::AudioSource>()->clip = sounds::voice(k);
+  auto* music = w.create(match::kMusicSound)->add<eng::AudioSource>();
   music->clip = sounds::music();
   music->loop = true;
   music->playOnCreate = true;
@@ -90,7 +92,7 @@ void buildSpawnPoints(eng::World& w) {
   for (int i = 0; i < field::kSpawnPoints; ++i) {
     const float a = 2 * 3.14159265f * float(i) / float(field::kSpawnPoints);
     const Ref p = w.create("Respawn (" + std::to_string(i) + ")");
-    p->setTag("Respawn");
+    p->setTag(match::kRespawnTag);
     p->setPosition(Vec3(std::sin(a), 0, std::cos(a)) * field::kSpawnRingRadius);
   }
 }
@@ -100,7 +102,7 @@ struct Joystick {
 };
 
 Joystick buildJoystick(eng::World& w) {
-  const Ref pad = w.create("Joystick");
+  const Ref pad = w.create(match_flow::kJoystickObject);
   auto* joystick = pad->add<eng::VirtualJoystick>();
   joystick->base = w.create("JoystickBase", pad);
   joystick->stick = w.create("Stick", pad);
@@ -136,7 +138,7 @@ void buildLeaders(eng::World& w, Ref pet, const Joystick& stick) {
   leaders.push_back(makeLeader(w, hero).ref());
   for (int i = 1; i <= field::kBotCount; ++i) {
     LeaderSpec bot = hero;
-    bot.name = std::to_string(i) + "Bot";
+    bot.name = match::botObject(i);
     bot.bot = true;
     bot.speed = field::kBotSpeed;
     bot.joystickBase = bot.joystickStick = Ref();

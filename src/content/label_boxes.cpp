@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "content/named_objects.h"
 #include "platform/drawables.h"
 #include "platform/game_object.h"
 #include "platform/mesh.h"
@@ -26,7 +27,7 @@ std::optional<Rect> roomOf(const eng::GameObject& o) {
   if (const auto* c = o.get<eng::Collider>(); c && c->shape == eng::ColliderShape::Box)
     return Rect{eng::Vec2(c->center), eng::Vec2(c->size) * 0.5f};
   for (const eng::Ref& child : o.children())
-    if (const auto* m = child->get<eng::MeshRenderer>(); child->name() == "backing" && m && m->mesh)
+    if (const auto* m = child->get<eng::MeshRenderer>(); child->name() == kBackingObject && m && m->mesh)
       return Rect{eng::Vec2(child->localPosition()) + eng::Vec2(m->mesh->bounds.center),
                   eng::Vec2(m->mesh->bounds.extents)};
   return std::nullopt;

@@ -14,6 +14,7 @@
 #include "match_flow/camera_movement.h"
 #include "match_flow/effect_lifetime.h"
 #include "match_flow/main_system.h"
+#include "match_flow/named_objects.h"
 #include "match_flow/particles_base.h"
 #include "match_flow/text_count_pet.h"
 #include "match_flow/tip_notice.h"
@@ -49,11 +50,13 @@ void hud(eng::World& world, eng::Ref gui) {
   // The clock keeps to the top of the screen; the match moves it out of view at its end.
   const eng::Ref top = world.create("timerPlace", gui);
   ui::pin(*top, {0, 1}, {0, 0.72f});
-  label(world, "t_timer", top, {0, 0, 0}, "", 0.7f)->get<eng::TextLabel>()->outline = kFieldTextOutline;
-  eng::Ref tutorial = label(world, "tutorial", gui, {0, -2.6f, 0}, "拖动控制方向\n点击屏幕开始", kHintSize);
+  label(world, match_flow::kTimerText, top, {0, 0, 0}, "", 0.7f)->get<eng::TextLabel>()->outline =
+      kFieldTextOutline;
+  eng::Ref tutorial =
+      label(world, match_flow::kTutorialObject, gui, {0, -2.6f, 0}, "拖动控制方向\n点击屏幕开始", kHintSize);
   hint(*tutorial);
 
-  eng::Ref extraTime = world.create("extraTime", gui);
+  eng::Ref extraTime = world.create(match_flow::kExtraTimeSign, gui);
   extraTime->setLocalPosition({0, 0, 0.4f});
   backing(world, extraTime, {0, 0, 0}, kShadeSize, eng::Color(0, 0, 0, 0.45f));
   label(world, "t_timeUp", extraTime, {0, 4, -0.1f}, "时间到!", 0.7f);
@@ -90,8 +93,8 @@ void spawnPoints(eng::World& world) {
   for (size_t ring = 0; ring < std::size(kSpawnRings); ++ring)
     for (int i = 0; i < kSpawnsPerRing[ring]; ++i) {
       const float angle = 2 * 3.14159265f * (float(i) + 0.5f * float(ring)) / float(kSpawnsPerRing[ring]);
-      eng::Ref p = world.create("ItemRespawn");
-      p->setTag("ItemRespawn");
+      eng::Ref p = world.create(match_flow::kItemRespawnTag);
+      p->setTag(match_flow::kItemRespawnTag);
       p->setPosition({kSpawnRings[ring] * std::sin(angle), 0.6f, kSpawnRings[ring] * std::cos(angle)});
     }
 }
@@ -134,7 +137,7 @@ void controller(eng::World& world, eng::Ref tipObject) {
 // The player's leader fills slot 0 of the leaderboard, the bots the others.
 std::vector<eng::Ref> leaders(eng::World& world) {
   std::vector<eng::Ref> out{world.find(match::kHeroObject)};
-  for (int i = 1; i <= field::kBotCount; ++i) out.push_back(world.find(std::to_string(i) + "Bot"));
+  for (int i = 1; i <= field::kBotCount; ++i) out.push_back(world.find(match::botObject(i)));
   return out;
 }
 

@@ -4,8 +4,10 @@
 #include "content/match_interface_parts.h"
 #include "content/match_sprites.h"
 #include "content/models/models.h"
+#include "content/named_objects.h"
 #include "content/ui_kit.h"
 #include "match_flow/gui_rank_system.h"
+#include "match_flow/named_objects.h"
 #include "match_flow/rival_mark.h"
 #include "platform/drawables.h"
 
@@ -23,7 +25,7 @@ constexpr float kCrownHeight = 3.7f;  // above the counter box that floats 2 ove
 
 eng::Ref row(eng::World& world, const std::string& name, eng::Ref board, const match_flow::RivalMark* rival) {
   eng::Ref r = world.create(name, board);
-  eng::Ref bg = world.create("bgCount", r);
+  eng::Ref bg = world.create(match_flow::kRowBackground, r);
   bg->setLocalPosition({kRowWidth * 0.5f, 0, 0.05f});
   auto* sprite = bg->add<eng::SpriteRenderer>();
   sprite->sprite = boxSprite();
@@ -39,14 +41,14 @@ eng::Ref row(eng::World& world, const std::string& name, eng::Ref board, const m
     symbol->order = kBoardOrder + 1;
     nameAt = 0.52f;
   }
-  eng::Ref nameLabel =
-      label(world, "name", r, {nameAt, 0, -0.01f}, "", kRowText, eng::Color(1), kBoardOrder + 1);
+  eng::Ref nameLabel = label(world, match_flow::kRowName, r, {nameAt, 0, -0.01f}, "", kRowText, eng::Color(1),
+                             kBoardOrder + 1);
   nameLabel->get<eng::TextLabel>()->align = eng::TextAlign::Left;
   // A long name shrinks to keep clear of the count (up to three digits) at the row's end.
   nameLabel->get<eng::TextLabel>()->box = {kRowWidth - 0.75f - nameAt, kRowText};
   nameLabel->get<eng::TextLabel>()->outline = kFieldTextOutline;  // readable on light row colours too
-  eng::Ref count =
-      label(world, "count", r, {kRowWidth - 0.12f, 0, -0.01f}, "0", kRowText, eng::Color(1), kBoardOrder + 1);
+  eng::Ref count = label(world, match_flow::kRowCount, r, {kRowWidth - 0.12f, 0, -0.01f}, "0", kRowText,
+                         eng::Color(1), kBoardOrder + 1);
   count->get<eng::TextLabel>()->align = eng::TextAlign::Right;
   count->get<eng::TextLabel>()->outline = kFieldTextOutline;
   return r;
@@ -68,7 +70,7 @@ eng::Ref crown(eng::World& world) {
 }  // namespace
 
 void buildLeaderboard(eng::World& world, eng::Ref gui, const std::vector<eng::Ref>& leaders) {
-  eng::Ref board = world.create("leaderboard", gui);
+  eng::Ref board = world.create(kLeaderboardObject, gui);
   board->setLocalPosition(kBoardCorner);
   ui::pin(*board, {-1, 1}, {0.3f, 1.87f});
   board->setLocalScale(eng::Vec3(kBoardScale));
@@ -77,7 +79,7 @@ void buildLeaderboard(eng::World& world, eng::Ref gui, const std::vector<eng::Re
   for (size_t i = 0; i < size_t(match_flow::guiRankSystem::kSlots); ++i) {
     // Slot 0 is the player's leader; its row is the one the end panel reads.
     const eng::GameObject* leader = i < leaders.size() ? leaders[i].get() : nullptr;
-    eng::Ref r = row(world, i == 0 ? "numHero" : "num" + std::to_string(i), board,
+    eng::Ref r = row(world, i == 0 ? match_flow::kHeroRowObject : "num" + std::to_string(i), board,
                      leader ? leader->get<match_flow::RivalMark>() : nullptr);
     r->setLocalPosition({0, -match_flow::guiRankSystem::kRowStep * float(i), 0});
     rank->unitsGUI.push_back(r);

@@ -3,7 +3,9 @@
 #include "content/cache.h"
 #include "content/match_interface_parts.h"
 #include "content/models/models.h"
+#include "content/named_objects.h"
 #include "content/translations.h"
+#include "match_flow/named_objects.h"
 #include "match_flow/on_text_layer.h"
 #include "menu/button_z.h"
 #include "platform/drawables.h"
@@ -50,11 +52,11 @@ void hint(eng::GameObject& label) {
 }
 
 eng::Ref backing(eng::World& world, eng::Ref parent, eng::Vec3 at, eng::Vec2 size, eng::Color color) {
-  eng::Ref o = world.create("backing", parent);
+  eng::Ref o = world.create(kBackingObject, parent);
   o->setLocalPosition(at);
   auto* mesh = o->add<eng::MeshRenderer>();
   mesh->mesh = models::roundedQuad(size.x, size.y, 0.4f);
-  mesh->materials = {flatMaterial("backing" + std::to_string(int(color.r * 255)) +
+  mesh->materials = {flatMaterial(kBackingObject + std::to_string(int(color.r * 255)) +
                                       std::to_string(int(color.g * 255)) + std::to_string(int(color.b * 255)),
                                   color)};
   mesh->order = kPanelOrder;
@@ -66,7 +68,7 @@ eng::Ref button(eng::World& world, const std::string& name, eng::Ref parent, eng
                 const std::string& caption, eng::Color color) {
   eng::Ref o = world.create(name, parent);
   o->setLocalPosition(at);
-  o->setTag("Button");
+  o->setTag(match_flow::kButtonTag);
   auto* face = o->add<eng::MeshRenderer>();
   face->mesh = models::button();
   face->materials = {flatMaterial(name, color)};
@@ -75,7 +77,7 @@ eng::Ref button(eng::World& world, const std::string& name, eng::Ref parent, eng
   auto* box = o->add<eng::Collider>();
   box->size = kButtonCollider;
   box->pressable = true;
-  label(world, "caption", o, {0, 0.02f, -0.12f}, caption, kCaptionSize);
+  label(world, kButtonCaption, o, {0, 0.02f, -0.12f}, caption, kCaptionSize);
   return o;
 }
 

@@ -7,6 +7,8 @@
 #include "content/models/sprites.h"
 #include "content/translations.h"
 #include "content/ui_kit.h"
+#include "match/named_objects.h"
+#include "match_flow/named_objects.h"
 #include "menu/achive_item.h"
 #include "menu/back.h"
 #include "menu/button_active_timer.h"
@@ -19,6 +21,7 @@
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
 #include "menu/messages.h"
+#include "menu/named_objects.h"
 #include "menu/sound_icon.h"
 #include "menu/text_contrast.h"
 #include "menu/upgrade_price.h"
@@ -66,11 +69,12 @@ void buildCrowdOffer(eng::World& w, Ref root) {
   const Ref bg = ui::panel(w, "crowdOfferBg", offer, {0, 0, 0}, {5.8f, 6.4f}, kPage, true);
   ui::text(w, "t_crowdOffer", bg, {0, 2.2f, ui::kFront}, "多带20只宠物开局?", 0.45f, kDark);
   ui::text(w, "t_crowdCount", bg, {0, 1.2f, ui::kFront}, "+20", 0.9f, kGreen);
-  const Ref crowd =
-      ui::button(w, "b_crowd", bg, {0, -0.4f, ui::kFront}, {3.8f, 1.1f}, kGreen, "  看视频领取");
+  const Ref crowd = ui::button(w, match_flow::kCrowdButton, bg, {0, -0.4f, ui::kFront}, {3.8f, 1.1f}, kGreen,
+                               "  看视频领取");
   ui::icon(w, "i_video", crowd, {-1.3f, 0, ui::kFront}, 0.55f, models::videoIcon());
   pulse(crowd, 1.1f, 0.3f);
-  const Ref no = ui::button(w, "b_nocrowd", bg, {0, -1.9f, ui::kFront}, {2.6f, 0.8f}, kGrey, "不用了");
+  const Ref no =
+      ui::button(w, match_flow::kNoCrowdButton, bg, {0, -1.9f, ui::kFront}, {2.6f, 0.8f}, kGrey, "不用了");
   // Shown once the 1.5 s in which the controller ignores it have passed.
   no->add<menu::ExitButtonShow>()->timer = menu::kNoCrowdLock;
 }
@@ -82,34 +86,37 @@ void buildPlayPage(eng::World& w) {
   // The row of small buttons keeps to the top of the screen.
   const Ref top = ui::anchor(w, "topRow", root, {0, 8.95f, 0});
   ui::pin(*top, {0, 1}, {0, 0.68f}, {0, menu::kCameraY});
-  const Ref sound = ui::button(w, "b_sound", top, {-2.5f, 0, 0}, {1.0f, 0.85f}, kGreen, "");
+  const Ref sound = ui::button(w, menu::kSoundButton, top, {-2.5f, 0, 0}, {1.0f, 0.85f}, kGreen, "");
   auto* soundIcon =
       ui::icon(w, "i_sound", sound, {0, 0, ui::kFront}, 0.6f, models::soundIcon())->add<menu::SoundIcon>();
   soundIcon->on = models::soundIcon();
   soundIcon->off = models::soundOffIcon();
-  const Ref colorSafe = ui::button(w, "b_colorSafe", top, {-1.4f, 0, 0}, {1.0f, 0.85f}, kGreen, "");
+  const Ref colorSafe = ui::button(w, menu::kColorSafeButton, top, {-1.4f, 0, 0}, {1.0f, 0.85f}, kGreen, "");
   ui::icon(w, "i_colorSafe", colorSafe, {0, 0, ui::kFront}, 0.6f, models::colourSafeIcon());
   menu::tint(colorSafe.get(), w.settings().getInt(progress::kColorSafe) == 1 ? menu::kFull : menu::kSoundOff);
-  ui::button(w, "b_info", top, {-0.2f, 0, 0}, {1.2f, 0.85f}, kGreen, "关于");
-  ui::text(w, "PlayerName", root, {0, 7.5f, 0}, "", 0.55f, kDark);
+  ui::button(w, menu::kInfoButton, top, {-0.2f, 0, 0}, {1.2f, 0.85f}, kGreen, "关于");
+  ui::text(w, menu::kPlayerNameText, root, {0, 7.5f, 0}, "", 0.55f, kDark);
   ui::text(w, "t_best", root, {-0.6f, 6.85f, 0}, "最高纪录", 0.36f, kDark);
-  ui::text(w, "t_score", root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrangeText);
+  ui::text(w, menu::kBestScoreText, root, {0.9f, 6.85f, 0}, "0", 0.42f, kOrangeText);
 
   ui::icon(w, "i_video",
            ui::button(w, Umbrix::kVideoButton, root, {-1.6f, 5.9f, 0}, {2.4f, 0.8f}, kPurple, "  免费金币"),
            {-0.85f, 0, ui::kFront}, 0.5f, models::videoIcon());
-  ui::button(w, "b_shopmode1", root, {1.6f, 5.9f, 0}, {2.4f, 0.8f}, kOrange, "商店");
-  const Ref daily = ui::button(w, "b_daily", root, {-1.6f, 4.9f, 0}, {2.4f, 0.8f}, kPurple, "  每日礼物");
+  ui::button(w, menu::kShopButton, root, {1.6f, 5.9f, 0}, {2.4f, 0.8f}, kOrange, "商店");
+  const Ref daily =
+      ui::button(w, menu::kDailyButton, root, {-1.6f, 4.9f, 0}, {2.4f, 0.8f}, kPurple, "  每日礼物");
   ui::icon(w, "i_gift", daily, {-0.85f, 0, ui::kFront}, 0.55f, models::giftIcon());
   daily->add<menu::DailyRewardDestroy>();
-  const Ref achiv = ui::button(w, "b_achiv", root, {1.6f, 4.9f, 0}, {2.4f, 0.8f}, kBlue, "成就");
-  const Ref badge = ui::panel(w, "i_ach", ui::anchor(w, "badgePlace", achiv, {1.1f, 0.35f, ui::kFront}),
-                              kHidden, {0.3f, 0.3f}, kBadge);
+  const Ref achiv =
+      ui::button(w, menu::kAchievementsButton, root, {1.6f, 4.9f, 0}, {2.4f, 0.8f}, kBlue, "成就");
+  const Ref badge =
+      ui::panel(w, menu::kAchievementBadge, ui::anchor(w, "badgePlace", achiv, {1.1f, 0.35f, ui::kFront}),
+                kHidden, {0.3f, 0.3f}, kBadge);
   badge->get<eng::SpriteRenderer>()->order = 3;
 
-  const Ref preview = ui::anchor(w, "startSkin", root, {0, 2.0f, -0.5f});
+  const Ref preview = ui::anchor(w, menu::kWornSkinPlace, root, {0, 2.0f, -0.5f});
   preview->setEulerAngles({0, kFacingCamera, 0});
-  ui::button(w, "b_skinchose", root, {2.2f, 2.9f, 0}, {1.5f, 0.85f}, kBlue, "换装");
+  ui::button(w, menu::kSkinsButton, root, {2.2f, 2.9f, 0}, {1.5f, 0.85f}, kBlue, "换装");
 
   const Ref play =
       ui::button(w, Umbrix::kPlayButton, root, {0, 0.75f, 0}, {3.4f, 1.0f}, kGreen, "   开始游戏");
@@ -127,10 +134,12 @@ void buildShopPage(eng::World& w) {
     const char* caption;
     float y;
   };
-  for (const Offer& o : {Offer{"b_buy1", "看视频 +10000", 7.2f}, Offer{"b_buy2", "限时 +20000", 5.9f},
-                         Offer{"b_buy3", "限时 +25000", 4.6f}, Offer{"b_buy4", "限时 +30000", 3.3f}})
+  for (const Offer& o :
+       {Offer{menu::kCoinsVideoButton, "看视频 +10000", 7.2f},
+        Offer{menu::kOffer1Button, "限时 +20000", 5.9f}, Offer{menu::kOffer2Button, "限时 +25000", 4.6f},
+        Offer{menu::kOffer3Button, "限时 +30000", 3.3f}})
     ui::button(w, o.name, root, {0, o.y, 0}, {4.6f, 1.0f}, kPurple, o.caption);
-  ui::button(w, "b_buyskin", root, {0, 1.6f, 0}, {4.6f, 1.0f}, kBlue, "看视频 随机皮肤");
+  ui::button(w, menu::kRandomSkinButton, root, {0, 1.6f, 0}, {4.6f, 1.0f}, kBlue, "看视频 随机皮肤");
 }
 
 void buildUpgradesPage(eng::World& w) {
@@ -139,47 +148,49 @@ void buildUpgradesPage(eng::World& w) {
     const char* button;
     const char* caption;
   };
-  const Skill skills[] = {{"b_speed", "速度"},
-                          {"b_pets", "初始宠物"},
-                          {"b_chance2pets", "双倍几率"},
-                          {"b_bonusPets", "击败奖励"}};
+  const Skill skills[] = {{menu::kSpeedButton, "速度"},
+                          {menu::kPetsButton, "初始宠物"},
+                          {menu::kChance2PetsButton, "双倍几率"},
+                          {menu::kBonusPetsButton, "击败奖励"}};
   for (int i = 0; i < 4; ++i) {
     const int n = i + 1;
     const Ref row =
         ui::panel(w, "skillRow", root, {0, 7.3f - 1.6f * float(i), 0}, {6.2f, 1.35f}, Color(1, 1, 1, 0.6f));
     ui::text(w, "t_skill", row, {-2.0f, 0.25f, ui::kFront}, skills[i].caption, 0.36f, kDark);
-    ui::text(w, "t_lvl" + std::to_string(n), row, {-2.0f, -0.3f, ui::kFront}, "", 0.4f, kOrangeText);
+    ui::text(w, menu::skillLevelText(n), row, {-2.0f, -0.3f, ui::kFront}, "", 0.4f, kOrangeText);
     const Ref buy = ui::button(w, skills[i].button, row, {1.6f, 0, ui::kFront}, {2.2f, 0.95f}, kOrange, "");
-    const Ref price = ui::text(w, "T_COST", buy, {0, 0, ui::kFront}, "", 0.4f);
+    const Ref price = ui::text(w, menu::kPriceText, buy, {0, 0, ui::kFront}, "", 0.4f);
     price->add<menu::UpgradePrice>()->prefsName = progress::skillKey(n);
   }
 }
 
 void buildSkinsPage(eng::World& w) {
   const Ref root = page(w, "page_skins", menu::kPageSkins, nullptr);
-  ui::text(w, "t_numSkin", root, {0, 8.4f, 0}, "", 0.5f, kDark);
+  ui::text(w, menu::kSkinNumberText, root, {0, 8.4f, 0}, "", 0.5f, kDark);
   const Ref goldPlace = ui::anchor(w, "skinGoldBgPlace", root, {0, 4.9f, 0.3f});
-  ui::panel(w, "skinGoldBg", goldPlace, kHidden, {3.4f, 3.4f}, Color(1, 0.85f, 0.35f, 1));
+  ui::panel(w, menu::kSkinGoldBackground, goldPlace, kHidden, {3.4f, 3.4f}, Color(1, 0.85f, 0.35f, 1));
   // Nearer the camera than the page, so the browsed skin shows large in front of its tile.
-  const Ref place = ui::anchor(w, "skinPlace", root, {0, 4.0f, -4.0f});
+  const Ref place = ui::anchor(w, menu::kSkinPlace, root, {0, 4.0f, -4.0f});
   place->setEulerAngles({0, kFacingCamera, 0});
   // Browsing answers in the frame of the touch, without the press animation.
-  ui::button(w, "b_left", root, {-2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, "<", "ButtonNoEffect");
-  ui::button(w, "b_right", root, {2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, ">", "ButtonNoEffect");
-  const Ref select = ui::button(w, "b_select", root, {0, 1.5f, 0}, {3.2f, 1.0f}, kGreen, "穿上");
-  ui::text(w, "t_worn", select, {0, 0, ui::kFront}, "已穿上", 0.36f)->setActive(false);
+  ui::button(w, menu::kPreviousSkinButton, root, {-2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, "<",
+             menu::kButtonNoEffectTag);
+  ui::button(w, menu::kNextSkinButton, root, {2.5f, 4.9f, 0}, {1.0f, 1.2f}, kBlue, ">",
+             menu::kButtonNoEffectTag);
+  const Ref select = ui::button(w, menu::kSelectButton, root, {0, 1.5f, 0}, {3.2f, 1.0f}, kGreen, "穿上");
+  ui::text(w, menu::kWornText, select, {0, 0, ui::kFront}, "已穿上", 0.36f)->setActive(false);
   select->add<menu::WornSkinButton>();
 
   // In front of "b_select": an unowned skin can be bought but not worn.
   const Ref buyPlace = ui::anchor(w, "buyPlace", root, {0, 1.5f, -0.3f});
-  const Ref buyPlane = ui::panel(w, "buyPlane", buyPlace, kHidden, {4.4f, 1.4f}, kDark, true);
+  const Ref buyPlane = ui::panel(w, menu::kBuyPlane, buyPlace, kHidden, {4.4f, 1.4f}, kDark, true);
   buyPlane->add<eng::DrawLayer>();
-  const Ref here = ui::anchor(w, "battonBuyHere", buyPlane, kHidden);
+  const Ref here = ui::anchor(w, menu::kBuyHereObject, buyPlane, kHidden);
   // More than half of the skins bought with coins: the rest come from videos and gifts.
   here->add<menu::DelButtonBuySkin>();
-  const Ref buy = ui::button(w, "b_buy", here, {0, 0, ui::kFront}, {3.6f, 1.0f}, kOrange, "");
+  const Ref buy = ui::button(w, menu::kBuySkinButton, here, {0, 0, ui::kFront}, {3.6f, 1.0f}, kOrange, "");
   ui::text(w, "t_buyCaption", buy, {-0.9f, 0, ui::kFront}, "购买", 0.38f);
-  ui::text(w, "t_costPet", buy, {0.6f, 0, ui::kFront}, "", 0.38f);
+  ui::text(w, menu::kSkinPriceText, buy, {0.6f, 0, ui::kFront}, "", 0.38f);
 }
 
 void buildWeeklyPage(eng::World& w) {
@@ -189,8 +200,7 @@ void buildWeeklyPage(eng::World& w) {
     const bool last = d == menu::kWeekLength;
     const Vec3 at = last ? Vec3(0, 2.4f, 0)
                          : Vec3(-2.1f + 2.1f * float((d - 1) % 3), 6.7f - 2.1f * float((d - 1) / 3), 0);
-    const Ref day =
-        ui::button(w, "b_day" + std::to_string(d), root, at, {last ? 6.0f : 1.9f, 1.8f}, kOrange, "");
+    const Ref day = ui::button(w, menu::weekDayButton(d), root, at, {last ? 6.0f : 1.9f, 1.8f}, kOrange, "");
     const Translation dayName = translationOf("第{n}天").with(std::to_string(d));
     translate(*ui::text(w, "t_day", day, {0, 0.45f, ui::kFront}, dayName.in("zh"), 0.36f), dayName);
     ui::text(w, "t_reward", day, {0, -0.3f, ui::kFront},
@@ -211,7 +221,7 @@ void buildAchievementsPage(eng::World& w) {
     ui::text(w, "t_pay", tile, {0, 0.22f, ui::kFront}, "+" + std::to_string(a.coins), 0.34f, kOrangeText);
     tile->add<menu::TextContrast>()->backdrop = kPage;
     // The lock lies in front of the button and stops its presses until the record is reached.
-    const Ref lock = ui::panel(w, "b_a" + std::to_string(n), tile, {0, 0, 2 * ui::kFront}, {2.0f, 2.2f},
+    const Ref lock = ui::panel(w, menu::achievementLock(n), tile, {0, 0, 2 * ui::kFront}, {2.0f, 2.2f},
                                Color(0.25f, 0.22f, 0.2f, 1), true);
     // Its own layer: drawn whole over the labels of the tile and of the button it covers.
     lock->add<eng::DrawLayer>();
@@ -221,7 +231,7 @@ void buildAchievementsPage(eng::World& w) {
     const Ref goal = ui::text(w, "t_goal", lock, {0, -0.6f, ui::kFront}, need.in("zh"), 0.32f);
     translate(*goal, need);
     goal->get<eng::TextLabel>()->order = 12;
-    const Ref collect = ui::button(w, "b_ach" + std::to_string(n), tile, {0, -0.55f, ui::kFront},
+    const Ref collect = ui::button(w, menu::achievementButton(n), tile, {0, -0.55f, ui::kFront},
                                    {1.7f, 0.85f}, kGreen, "领取");
     collect->add<menu::AchiveItem>();
   }
@@ -230,16 +240,17 @@ void buildAchievementsPage(eng::World& w) {
 void buildInfoPage(eng::World& w) {
   const Ref root = page(w, "page_info", menu::kPageInfo, "关于");
   ui::text(w, "t_about", root, {0, 7.4f, 0}, "带领你的宠物大军!", 0.4f, kDark);
-  ui::button(w, "b_policy", root, {0, 6.0f, 0}, {4.0f, 0.9f}, kBlue, "隐私政策");
-  ui::button(w, "b_inst", root, {0, 4.8f, 0}, {4.0f, 0.9f}, kBlue, "社区");
-  ui::button(w, "b_vk", root, {0, 3.6f, 0}, {4.0f, 0.9f}, kBlue, "视频");
-  const Ref rate =
-      ui::button(w, "b_rateus", root, {0, 2.4f, 0}, {4.0f, 0.9f}, kGreen, "  给我们评分", "Untagged");
+  ui::button(w, menu::kPolicyButton, root, {0, 6.0f, 0}, {4.0f, 0.9f}, kBlue, "隐私政策");
+  ui::button(w, menu::kSocialButton, root, {0, 4.8f, 0}, {4.0f, 0.9f}, kBlue, "社区");
+  ui::button(w, menu::kVideosButton, root, {0, 3.6f, 0}, {4.0f, 0.9f}, kBlue, "视频");
+  const Ref rate = ui::button(w, "b_rateus", root, {0, 2.4f, 0}, {4.0f, 0.9f}, kGreen, "  给我们评分",
+                              match::kUntaggedTag);
   ui::icon(w, "i_star", rate, {-1.4f, 0, ui::kFront}, 0.6f, models::starIcon());
   rate->add<menu::InterfaceButton>()->onClick.push_back([&w] {
-    if (auto* prompt = menu::named(w, "8.RateGame")) prompt->send(menu::kShowRateWindow);
+    if (auto* prompt = menu::named(w, menu::kRateGameObject)) prompt->send(menu::kShowRateWindow);
   });
-  const Ref back = ui::button(w, "b_back", root, {0, 1.2f, 0}, {4.0f, 0.9f}, kGrey, "回到开场", "Untagged");
+  const Ref back =
+      ui::button(w, "b_back", root, {0, 1.2f, 0}, {4.0f, 0.9f}, kGrey, "回到开场", match::kUntaggedTag);
   back->add<menu::InterfaceButton>();
   back->add<menu::Back>();
   root->add<menu::CheckInternet>();

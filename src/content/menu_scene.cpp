@@ -7,10 +7,12 @@
 #include "content/crowd_templates.h"
 #include "content/field_settings.h"
 #include "content/models/sprites.h"
+#include "content/named_objects.h"
 #include "content/reading_order.h"
 #include "content/sounds/sounds.h"
 #include "content/translations.h"
 #include "content/ui_kit.h"
+#include "match/named_objects.h"
 #include "match_flow/coins_effect.h"
 #include "menu/coin_counter.h"
 #include "menu/interface_button.h"
@@ -18,6 +20,7 @@
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
 #include "menu/messages.h"
+#include "menu/named_objects.h"
 #include "menu/rate_us.h"
 #include "menu/tip_panel.h"
 #include "platform/audio.h"
@@ -66,7 +69,7 @@ Ref coinBurst(eng::World& w) {
     image->size = {0.5f, 0.5f};
     image->order = kCoinOrder;
     image->castShadows = false;
-    coin->add<match_flow::CoinsEffect>()->counterName = "coinIcon";
+    coin->add<match_flow::CoinsEffect>()->counterName = kCoinIconObject;
   }
   return t;
 }
@@ -76,7 +79,7 @@ void sendToGui(const eng::World& w, eng::Message message) {
 }
 
 void buildTabBar(eng::World& w, Ref camera) {
-  const Ref bar = ui::panel(w, "downPanel", camera, {0, -4.75f, kPlane}, {6.6f, 1.3f}, kDark);
+  const Ref bar = ui::panel(w, menu::kTabBar, camera, {0, -4.75f, kPlane}, {6.6f, 1.3f}, kDark);
   ui::pin(*bar, {0, -1}, {0, 1.02f});
   struct Tab {
     const char* name;
@@ -84,16 +87,17 @@ void buildTabBar(eng::World& w, Ref camera) {
     float x;
   };
   // Narrow enough that the whole row still fits when the first visit shifts the bar left.
-  for (const Tab& t : {Tab{"b_playmode", "开始", -2.2f}, Tab{"b_shopmode", "商店", -0.73f},
-                       Tab{"b_upgrademode", "升级", 0.73f}, Tab{"b_skinmode", "皮肤", 2.2f}}) {
+  for (const Tab& t : {Tab{menu::kPlayTab, "开始", -2.2f}, Tab{menu::kShopTab, "商店", -0.73f},
+                       Tab{menu::kUpgradesTab, "升级", 0.73f}, Tab{menu::kSkinsTab, "皮肤", 2.2f}}) {
     const Ref tab = ui::button(w, t.name, bar, {t.x, 0, ui::kFront}, {1.3f, 1.0f}, kOrange, t.caption);
-    menu::tint(tab.get(), std::string(t.name) == "b_playmode" ? menu::kFull : menu::kTabDimmed);
+    menu::tint(tab.get(), std::string(t.name) == menu::kPlayTab ? menu::kFull : menu::kTabDimmed);
   }
   // Badges: a red dot over the tab while something waits there.
-  for (const char* tab : {"b_upgrademode", "b_skinmode"}) {
+  for (const char* tab : {menu::kUpgradesTab, menu::kSkinsTab}) {
     const Ref place = ui::anchor(w, "badgePlace", w.find(tab), {0.6f, 0.42f, ui::kFront});
-    const Ref badge = ui::panel(w, tab == std::string("b_skinmode") ? "i_skinmode" : "i_upgrade", place,
-                                kHidden, {0.3f, 0.3f}, kBadge);
+    const Ref badge =
+        ui::panel(w, tab == std::string(menu::kSkinsTab) ? menu::kSkinsBadge : menu::kUpgradesBadge, place,
+                  kHidden, {0.3f, 0.3f}, kBadge);
     badge->get<eng::SpriteRenderer>()->order = 3;
   }
 }
@@ -101,9 +105,9 @@ void buildTabBar(eng::World& w, Ref camera) {
 void buildCoinBar(eng::World& w, Ref camera) {
   const Ref bar = ui::panel(w, "coinBar", camera, {1.8f, 5.14f, kPlane}, {2.4f, 0.8f}, kDark);
   ui::pin(*bar, {0, 1}, {0, 0.68f});
-  const Ref icon = ui::icon(w, "coinIcon", bar, {-0.85f, 0, ui::kFront}, 0.55f, models::coinIcon());
+  const Ref icon = ui::icon(w, kCoinIconObject, bar, {-0.85f, 0, ui::kFront}, 0.55f, models::coinIcon());
   icon->add<menu::CoinCounter>()->label =
-      ui::text(w, "t_coins", bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));
+      ui::text(w, menu::kCoinsText, bar, {0.25f, 0, ui::kFront}, "0", 0.4f, Color(1, 0.9f, 0.4f, 1));
   inReadingOrder(w, {icon->get<menu::CoinCounter>()->label.get()});  // the icon turns by itself
 }
 
@@ -112,15 +116,16 @@ Ref buildTip(eng::World& w, Ref camera) {
   const Ref tip = ui::anchor(w, "Tip", place, kHidden);
   tip->add<eng::DrawLayer>()->order = kTipLayer;
   tip->add<menu::TipPanel>();
-  const Ref bg = ui::panel(w, "TipBg", tip, {0, 0, 0}, {5.2f, 1.0f}, kTipColour);  // opaque over a panel
+  const Ref bg =
+      ui::panel(w, menu::kTipBackground, tip, {0, 0, 0}, {5.2f, 1.0f}, kTipColour);  // opaque over a panel
   // The tip's text is written when it shows; its helper translates what is written.
-  translate(*ui::text(w, "TipText", bg, {0, 0, ui::kFront}, "", 0.38f), translationOf(menu::kNoVideoTip),
+  translate(*ui::text(w, menu::kTipText, bg, {0, 0, ui::kFront}, "", 0.38f), translationOf(menu::kNoVideoTip),
             menu::kNoVideoTip);
   return tip;
 }
 
 void onClick(Ref control, std::function<void()> action) {
-  control->setTag("Untagged");
+  control->setTag(match::kUntaggedTag);
   control->add<menu::InterfaceButton>()->onClick.push_back(std::move(action));
 }
 
@@ -139,13 +144,13 @@ Ref buildNoEnoughTip(eng::World& w, Ref camera) {
 
 void buildRatePrompt(eng::World& w, Ref camera) {
   const Ref place = ui::anchor(w, "ratePlace", camera, {0, 1.0f, kPopUp - 0.1f});
-  const Ref prompt = ui::panel(w, "8.RateGame", place, {700, 0, 0}, {5.4f, 3.8f}, kPage, true);
+  const Ref prompt = ui::panel(w, menu::kRateGameObject, place, {700, 0, 0}, {5.4f, 3.8f}, kPage, true);
   prompt->add<eng::DrawLayer>();
   ui::veil(w, prompt);
   prompt->add<menu::RateUs>();
   ui::text(w, "t_rate", prompt, {0, 1.0f, ui::kFront}, "喜欢这个游戏吗?", 0.45f, kDark);
-  ui::button(w, "b_rate", prompt, {-1.3f, -0.8f, ui::kFront}, {2.2f, 0.9f}, kGreen, "好评");
-  ui::button(w, "b_norate", prompt, {1.3f, -0.8f, ui::kFront}, {2.2f, 0.9f}, kGrey, "以后再说");
+  ui::button(w, menu::kRateButton, prompt, {-1.3f, -0.8f, ui::kFront}, {2.2f, 0.9f}, kGreen, "好评");
+  ui::button(w, menu::kNoRateButton, prompt, {1.3f, -0.8f, ui::kFront}, {2.2f, 0.9f}, kGrey, "以后再说");
 }
 
 }  // namespace
@@ -186,9 +191,9 @@ void buildMenuScene(eng::World& w) {
   buildAchievementsPage(w);
   buildInfoPage(w);
 
-  m->Shop1 = w.find("b_buy2");
-  m->Shop2 = w.find("b_buy3");
-  m->Shop3 = w.find("b_buy4");
+  m->Shop1 = w.find(menu::kOffer1Button);
+  m->Shop2 = w.find(menu::kOffer2Button);
+  m->Shop3 = w.find(menu::kOffer3Button);
   m->NoEnoughTip->setActive(false);
   gui->setActive(true);
 }

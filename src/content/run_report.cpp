@@ -25,7 +25,7 @@ void reportLeader(eng::World& world, const std::string& object) {
 void reportRun(eng::World& world) {
   if (world.sceneName() != "game") return;
   reportLeader(world, match::kHeroObject);
-  for (int i = 1; i <= field::kBotCount; ++i) reportLeader(world, std::to_string(i) + "Bot");
+  for (int i = 1; i <= field::kBotCount; ++i) reportLeader(world, match::botObject(i));
 }
 
 }  // namespace content

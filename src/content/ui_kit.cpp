@@ -7,6 +7,7 @@
 #include "content/cache.h"
 #include "content/reading_order.h"
 #include "content/translations.h"
+#include "menu/named_objects.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/screen_anchor.h"
@@ -62,7 +63,8 @@ eng::Ref button(eng::World& w, const std::string& name, eng::Ref parent, eng::Ve
   const eng::Ref o = panel(w, name, parent, local, size, color, true);
   o->setTag(tag);
   o->get<eng::Collider>()->pressable = true;
-  if (!caption.empty()) text(w, "label", o, {0, 0, kFront}, caption, std::min(0.36f, size.y * 0.45f));
+  if (!caption.empty())
+    text(w, menu::kButtonLabel, o, {0, 0, kFront}, caption, std::min(0.36f, size.y * 0.45f));
   return o;
 }
 

@@ -3,6 +3,7 @@
 // pressable buttons and text labels in the x-y plane, facing a camera that looks along +z.
 #include <string>
 
+#include "match_flow/named_objects.h"
 #include "platform/drawables.h"
 #include "platform/world.h"
 
@@ -20,7 +21,8 @@ eng::Ref panel(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec
 // A pressable panel: tagged "Button" (or the given tag) with a box collider for the pointer ray,
 // and a child "label" with its caption.
 eng::Ref button(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local, eng::Vec2 size,
-                eng::Color color, const std::string& caption, const std::string& tag = "Button");
+                eng::Color color, const std::string& caption,
+                const std::string& tag = match_flow::kButtonTag);
 eng::Ref text(eng::World& w, const std::string& name, eng::Ref parent, eng::Vec3 local,
               const std::string& content, float size, eng::Color color = eng::Color(1));
 // A picture on a panel or button, drawn over its labels' panel; no collider of its own, so

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hosts/host_ad_layout.h"
+#include "hosts/named_objects.h"
 #include "platform/camera.h"
 #include "platform/drawables.h"
 #include "platform/tapped_object.h"
@@ -24,7 +25,7 @@ const char* objectName(AdScreenKind kind) {
       return "HostSplash";
     case AdScreenKind::BannerTop:
     case AdScreenKind::BannerBottom:
-      return "HostBanner";
+      return kHostBannerObject;
     case AdScreenKind::BigNative:
       return "HostBigNative";
     case AdScreenKind::ExitDialog:

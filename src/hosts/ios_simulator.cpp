@@ -1,6 +1,7 @@
 #include "hosts/ios_simulator.h"
 
 #include "hosts/host_ad_screen.h"
+#include "hosts/named_objects.h"
 #include "platform/recent_records.h"
 #include "platform/world.h"
 #include "sdk/ios/ios_sdk_callback.h"
@@ -12,12 +13,12 @@ IOSSimulator::IOSSimulator(eng::World& world) : world_(world), self_(std::make_s
 
 void IOSSimulator::showBanner() {
   eng::keepRecent(calls, std::string("showBanner"));
-  if (!world_.find("HostBanner")) HostAdScreen::open(world_, AdScreenKind::BannerBottom, 0, nullptr);
+  if (!world_.find(kHostBannerObject)) HostAdScreen::open(world_, AdScreenKind::BannerBottom, 0, nullptr);
 }
 
 void IOSSimulator::hideBanner() {
   eng::keepRecent(calls, std::string("hideBanner"));
-  if (eng::GameObject* banner = world_.find("HostBanner").get())
+  if (eng::GameObject* banner = world_.find(kHostBannerObject).get())
     if (auto* screen = banner->get<HostAdScreen>()) screen->close(false);
 }
 

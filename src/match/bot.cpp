@@ -35,17 +35,17 @@ void Bot::onFrame() {
 
 void Bot::goFar() {
   if (activ) {
-    mmMain = world().find(gameObject().name() + "Main");
+    mmMain = world().find(crowdObject(gameObject().name()));
     if (eng::GameObject* container = mmMain.get())
       for (const eng::Ref& pet : std::vector<eng::Ref>(container->children()))
         if (eng::GameObject* p = pet.get()) p->setActive(false);
-    gameObject().setTag("Untagged");
+    gameObject().setTag(kUntaggedTag);
   }
   activ = false;
 }
 
 void Bot::goNear() {
-  gameObject().setTag("MainMinion");
+  gameObject().setTag(kMainMinionTag);
   if (Controll* leader = gameObject().get<Controll>()) {
     leader->countPetTemp = 0;
     leader->CreateMinionUpd = true;

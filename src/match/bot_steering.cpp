@@ -6,6 +6,7 @@
 
 #include "match/controll.h"
 #include "match/minion.h"
+#include "match/named_objects.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/world.h"
@@ -36,14 +37,14 @@ std::optional<eng::RaycastHit> probe(eng::World& world, const eng::GameObject& b
 
 bool isObstacle(const eng::RaycastHit& hit) {
   const eng::GameObject* o = hit.object.get();
-  return o && !o->compareTag("MainMinion") && !o->compareTag("Food");
+  return o && !o->compareTag(kMainMinionTag) && !o->compareTag(kFoodTag);
 }
 
 void taunt(Controll& bot) {
   eng::World& world = bot.world();
   if (bot.voiceTimer >= 0) return;
   const int k = world.random.range(1, kBotTauntSounds + 1);
-  if (eng::GameObject* voice = world.find("voice" + std::to_string(k)).get())
+  if (eng::GameObject* voice = world.find(voiceObject(k)).get())
     if (auto* sound = voice->get<eng::AudioSource>()) sound->play();
   bot.voiceTimer = kBotTauntPause;
 }
@@ -65,8 +66,7 @@ void roam(Controll& bot, float d) {
   if (d > kBotFarDistance && !bot.fieldWaiting()) bot.BotCountSetting();
   if (bot.gradkaCount == 0) {
     const int k = world.random.range(0, kGardenBeds);
-    if (eng::GameObject* bed = world.find("gradkaEmpty (" + std::to_string(k) + ")").get())
-      bot.target = bed->position();
+    if (eng::GameObject* bed = world.find(emptyBedObject(k)).get()) bot.target = bed->position();
   }
   bot.gradkaCount = (bot.gradkaCount + 1) % kBotBedTicks;
 }

@@ -60,12 +60,12 @@ int Controll::digitOfName() const {
 
 void Controll::takeSpawnPoint() {
   eng::World& w = world();
-  const std::vector<Ref> points = w.findAllWithTag("Respawn");
+  const std::vector<Ref> points = w.findAllWithTag(kRespawnTag);
   if (points.empty()) return;
   GameObject& point = *points[size_t(w.random.range(0, int(points.size())))];
   gameObject().setPosition(point.position());
   // Untagged at once so that leaders set up later in the same frame choose among the rest.
-  point.setTag("Untagged");
+  point.setTag(kUntaggedTag);
   w.destroy(point.ref(), 1);
 }
 
@@ -119,8 +119,8 @@ void Controll::setUpBoxChildren() {
   GameObject* box = countPetsBox.get();
   if (!box) return;
   for (const Ref& child : box->children()) {
-    if (child->name() == "boostIco") boostIco = child;
-    if (child->name() == "shieldEffect") shieldEffect = child;
+    if (child->name() == kBoostIconObject) boostIco = child;
+    if (child->name() == kShieldEffectObject) shieldEffect = child;
   }
   if (GameObject* ico = boostIco.get())
     if (auto* s = ico->get<eng::SpriteRenderer>()) s->sprite = nullptr;

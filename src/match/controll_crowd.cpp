@@ -46,7 +46,7 @@ void Controll::CreateStartedMinion() {
   pet.translate(Vec3(0, float(w.random.range(50, 2000)), 0), eng::Space::World);
   if (GameObject* skin = skinnn.get())
     for (const Ref& child : skin->children()) {
-      if (child->name() != "Cube") continue;
+      if (child->name() != kSkinMeshObject) continue;
       auto* look = child->get<eng::SkinnedMeshRenderer>();
       auto* minion = pet.get<Minion>();
       if (!look || !minion || look->materials.size() < 3) continue;
@@ -62,7 +62,7 @@ void Controll::CreateStartedMinion() {
 
 Ref Controll::poolContainer() {
   eng::World& w = world();
-  const std::string name = gameObject().name() + "Main";
+  const std::string name = crowdObject(gameObject().name());
   Ref container = w.find(name);
   if (!container) container = w.create(name);
   return container;
@@ -76,7 +76,7 @@ void Controll::CreateMinionMassive(int i) {
   if (!pet) return;
   auto* minion = pet->get<Minion>();
   if (minion) minion->SetHero(self.ref());
-  pet->setName(self.name() + "Minion");
+  pet->setName(petObject(self.name()));
   if (minion && i <= kAnimatedPets) {
     enableAnimation(minion->body);
     enableAnimation(minion->backpack);
@@ -137,7 +137,7 @@ void Controll::cheer() {
   wohooCount += 1;
   if (wohooCount <= 6) return;
   eng::World& w = world();
-  if (GameObject* wohoo = w.find("wohoo").get())
+  if (GameObject* wohoo = w.find(kCheerSound).get())
     if (auto* source = wohoo->get<eng::AudioSource>()) {
       // Set before playing so the mixer starts the cheer at its new pitch.
       source->pitch = w.random.range(1.0f, 1.221f);

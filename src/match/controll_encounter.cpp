@@ -56,14 +56,14 @@ void Controll::onContact(const eng::Contact& contact) {
   GameObject* other = contact.other.get();
   if (!other || clonned) return;
   if (other->get<Controll>()) rememberTouch(*other);
-  if (other->compareTag("Minion"))
+  if (other->compareTag(kMinionTag))
     takePet(*other);
-  else if (other->compareTag("MainMinion"))
+  else if (other->compareTag(kMainMinionTag))
     knockOut(*other, contact);
 }
 
 bool Controll::inEncounters() const {
-  return gameObject().compareTag("MainMinion") && !waitingForFirstTap() && !fieldWaiting();
+  return gameObject().compareTag(kMainMinionTag) && !waitingForFirstTap() && !fieldWaiting();
 }
 
 void Controll::rememberTouch(GameObject& other) {
@@ -89,7 +89,7 @@ void Controll::onFixedStep() {
       continue;
     }
     ++i;
-    if (other->compareTag("MainMinion"))
+    if (other->compareTag(kMainMinionTag))
       knockOut(*other, eng::Contact{other->ref(), other->get<eng::Collider>(), other->position()});
   }
 }
@@ -125,7 +125,7 @@ bool Controll::knockOut(GameObject& other, const eng::Contact& contact) {
   showKillEffect(other.position());
   // The loser leaves the encounters at once: it stays in the world until the end of the frame,
   // and a second winner in the same frame must not knock it out (and end the match) again.
-  other.setTag("Untagged");
+  other.setTag(kUntaggedTag);
   const bool playerLost = contact.collider && contact.collider->gameObject().name() == kHeroObject;
   if (playerLost)
     if (GameObject* system = MainSystem.get()) system->send(kGameFinished);
@@ -134,10 +134,10 @@ bool Controll::knockOut(GameObject& other, const eng::Contact& contact) {
   showLabel(gameObject().position() + Vec3(0, 1.5f, 0), "+" + std::to_string(n));
   for (int i = 0; i < n; ++i) SetScore(20);
   if (other.name() == kHeroObject) {
-    playSound(w, "ouch", true);
-    playSound(w, "DefeatSound", true);
-    playSound(w, "Music", false);
-    playSound(w, "EndLevel", false);
+    playSound(w, kOuchSound, true);
+    playSound(w, kDefeatSound, true);
+    playSound(w, kMusicSound, false);
+    playSound(w, kEndLevelObject, false);
   }
   return true;
 }

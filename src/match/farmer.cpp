@@ -106,9 +106,9 @@ bool spared(const eng::GameObject& o) {
 void Farmer::onContact(const eng::Contact& contact) {
   eng::GameObject* other = contact.other.get();
   if (!other || spared(*other)) return;
-  if (other->compareTag("Minion"))
+  if (other->compareTag(kMinionTag))
     catchPet(*other);
-  else if (other->compareTag("MainMinion"))
+  else if (other->compareTag(kMainMinionTag))
     destroyLeader(*other, contact);
 }
 
@@ -133,13 +133,13 @@ void Farmer::destroyLeader(eng::GameObject& leader, const eng::Contact& contact)
   burstAt(leader.position());
   // It leaves play at once: a second farmer or leader touching it in this frame must not end
   // the match again.
-  leader.setTag("Untagged");
+  leader.setTag(kUntaggedTag);
   if (contact.collider && contact.collider->gameObject().name() == kHeroObject)
     if (eng::GameObject* main = world().find(Umbrix::kMainSystemObject).get()) main->send(kGameFinished);
   if (leader.name() == kHeroObject) {
-    playSound(world(), "DefeatSound");
-    stopSound(world(), "Music");
-    stopSound(world(), "EndLevel");
+    playSound(world(), kDefeatSound);
+    stopSound(world(), kMusicSound);
+    stopSound(world(), kEndLevelObject);
   }
   world().destroy(leader.ref());
 }

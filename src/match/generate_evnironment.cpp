@@ -14,7 +14,7 @@ constexpr int kCommonOddsMini = 5;
 }  // namespace
 
 void GenerateEvnironment::onStart() {
-  hero_ = world().find("Hero");
+  hero_ = world().find(kHeroObject);
   timer = kCheckAtOnce;
   if (timerGenerate == 0) timerGenerate = kDefaultInterval;
 }

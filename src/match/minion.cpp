@@ -64,7 +64,7 @@ void Minion::follow(GameObject& leader) {
 void Minion::growUp() {
   if (timer < kGrownUpSeconds) timer += world().time.deltaTime;
   if (timer >= kGrownUpSeconds && !tagged) {
-    gameObject().setTag("Minion");
+    gameObject().setTag(kMinionTag);
     tagged = true;
   }
 }

@@ -3,6 +3,7 @@
 #include "match/boost_kinds.h"
 #include "match/controll.h"
 #include "match/minion.h"
+#include "match/named_objects.h"
 #include "match/on_food.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
@@ -28,9 +29,9 @@ Controll* leaderOfPet(eng::GameObject& pet) {
 
 void OnBoost::onTriggerEnter(eng::Collider& other) {
   eng::GameObject& o = other.gameObject();
-  if (o.compareTag("Minion")) {
+  if (o.compareTag(kMinionTag)) {
     if (Controll* leader = leaderOfPet(o)) takenThroughPet(*leader);
-  } else if (o.compareTag("MainMinion")) {
+  } else if (o.compareTag(kMainMinionTag)) {
     if (Controll* leader = o.get<Controll>()) takenByLeader(*leader);
   }
 }

@@ -38,14 +38,14 @@ void leavePlay(eng::GameObject& pickup) {
 
 void OnFood::onTriggerEnter(eng::Collider& other) {
   eng::GameObject& o = other.gameObject();
-  if (o.compareTag("Minion")) {
+  if (o.compareTag(kMinionTag)) {
     Minion* pet = o.get<Minion>();
     eng::GameObject* leader = pet ? pet->Hero.get() : nullptr;
     const Controll* owner = leader ? leader->get<Controll>() : nullptr;
     if (!owner || owner->fieldWaiting()) return;  // a pet whose leader is gone eats nothing
     pet->EatFood();
     eaten();
-  } else if (o.compareTag("MainMinion")) {
+  } else if (o.compareTag(kMainMinionTag)) {
     Controll* leader = o.get<Controll>();
     if (!leader || leader->fieldWaiting()) return;  // nothing grows before the first tap
     leader->SetScore(20);

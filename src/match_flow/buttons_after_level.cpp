@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "match_flow/named_objects.h"
 #include "platform/tapped_object.h"
 #include "platform/world.h"
 #include "sdk/ads_go.h"
@@ -25,21 +26,21 @@ void tellAds(eng::World& world, eng::Message message, const eng::Value& arg) {
 void ButtonsAfterLevel::onFrame() {
   // Held, not only pressed: a finger that slides onto a button presses it.
   if (!world().input.pointerHeld) return;
-  if (eng::GameObject* button = eng::pointedObject(world()).get(); button && button->compareTag("Button"))
+  if (eng::GameObject* button = eng::pointedObject(world()).get(); button && button->compareTag(kButtonTag))
     PressButton(button->name());
 }
 
 void ButtonsAfterLevel::PressButton(const std::string& name) {
   using Action = void (*)(eng::World&);
   static const std::array<std::pair<const char*, Action>, 3> buttons{{
-      {"b_getit", [](eng::World& w) { tellAds(w, Umbrix::kShowRewarded, kExtraTimeReward); }},
-      {"b_toMainMenu",
+      {kExtraTimeButton, [](eng::World& w) { tellAds(w, Umbrix::kShowRewarded, kExtraTimeReward); }},
+      {kToMenuButton,
        [](eng::World& w) {
          w.time.timeScale = 1;
          tellAds(w, Umbrix::kShowInterstitial, "to_main_menu");
          w.loadScene("menu");
        }},
-      {"b_receivex2",
+      {kTripleCoinsButton,
        [](eng::World& w) {
          w.time.timeScale = 1;
          tellAds(w, Umbrix::kShowRewarded, kDoubledReward);

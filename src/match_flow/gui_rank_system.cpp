@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/controll.h"
+#include "match_flow/named_objects.h"
 #include "platform/drawables.h"
 #include "platform/world.h"
 
@@ -64,9 +65,9 @@ void guiRankSystem::SetColor() {
     // refresh removes the row.
     if (!leader || !row) continue;
     for (const eng::Ref& child : row->children()) {
-      if (child->name() == "bgCount") {
+      if (child->name() == kRowBackground) {
         if (auto* s = child->get<eng::SpriteRenderer>()) s->color = leader->colorPlayer;
-      } else if (child->name() == "name") {
+      } else if (child->name() == kRowName) {
         setText(child.get(), shortName(leader->names));
       }
     }
@@ -110,7 +111,7 @@ void guiRankSystem::GetData() {
     eng::GameObject* row = unitsGUI[size_t(tempUnit)].get();
     if (!row || !leaderOf(units[size_t(tempUnit)])) continue;
     row->setLocalPosition({0, -kRowStep * float(place++), 0});
-    setText(row->findChild("count").get(), std::to_string(tempScore));
+    setText(row->findChild(kRowCount).get(), std::to_string(tempScore));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "match/named_objects.h"
 #include "match/on_boost.h"
 #include "match_flow/button_click_effect.h"
+#include "match_flow/named_objects.h"
 #include "match_flow/tip_notice.h"
 #include "match_flow/translate_languages.h"
 #include "platform/audio.h"
@@ -78,8 +79,8 @@ void MainSystem::onStart() {
   Hero = w.find(match::kHeroObject);
   timer = 1;
   halfTime = gameTimer * 0.5f;
-  t_timer = w.find("t_timer");
-  moveAlongUp(w, "extraTime", kOutOfView);
+  t_timer = w.find(kTimerText);
+  moveAlongUp(w, kExtraTimeSign, kOutOfView);
   if (eng::GameObject* ads = w.find(Umbrix::ads_go::OBJECT_NAME).get()) ads->send(Umbrix::kShowBanner);
   sdk(world()).ShowBanner(Umbrix::BannerType::Bottom);
 }
@@ -102,7 +103,7 @@ void MainSystem::onFrame() {
 
 void MainSystem::handleTap() {
   eng::World& w = world();
-  if (eng::GameObject* button = eng::tappedObject(w).get(); button && button->compareTag("Button")) {
+  if (eng::GameObject* button = eng::tappedObject(w).get(); button && button->compareTag(kButtonTag)) {
     match_flow::restartClickEffect(*button);
     if (auto* click = gameObject().get<eng::AudioSource>()) click->play();
     PressButton(button->name());
@@ -111,7 +112,7 @@ void MainSystem::handleTap() {
   if (tutorBool != 0) return;
   if (match::Controll* leader = heroLeader(w.find(match::kHeroObject))) {
     leader->StartPlaying(kTapSafeSeconds);
-    if (eng::Ref tutorial = w.find("tutorial")) w.destroy(tutorial, kTutorialFade);
+    if (eng::Ref tutorial = w.find(kTutorialObject)) w.destroy(tutorial, kTutorialFade);
     tutorBool = 1;
   }
 }
@@ -120,7 +121,7 @@ void MainSystem::spawnBoost() {
   eng::World& w = world();
   eng::Random& random = w.random;
   const int r = random.range(0, kSpawnPoints);
-  const std::vector<eng::Ref> points = w.findAllWithTag("ItemRespawn");
+  const std::vector<eng::Ref> points = w.findAllWithTag(kItemRespawnTag);
   const auto* assets = gameObject().get<match::MatchAssets>();
   const std::vector<eng::Ref> none;
   const std::vector<eng::Ref>& pickups = assets ? assets->BootsPrefabs : none;
@@ -185,12 +186,12 @@ eng::Ref MainSystem::panelUnderGui(eng::Ref templ, const std::string& name) {
 void MainSystem::halfTimeCountdown() {
   if (ht == 0) {
     panelUnderCamera(halfTimeGo, halfTimeGo ? halfTimeGo->rotation() : eng::Quat(1, 0, 0, 0),
-                     "halfTimerGobj");
+                     kHalfTimeObject);
     ht = 1;
   }
   if (ht == 2) return;
   const int seconds = int(std::floor(gameTimer) - 60 * std::floor(gameTimer / 60));
-  setText(world(), "t_timerHalf", std::to_string(seconds) + " 秒");
+  setText(world(), kHalfTimeText, std::to_string(seconds) + " 秒");
 }
 
 void MainSystem::halfTimeBreak(bool tapped) {
@@ -198,8 +199,8 @@ void MainSystem::halfTimeBreak(bool tapped) {
   w.time.timeScale = 0;
   if (ht == 1) {
     panelUnderCamera(tapToContinue, tapToContinue ? tapToContinue->rotation() : eng::Quat(1, 0, 0, 0),
-                     "tapToContinue");
-    destroyNamed(w, "halfTimerGobj");
+                     kTapToContinueObject);
+    destroyNamed(w, kHalfTimeObject);
     ht = 2;
     if (sdk(world()).HasInters()) sdk(world()).ShowInters("TapToContinue");
     if (sdk(world()).HasBigNative()) {
@@ -212,22 +213,22 @@ void MainSystem::halfTimeBreak(bool tapped) {
   // One frame of play runs before the break freezes the field again.
   w.time.timeScale = 1;
   eng::Ref offer = panelUnderCamera(
-      rewardCrowdGame, tapToContinue ? tapToContinue->rotation() : eng::Quat(1, 0, 0, 0), "rewardCrowdGame");
+      rewardCrowdGame, tapToContinue ? tapToContinue->rotation() : eng::Quat(1, 0, 0, 0), kBonusCrowdObject);
   if (offer) offer->setLocalPosition(eng::Vec3(0));
   // The offer is answered with its buttons: a tap anywhere no longer continues.
-  if (eng::GameObject* tap = w.find("t_tap").get()) tap->setActive(false);
+  if (eng::GameObject* tap = w.find(kTapText).get()) tap->setActive(false);
 }
 
 void MainSystem::runOut() {
   eng::World& w = world();
   if (timer == kOfferArmed) {
     w.time.timeScale = 0;
-    moveAlongUp(w, "extraTime", -kOutOfView);
-    panelUnderGui(ExtraTime, "ExtraTime");
+    moveAlongUp(w, kExtraTimeSign, -kOutOfView);
+    panelUnderGui(ExtraTime, kExtraTimeObject);
     if (sdk(world()).HasInters()) sdk(world()).ShowInters("ExtraTime");
   }
   if (timer < kOfferSeconds)
-    if (eng::GameObject* circle = w.find("circleGI").get())
+    if (eng::GameObject* circle = w.find(kOfferCircle).get())
       if (auto* image = circle->get<eng::SpriteRenderer>()) image->fillAmount = timer / kOfferSeconds;
   timer -= w.time.unscaledDeltaTime;
   if (timer < 0 || stepGame == 2) {
@@ -242,8 +243,8 @@ void MainSystem::grantExtraTime() {
   w.time.timeScale = 1;
   stepGame = 2;
   gameTimer = halfTime;
-  moveAlongUp(w, "extraTime", kOutOfView);
-  destroyNamed(w, "ExtraTime");
+  moveAlongUp(w, kExtraTimeSign, kOutOfView);
+  destroyNamed(w, kExtraTimeObject);
   gameObject().setPosition({0, -1, 0});
 }
 
@@ -265,12 +266,12 @@ void MainSystem::GameFinished() {
   // second end panel and pay the match again.
   if (stepGame == 3) return;
   eng::World& w = world();
-  destroyNamed(w, "extraTime");
-  destroyNamed(w, "ExtraTime");
+  destroyNamed(w, kExtraTimeSign);
+  destroyNamed(w, kExtraTimeObject);
   panelUnderGui(EndLevel, match::kEndLevelObject);
   match::Controll* leader = heroLeader(Hero);
   receiveGold = int(float(leader ? leader->scoreAll : 0) * 0.25f);
-  setText(w, "t_yourCoins", std::to_string(receiveGold));
+  setText(w, kYourCoinsText, std::to_string(receiveGold));
   if (receiveGold <= 0) withdrawTripledReward();
   eng::SettingsStore& store = w.settings();
   {
@@ -279,9 +280,9 @@ void MainSystem::GameFinished() {
     if (leader && leader->countPet > store.getInt(progress::kMaxPet))
       store.setInt(progress::kMaxPet, leader->countPet);
   }
-  moveAlongUp(w, "t_timer", kTimerOutOfView);
+  moveAlongUp(w, kTimerText, kTimerOutOfView);
   // Nothing is steered any more: the joystick goes (the arrows hide themselves).
-  if (eng::GameObject* pad = w.find("Joystick").get()) pad->setActive(false);
+  if (eng::GameObject* pad = w.find(kJoystickObject).get()) pad->setActive(false);
   stepGame = 3;
   timer = kOfferStopped;
   if (sdk(world()).HasInters()) sdk(world()).ShowInters("GameFinished");
@@ -292,9 +293,9 @@ void MainSystem::GameFinished() {
 // Three times nothing is no offer: the button goes and the way back to the menu takes its place.
 void MainSystem::withdrawTripledReward() {
   eng::World& w = world();
-  eng::GameObject* triple = w.find("b_receivex2").get();
+  eng::GameObject* triple = w.find(kTripleCoinsButton).get();
   if (!triple) return;
-  if (eng::GameObject* menu = w.find("b_toMainMenu").get()) menu->setLocalPosition(triple->localPosition());
+  if (eng::GameObject* menu = w.find(kToMenuButton).get()) menu->setLocalPosition(triple->localPosition());
   triple->setActive(false);
 }
 
@@ -303,8 +304,8 @@ void MainSystem::resumeSecondHalf() {
   w.time.timeScale = 1;
   stepGame = 1;
   timer = kOfferArmed;
-  destroyNamed(w, "tapToContinue");
-  destroyNamed(w, "rewardCrowdGame");
+  destroyNamed(w, kTapToContinueObject);
+  destroyNamed(w, kBonusCrowdObject);
   ht2 = 2;
 }
 
@@ -322,7 +323,7 @@ void MainSystem::GetRewardCrowd() {
 void MainSystem::Reward2x() {
   eng::World& w = world();
   w.time.timeScale = 1;
-  setText(w, "t_yourCoins", std::to_string(3 * receiveGold));
+  setText(w, kYourCoinsText, std::to_string(3 * receiveGold));
   progress::addGold(w.settings(), 2 * int64_t(receiveGold));
   w.loadScene("menu");
 }
@@ -350,12 +351,12 @@ static MainSystem* controllerOf(const eng::Ref& system) {
 void MainSystem::PressButton(const std::string& name) {
   using Action = void (*)(MainSystem&);
   static const std::array<std::pair<const char*, Action>, 6> buttons{{
-      {"b_nothx", [](MainSystem& m) { m.GameFinished(); }},
-      {"b_getit", [](MainSystem& m) { m.getExtraTime(); }},
-      {"b_toMainMenu", [](MainSystem& m) { m.toMainMenu(); }},
-      {"b_receivex2", [](MainSystem& m) { m.receiveDoubled(); }},
-      {"b_crowd", [](MainSystem& m) { m.takeBonusCrowd(); }},
-      {"b_nocrowd", [](MainSystem& m) { m.declineBonusCrowd(); }},
+      {kNoExtraTimeButton, [](MainSystem& m) { m.GameFinished(); }},
+      {kExtraTimeButton, [](MainSystem& m) { m.getExtraTime(); }},
+      {kToMenuButton, [](MainSystem& m) { m.toMainMenu(); }},
+      {kTripleCoinsButton, [](MainSystem& m) { m.receiveDoubled(); }},
+      {kCrowdButton, [](MainSystem& m) { m.takeBonusCrowd(); }},
+      {kNoCrowdButton, [](MainSystem& m) { m.declineBonusCrowd(); }},
   }};
   for (const auto& [button, action] : buttons)
     if (name == button) action(*this);
@@ -363,7 +364,7 @@ void MainSystem::PressButton(const std::string& name) {
 
 void MainSystem::getExtraTime() {
   timer = kOfferStopped;
-  if (eng::GameObject* circle = world().find("circleGI").get())
+  if (eng::GameObject* circle = world().find(kOfferCircle).get())
     if (auto* image = circle->get<eng::SpriteRenderer>()) image->fillAmount = 1;
   requestVideo("MainSystemCrowd", [&w = world()] {
     if (eng::GameObject* system = w.find(Umbrix::kMainSystemObject).get())

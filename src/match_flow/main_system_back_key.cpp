@@ -1,5 +1,6 @@
 // The back key in a match: a pop-up that blocks the field closes as its own "no" does.
 #include "match_flow/main_system.h"
+#include "match_flow/named_objects.h"
 #include "platform/world.h"
 
 namespace match_flow {
@@ -9,11 +10,11 @@ void MainSystem::BackKey() {
   if (!w.input.keyDown(eng::Key::Back)) return;
   const char* no = nullptr;
   if (stepGame == 3)
-    no = "b_toMainMenu";
+    no = kToMenuButton;
   else if (ht2 == 1)
-    no = "b_nocrowd";
-  else if (stepGame == 1 && w.find("ExtraTime"))
-    no = "b_nothx";
+    no = kNoCrowdButton;
+  else if (stepGame == 1 && w.find(kExtraTimeObject))
+    no = kNoExtraTimeButton;
   // With no pop-up the key is left to the channel's exit dialog.
   if (!no) return;
   w.input.takeKey(eng::Key::Back);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "match/named_objects.h"
+#include "match_flow/named_objects.h"
 #include "match_flow/translate_languages.h"
 #include "platform/drawables.h"
 #include "platform/world.h"
@@ -29,7 +30,7 @@ void YourPlace::onCreate() { createdFrame_ = world().time.frameCount; }
 
 void YourPlace::onFrame() {
   if (world().time.frameCount == createdFrame_) return;
-  eng::Ref row = world().find("numHero");
+  eng::Ref row = world().find(kHeroRowObject);
   ss = "-";
   if (!world().find(match::kHeroObject))
     tellKnockedOut();

@@ -3,6 +3,7 @@
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
 #include "menu/messages.h"
+#include "menu/named_objects.h"
 #include "platform/message.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
@@ -19,7 +20,7 @@ void AchiveItem::onCreate() {
   num = name.size() > 5 && name[5] >= '0' && name[5] <= '9' ? name[5] - '0' : 0;
   if (auto* parent = gameObject().parent().get())
     for (const eng::Ref& sibling : parent->children())
-      if (auto* s = sibling.get(); s && s->name() == progress::key("b_a", num)) lockA = sibling;
+      if (auto* s = sibling.get(); s && s->name() == achievementLock(num)) lockA = sibling;
   auto& store = world().settings();
   if (store.getInt(progress::kMaxPet) < achievement(num).maxPet) return;
   world().destroy(lockA);
@@ -27,13 +28,13 @@ void AchiveItem::onCreate() {
     CheckAchi();
     return;
   }
-  if (auto* badge = named(world(), "i_ach")) badge->setLocalPosition({0, 0, 0});
+  if (auto* badge = named(world(), kAchievementBadge)) badge->setLocalPosition({0, 0, 0});
 }
 
 void AchiveItem::SetAchiveActive() {
   const eng::SettingsStore::Transaction step(world().settings());
   world().settings().setInt(progress::achiKey(num), 1);
-  if (auto* badge = named(world(), "i_ach")) badge->setLocalPosition({0, kHideDistance, 0});
+  if (auto* badge = named(world(), kAchievementBadge)) badge->setLocalPosition({0, kHideDistance, 0});
   if (auto* gui = named(world(), Umbrix::kGuiObject)) gui->send(Umbrix::kSetGold, achievement(num).coins);
   CheckAchi();
 }

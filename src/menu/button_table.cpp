@@ -1,10 +1,12 @@
 #include "menu/button_table.h"
 
+#include "match_flow/named_objects.h"
 #include "menu/ad_requests.h"
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
 #include "menu/messages.h"
+#include "menu/named_objects.h"
 #include "menu/web_addresses.h"
 #include "platform/device.h"
 #include "platform/settings_store.h"
@@ -49,7 +51,7 @@ ButtonAction openPage(const char* url) {
 
 ButtonAction rateMessage(eng::Message message) {
   return [message](MainMenu& m, eng::GameObject&) {
-    if (auto* rate = named(m.world(), "8.RateGame")) rate->send(message);
+    if (auto* rate = named(m.world(), kRateGameObject)) rate->send(message);
   };
 }
 
@@ -143,50 +145,48 @@ void skinPage(MainMenu& m, eng::GameObject&) {
 
 std::unordered_map<std::string, ButtonAction> makeTable() {
   std::unordered_map<std::string, ButtonAction> t = {
-      {"b_info",
+      {kInfoButton,
        [](MainMenu& m, eng::GameObject&) {
          m.DownPanelReset();
          m.ShowPage(kPageInfo);
        }},
-      {"b_policy", openPage(kPrivacyPolicyUrl)},
-      {"b_inst", openPage(kSocialPageUrl)},
-      {"b_vk", openPage(kVideoPageUrl)},
-      {"b_rate", rateMessage(kRateAction)},
-      {"b_norate", rateMessage(kCancelAction)},
+      {kPolicyButton, openPage(kPrivacyPolicyUrl)},
+      {kSocialButton, openPage(kSocialPageUrl)},
+      {kVideosButton, openPage(kVideoPageUrl)},
+      {kRateButton, rateMessage(kRateAction)},
+      {kNoRateButton, rateMessage(kCancelAction)},
       {Umbrix::kPlayButton, play},
-      {"b_crowd", crowd},
-      {"b_nocrowd", noCrowd},
-      {"b_sound", sound},
-      {"b_colorSafe", colorSafe},
+      {match_flow::kCrowdButton, crowd},
+      {match_flow::kNoCrowdButton, noCrowd},
+      {kSoundButton, sound},
+      {kColorSafeButton, colorSafe},
       {Umbrix::kVideoButton, freeGold},
-      {"b_achiv", achievements},
-      {"b_daily", daily},
-      {"b_buy1", videoForCoins("DailyGold", kOfferBuy1)},
-      {"b_buy2", limitedOffer(1, kOfferBuy2)},
-      {"b_buy3", limitedOffer(2, kOfferBuy3)},
-      {"b_buy4", limitedOffer(3, kOfferBuy4)},
-      {"b_buyskin", randomSkin},
-      {"b_speed", upgrade(1)},
-      {"b_pets", upgrade(2)},
-      {"b_chance2pets", upgrade(3)},
-      {"b_bonusPets", upgrade(4)},
-      {"b_left", [](MainMenu& m, eng::GameObject&) { m.SkinShow(-1); }},
-      {"b_right", [](MainMenu& m, eng::GameObject&) { m.SkinShow(1); }},
-      {"b_select", [](MainMenu& m, eng::GameObject&) { m.SelectSkin(); }},
-      {"b_buy", [](MainMenu& m, eng::GameObject&) { m.BuySkin(); }},
-      {"b_playmode", tab(kPagePlay, nullptr)},
-      {"b_shopmode", shop},
-      {"b_shopmode1", shop},
-      {"b_upgrademode", tab(kPageUpgrades, "Upgrade")},
-      {"b_skinmode", skinPage},
-      {"b_skinchose", skinPage},
+      {kAchievementsButton, achievements},
+      {kDailyButton, daily},
+      {kCoinsVideoButton, videoForCoins("DailyGold", kOfferBuy1)},
+      {kOffer1Button, limitedOffer(1, kOfferBuy2)},
+      {kOffer2Button, limitedOffer(2, kOfferBuy3)},
+      {kOffer3Button, limitedOffer(3, kOfferBuy4)},
+      {kRandomSkinButton, randomSkin},
+      {kSpeedButton, upgrade(1)},
+      {kPetsButton, upgrade(2)},
+      {kChance2PetsButton, upgrade(3)},
+      {kBonusPetsButton, upgrade(4)},
+      {kPreviousSkinButton, [](MainMenu& m, eng::GameObject&) { m.SkinShow(-1); }},
+      {kNextSkinButton, [](MainMenu& m, eng::GameObject&) { m.SkinShow(1); }},
+      {kSelectButton, [](MainMenu& m, eng::GameObject&) { m.SelectSkin(); }},
+      {kBuySkinButton, [](MainMenu& m, eng::GameObject&) { m.BuySkin(); }},
+      {kPlayTab, tab(kPagePlay, nullptr)},
+      {kShopTab, shop},
+      {kShopButton, shop},
+      {kUpgradesTab, tab(kPageUpgrades, "Upgrade")},
+      {kSkinsTab, skinPage},
+      {kSkinsButton, skinPage},
   };
   for (int d = 1; d <= kWeekLength; ++d)
-    t["b_day" + std::to_string(d)] = [d](MainMenu& m, eng::GameObject&) { m.ClaimWeekDay(d); };
+    t[weekDayButton(d)] = [d](MainMenu& m, eng::GameObject&) { m.ClaimWeekDay(d); };
   for (int n = 1; n <= 9; ++n)
-    t["b_ach" + std::to_string(n)] = [](MainMenu& m, eng::GameObject& pressed) {
-      m.CollectAchievement(pressed);
-    };
+    t[achievementButton(n)] = [](MainMenu& m, eng::GameObject& pressed) { m.CollectAchievement(pressed); };
   return t;
 }
 

@@ -2,11 +2,13 @@
 
 #include "match/nicknames.h"
 #include "match_flow/button_click_effect.h"
+#include "match_flow/named_objects.h"
 #include "match_flow/translate_languages.h"
 #include "menu/button_table.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
 #include "menu/messages.h"
+#include "menu/named_objects.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/device.h"
@@ -31,7 +33,7 @@ ENG_MESSAGE(MainMenu, CloseCoinEnough, kCloseCoinEnough);
 ENG_MESSAGE(MainMenu, SkillSet, kSkillSet);
 
 namespace {
-constexpr const char* kTabs[] = {"b_playmode", "b_shopmode", "b_upgrademode", "b_skinmode"};
+constexpr const char* kTabs[] = {kPlayTab, kShopTab, kUpgradesTab, kSkinsTab};
 }
 
 void MainMenu::onCreate() {
@@ -55,9 +57,9 @@ void MainMenu::onCreate() {
   informerUpdate();
   RefreshSkillLabels();
   setText(
-      named(world(), "PlayerName"),
+      named(world(), kPlayerNameText),
       match::playerName(progress::nickname(store), eng::textLanguageCode(world().device().systemLanguage())));
-  setText(named(world(), "t_score"), std::to_string(store.getInt(progress::kMaxPet)));
+  setText(named(world(), kBestScoreText), std::to_string(store.getInt(progress::kMaxPet)));
   SetGold(0);
   StartSkin();
 }
@@ -68,10 +70,10 @@ void MainMenu::FirstStartSetup() {
   store.setInt(progress::kGiftDay, progress::kNeverDay);
   if (auto* video = named(world(), Umbrix::kVideoButton)) world().destroy(video->ref());
   // The layout changes below belong to this visit only: the scene is rebuilt on every load.
-  moveUp(named(world(), "b_shopmode"), -kHideDistance);
-  moveUp(named(world(), "b_shopmode1"), -kHideDistance);
-  moveUp(named(world(), "b_daily"), 0.72f);
-  if (auto* panel = named(world(), "downPanel")) panel->translate({-0.22f, 0, 0}, eng::Space::Self);
+  moveUp(named(world(), kShopTab), -kHideDistance);
+  moveUp(named(world(), kShopButton), -kHideDistance);
+  moveUp(named(world(), kDailyButton), 0.72f);
+  if (auto* panel = named(world(), kTabBar)) panel->translate({-0.22f, 0, 0}, eng::Space::Self);
   store.setString(progress::kNickname, progress::kFirstStartNickname);
   store.setInt(progress::kNewDay, progress::kNeverDay);
   store.setInt(progress::kWeekDay, 1);
@@ -100,8 +102,8 @@ void MainMenu::onFrame() {
 }
 
 void MainMenu::Press(eng::GameObject& hit) {
-  const bool animated = hit.compareTag("Button");
-  if (!animated && !hit.compareTag("ButtonNoEffect")) return;
+  const bool animated = hit.compareTag(match_flow::kButtonTag);
+  if (!animated && !hit.compareTag(kButtonNoEffectTag)) return;
   if (auto* sound = gameObject().get<eng::AudioSource>()) sound->play();
   btnName = hit.ref();
   if (!animated) {
@@ -124,8 +126,8 @@ void MainMenu::DownPanelReset() {
 void MainMenu::ShowTip(std::string str) {
   auto* tip = Tip.get();
   if (!tip) return;
-  if (auto* bg = tip->findChild("TipBg").get())
-    match_flow::setTranslatedText(bg->findChild("TipText").get(), str);
+  if (auto* bg = tip->findChild(kTipBackground).get())
+    match_flow::setTranslatedText(bg->findChild(kTipText).get(), str);
   tip->send(kPlay);
 }
 
@@ -156,7 +158,7 @@ void MainMenu::BackKey() {
   auto* camera = world().mainCamera();
   if (!camera || camera->gameObject().position().x == kPagePlay) return;
   input.takeKey(eng::Key::Back);
-  if (auto* tab = named(world(), "b_playmode")) SwitchTab(*tab, kPagePlay);
+  if (auto* tab = named(world(), kPlayTab)) SwitchTab(*tab, kPagePlay);
 }
 
 bool MainMenu::ClosePopup() {
@@ -166,23 +168,23 @@ bool MainMenu::ClosePopup() {
     CloseCoinEnough();
     return true;
   }
-  if (auto* rate = named(world(), "8.RateGame"); inView(rate)) {
+  if (auto* rate = named(world(), kRateGameObject); inView(rate)) {
     rate->send(kCancelAction);
     return true;
   }
   if (!inView(named(world(), Umbrix::kRewardCrowdUpObject))) return false;
-  if (auto* no = named(world(), "b_nocrowd")) runButton(*this, *no);
+  if (auto* no = named(world(), match_flow::kNoCrowdButton)) runButton(*this, *no);
   return true;
 }
 
 void MainMenu::OpenSkinPage() {
   ShowedSkn = 1;
   DownPanelReset();
-  tint(named(world(), "b_skinmode"), kFull);
+  tint(named(world(), kSkinsTab), kFull);
   ShowPage(kPageSkins);
   auto& store = world().settings();
   store.setInt(progress::kShowSkin, store.getInt(progress::kCurSkin));
-  moveUp(named(world(), "i_skinmode"), kHideDistance);
+  moveUp(named(world(), kSkinsBadge), kHideDistance);
   SkinShow(0);
 }
 

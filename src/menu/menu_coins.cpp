@@ -6,6 +6,7 @@
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
 #include "menu/messages.h"
+#include "menu/named_objects.h"
 #include "menu/upgrade_price.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
@@ -18,7 +19,7 @@
 namespace menu {
 
 void MainMenu::SetGold(int gd) {
-  setText(named(world(), "t_coins"), std::to_string(progress::addGold(world().settings(), gd)));
+  setText(named(world(), kCoinsText), std::to_string(progress::addGold(world().settings(), gd)));
 }
 
 void MainMenu::GoldEffect() { CopyEffect(goldEffect, gameObject().position()); }
@@ -55,16 +56,16 @@ void MainMenu::SkillSet(int skill) {
 void MainMenu::RefreshSkillLabels() {
   auto& store = world().settings();
   auto level = [&](int n) { return progress::skillLevel(store, n); };
-  setText(named(world(), "t_lvl1"), std::to_string(level(1)));
-  setText(named(world(), "t_lvl2"), std::to_string(level(2)));
-  setText(named(world(), "t_lvl3"), std::to_string(3 * level(3)) + "%");
-  setText(named(world(), "t_lvl4"), "+" + std::to_string(5 * level(4)));
+  setText(named(world(), skillLevelText(1)), std::to_string(level(1)));
+  setText(named(world(), skillLevelText(2)), std::to_string(level(2)));
+  setText(named(world(), skillLevelText(3)), std::to_string(3 * level(3)) + "%");
+  setText(named(world(), skillLevelText(4)), "+" + std::to_string(5 * level(4)));
 }
 
 void MainMenu::BuyUpgrade(eng::GameObject& button, int skill) {
   eng::GameObject* label = nullptr;
   for (const eng::Ref& child : button.children())
-    if (auto* c = child.get(); c && c->name() == "T_COST") label = c;
+    if (auto* c = child.get(); c && c->name() == kPriceText) label = c;
   // The price comes from the level now, never from the label: a label can show a stale price.
   // A button that shows no price sells nothing.
   const int64_t price = label ? upgradePrice(progress::skillLevel(world().settings(), skill)) : kNoPriceLabel;

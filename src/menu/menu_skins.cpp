@@ -2,9 +2,11 @@
 // and the two badges.
 #include "match/named_objects.h"
 #include "match/skin_collector.h"
+#include "match_flow/named_objects.h"
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/named_objects.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
@@ -51,7 +53,7 @@ int MainMenu::SkinCount() const {
 }
 
 void MainMenu::StartSkin() {
-  auto* anchor = named(world(), "startSkin");
+  auto* anchor = named(world(), kWornSkinPlace);
   if (!anchor) return;
   clearChildren(world(), *anchor);
   placeSkin(world(), *anchor, world().settings().getInt(progress::kCurSkin), kWornPreviewScale);
@@ -60,25 +62,25 @@ void MainMenu::StartSkin() {
 void MainMenu::SkinShow(int skn) {
   const int n = SkinCount();
   showSkin += skn;
-  if (auto* place = named(world(), "skinPlace")) clearChildren(world(), *place);
+  if (auto* place = named(world(), kSkinPlace)) clearChildren(world(), *place);
   if (n == 0) return;  // nothing to browse: an empty list has no index to wrap to
   if (showSkin >= n)
     showSkin = 0;
   else if (showSkin < 0)
     showSkin = n - 1;
-  if (auto* place = named(world(), "skinPlace")) placeSkin(world(), *place, showSkin, kBrowserScale);
-  setText(named(world(), "t_numSkin"), std::to_string(showSkin + 1) + " / " + std::to_string(n));
-  placeAt(world(), "skinGoldBg", {0, 0, 0});
+  if (auto* place = named(world(), kSkinPlace)) placeSkin(world(), *place, showSkin, kBrowserScale);
+  setText(named(world(), kSkinNumberText), std::to_string(showSkin + 1) + " / " + std::to_string(n));
+  placeAt(world(), kSkinGoldBackground, {0, 0, 0});
   if (world().settings().getInt(progress::skinKey(showSkin)) == 1) {
-    placeAt(world(), "buyPlane", {0, kHideDistance, 0});
+    placeAt(world(), kBuyPlane, {0, kHideDistance, 0});
     return;
   }
-  placeAt(world(), "battonBuyHere", {0, 0, 0});
-  placeAt(world(), "buyPlane", {0, 0, 0});
-  setText(named(world(), "t_costPet"), std::to_string(skinPrice(showSkin)));
-  if (auto* buy = named(world(), "b_buy")) {
+  placeAt(world(), kBuyHereObject, {0, 0, 0});
+  placeAt(world(), kBuyPlane, {0, 0, 0});
+  setText(named(world(), kSkinPriceText), std::to_string(skinPrice(showSkin)));
+  if (auto* buy = named(world(), kBuySkinButton)) {
     tint(buy, kFull);
-    buy->setTag("Button");
+    buy->setTag(match_flow::kButtonTag);
   }
 }
 
@@ -88,7 +90,7 @@ void MainMenu::SelectSkin() {
   store.setInt(progress::kCurSkin, showSkin);
   store.setInt(progress::kShowSkin, store.getInt(progress::kCurSkin));
   DownPanelReset();
-  tint(named(world(), "b_playmode"), kFull);
+  tint(named(world(), kPlayTab), kFull);
   ShowPage(kPagePlay);
   StartSkin();
 }
@@ -116,14 +118,15 @@ void MainMenu::CheckUnlocked() {
   const int n = SkinCount();
   bool allOwned = true;
   for (int i = 0; i < n && allOwned; ++i) allOwned = store.getInt(progress::skinKey(i)) == 1;
-  if (auto* buySkin = named(world(), "b_buyskin"); allOwned && buySkin) buySkin->setPosition({0, 9999, 0});
+  if (auto* buySkin = named(world(), kRandomSkinButton); allOwned && buySkin)
+    buySkin->setPosition({0, 9999, 0});
 }
 
 void MainMenu::informerUpdate() {
   auto& store = world().settings();
   const bool sameSkin = store.getInt(progress::kShowSkin) == store.getInt(progress::kCurSkin);
-  placeAt(world(), "i_skinmode", {0, sameSkin ? kHideDistance : 0, 0});
-  placeAt(world(), "i_upgrade",
+  placeAt(world(), kSkinsBadge, {0, sameSkin ? kHideDistance : 0, 0});
+  placeAt(world(), kUpgradesBadge,
           {0, store.getInt(progress::kGold) < kUpgradeBadgeGold ? kHideDistance : 0, 0});
 }
 

@@ -3,6 +3,7 @@
 #include "menu/main_menu.h"
 #include "menu/menu_util.h"
 #include "menu/menu_values.h"
+#include "menu/named_objects.h"
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
@@ -18,8 +19,8 @@ void WornSkinButton::onFrame() {
   const bool worn = m->showSkin == world().settings().getInt(progress::kCurSkin);
   eng::GameObject& button = gameObject();
   if (auto* press = button.get<eng::Collider>()) press->setEnabled(!worn);
-  if (const eng::Ref caption = button.findChild("label")) caption->setActive(!worn);
-  if (const eng::Ref note = button.findChild("t_worn")) note->setActive(worn);
+  if (const eng::Ref caption = button.findChild(kButtonLabel)) caption->setActive(!worn);
+  if (const eng::Ref note = button.findChild(kWornText)) note->setActive(worn);
   tint(&button, worn ? kWornTint : kFull);
 }
 
