@@ -19,7 +19,7 @@ set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
 keys=src/progress/progress_keys.h
-objects=$({ find src -type f -name named_objects.h; grep -rl --include='*.h' 'OBJECT_NAME = "' src; } | sort -u |
+objects=$({ find src -type f -name named_objects.h; grep -rl --include='*.h' 'OBJECT_NAME = "' src || true; } | sort -u |
   tr '\n' ' ')
 status=0
 find src -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z | xargs -0 awk -v keys="$keys" \
