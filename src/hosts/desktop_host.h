@@ -1,8 +1,8 @@
 #pragma once
 // The desktop game's host: with the SDK layer on, the Android simulator is the platform;
 // an iOS simulator stands behind the iOS bridge's callback object. Creates the persistent
-// objects "ADS", "UmbrixSdk" and, with the SDK on, "PellReceive", "PellSdkADListener" and
-// "UMBRIX_SDK_IOS_CALLBACK".
+// objects "SdkState", "ADS", "UmbrixSdk" and, with the SDK on, "PellReceive",
+// "PellSdkADListener" and "UMBRIX_SDK_IOS_CALLBACK".
 //
 // Input script commands (see platform/input_script.h):
 //   <t> host <json>            a raw host message to "PellReceive", e.g. 12.5 host {"type":7,"msg":"1"}

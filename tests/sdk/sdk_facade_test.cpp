@@ -68,7 +68,8 @@ TEST_F(FacadeTest, OneFacadeSurvivesLoadsAndADestroyedOneCountsAsAbsent) {
   world.frame(kFrame);
   ASSERT_TRUE(UmbrixSdk::HasInstance(world));
   EXPECT_EQ(&facade(), first);
-  for (const char* name : {"ADS", "UmbrixSdk", "PellReceive", "PellSdkADListener", "UMBRIX_SDK_IOS_CALLBACK"})
+  for (const char* name :
+       {"SdkState", "ADS", "UmbrixSdk", "PellReceive", "PellSdkADListener", "UMBRIX_SDK_IOS_CALLBACK"})
     EXPECT_TRUE(world.find(name)) << name;
 
   world.destroy(world.find("UmbrixSdk"));
