@@ -13,7 +13,7 @@
 #include "match/controll.h"
 #include "match_flow/main_system.h"
 #include "platform/world.h"
-#include "sdk/app_config.h"
+#include "sdk/sdk_state.h"
 
 namespace {
 
@@ -48,9 +48,13 @@ void playToEndPanel(eng::World& w) {
   }
 }
 
+// A world whose videos pay at once, as with --sdk off.
+void sdkOff(eng::World& w) { sdk::SdkState::of(w).setup.config.SDK_ON = false; }
+
 // Plays one match in a world of its own; returns the real seconds it would have taken on a phone.
 double playMatch(unsigned seed) {
   eng::World w;
+  sdkOff(w);
   w.random.setSeed(seed);
   content::registerScenes(w);
   playToEndPanel(w);
@@ -58,11 +62,11 @@ double playMatch(unsigned seed) {
 }
 
 void FullMatch(benchmark::State& state) {
-  Umbrix::AppConfig::SDK_ON = false;  // videos pay at once, as with --sdk off
   {
     // The generated models, sounds and music are made once a process, on the first scene that
     // asks for them (content_assets_bench times that); every match after the first reuses them.
     eng::World w;
+    sdkOff(w);
     content::registerScenes(w);
     w.loadScene("game");
     w.frame(0);

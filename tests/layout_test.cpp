@@ -242,8 +242,7 @@ class MatchLayout : public ::testing::TestWithParam<Screen> {
   Pixels pixels;
 
   MatchLayout() {
-    sdktest::resetProcessState();
-    Umbrix::AppConfig::SDK_ON = false;  // videos pay at once
+    sdk::SdkState::of(w).setup.config.SDK_ON = false;  // videos pay at once
     device.language = std::get<0>(GetParam());
     w.screenSize = {float(std::get<1>(GetParam()).width), float(std::get<1>(GetParam()).height)};
     check.shades = {"extraTime"};  // the clock's shade once time is up
@@ -255,10 +254,7 @@ class MatchLayout : public ::testing::TestWithParam<Screen> {
     w.loadScene("game");
     w.frame(0);
   }
-  ~MatchLayout() override {
-    printFigures(w, check.seen, std::get<0>(GetParam()));
-    sdktest::resetProcessState();
-  }
+  ~MatchLayout() override { printFigures(w, check.seen, std::get<0>(GetParam())); }
 
   // The hints read from their first frame: at least 24 pixels a line at 540 x 960, 17 CSS px.
   void expectHintHeight(const std::string& hint) {

@@ -23,8 +23,8 @@
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
-#include "sdk/app_config.h"
 #include "sdk/messages.h"
+#include "sdk/sdk_state.h"
 #include "sdk/umbrix_sdk.h"
 #include "store_step_recorder.h"
 
@@ -56,7 +56,7 @@ class MatchTest : public ::testing::Test {
   match_flow::MainSystem* m = nullptr;
 
   void SetUp() override {
-    Umbrix::AppConfig::SDK_ON = false;
+    sdkOn(false);
     world.addScene("menu", {[](eng::World& w) { w.create("menuRoot"); }, {}});
     camera->add<eng::Camera>();
     gui->setLocalPosition({0, 0, content::match_ui::kDepth});
@@ -85,7 +85,9 @@ class MatchTest : public ::testing::Test {
     m->gameTimer = 120;
     system->add<eng::AudioSource>();
   }
-  void TearDown() override { Umbrix::AppConfig::SDK_ON = true; }
+  // Off, every video counts as watched at once; on, this world has no platform instance and so
+  // no video.
+  void sdkOn(bool on) { sdk::SdkState::of(world).setup.config.SDK_ON = on; }
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) world.frame(kFrame);
@@ -279,7 +281,7 @@ TEST_F(MatchTest, ExtraTimeCircleEmptiesAndStopsFullOnGetIt) {
   frames(60);
   auto* circle = world.find("circleGI")->get<eng::SpriteRenderer>();
   EXPECT_NEAR(circle->fillAmount, (5.113f - 1 - 2 * kFrame) / 5, 0.01f);
-  Umbrix::AppConfig::SDK_ON = true;  // no platform instance here: no video is ready
+  sdkOn(true);  // no platform instance here: no video is ready
   m->PressButton("b_getit");
   EXPECT_EQ(circle->fillAmount, 1);
   EXPECT_EQ(m->timer, match_flow::MainSystem::kOfferStopped);
@@ -411,7 +413,7 @@ TEST_F(MatchTest, DoubledRewardSignalAtHeightFive) {
 }
 
 TEST_F(MatchTest, NoVideoShowsTheTipAndChangesNothing) {
-  Umbrix::AppConfig::SDK_ON = true;
+  sdkOn(true);
   frames(1);
   m->gameTimer = 60.01f;
   frames(2);
@@ -439,7 +441,7 @@ TEST_F(MatchTest, TappedButtonAnimatesClicksAndActs) {
   ASSERT_TRUE(button);
   const auto screen = camera->get<eng::Camera>()->worldToScreen(button->position(), world.screenSize);
   ASSERT_TRUE(screen);
-  Umbrix::AppConfig::SDK_ON = true;  // no platform instance: no video, the offer stays open
+  sdkOn(true);  // no platform instance: no video, the offer stays open
   world.input.pressPointer(*screen);
   world.frame(kFrame);
   EXPECT_NE(button->get<match_flow::ButtonClickEffect>(), nullptr);

@@ -10,7 +10,7 @@
 #include "content/scenes.h"
 #include "match/controll.h"
 #include "platform/world.h"
-#include "sdk/app_config.h"
+#include "sdk/sdk_state.h"
 
 namespace {
 
@@ -44,6 +44,7 @@ void sample(eng::World& w, Hash& h) {
 // One seeded match: the first tap, then the player steers a slow loop.
 void play(unsigned seed, Hash& h) {
   eng::World w;
+  sdk::SdkState::of(w).setup.config.SDK_ON = false;
   w.random.setSeed(seed);
   content::registerScenes(w);
   w.loadScene("game");
@@ -60,7 +61,6 @@ void play(unsigned seed, Hash& h) {
 }
 
 TEST(SeededPlay, EightMatchesKeepTheirHash) {
-  Umbrix::AppConfig::SDK_ON = false;
   Hash h;
   for (unsigned seed = 1; seed <= 8; ++seed) play(seed, h);
   EXPECT_EQ(h.value, 10039011476885176081u) << "seeded play changed: the hash is now " << h.value;

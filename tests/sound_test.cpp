@@ -12,8 +12,7 @@
 #include "platform/device.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
-#include "sdk/app_config.h"
-#include "sdk/sdk_fixture.h"
+#include "sdk/sdk_state.h"
 
 namespace {
 
@@ -27,17 +26,13 @@ class Sound : public ::testing::Test {
   eng::AudioMixer mixer;
 
   Sound() {
-    sdktest::resetProcessState();
-    Umbrix::AppConfig::SDK_ON = false;
+    sdk::SdkState::of(w).setup.config.SDK_ON = false;
     w.setDevice(&device);
     w.settings().setInt("firstStart", 1);
     content::registerScenes(w);
     mixer.attach(w, kRate, 2);
   }
-  ~Sound() override {
-    mixer.detach();
-    sdktest::resetProcessState();
-  }
+  ~Sound() override { mixer.detach(); }
 
   // Frames and what the device would pull meanwhile; the loudness of the last of it.
   float play(float seconds) {

@@ -8,15 +8,26 @@
 #include "platform/log.h"
 #include "platform/world.h"
 #include "sdk/android/pell_receive.h"
-#include "sdk/host_platform.h"
 #include "sdk/messages.h"
+#include "sdk/sdk_state.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace sdk {
 
 namespace {
 
-DesktopHost* g_host = nullptr;
+// The world's desktop host, beside its SDK state: the input script's commands get only the world.
+struct HostOfWorld : eng::Component {
+  DesktopHost* host = nullptr;
+};
+
+HostOfWorld& hostLink(eng::World& world) {
+  eng::GameObject& o = SdkState::of(world).gameObject();
+  if (HostOfWorld* link = o.get<HostOfWorld>()) return *link;
+  return *o.add<HostOfWorld>();
+}
+
+DesktopHost* hostOf(eng::World& world) { return hostLink(world).host; }
 
 void sendTo(eng::World& world, const char* object, eng::Message message, const eng::Value& arg) {
   if (eng::GameObject* o = world.find(object).get()) o->send(message, arg);
@@ -24,14 +35,15 @@ void sendTo(eng::World& world, const char* object, eng::Message message, const e
 
 const bool kCommandsRegistered = [] {
   eng::InputScript::addCommand("host", [](eng::World& w, const std::string& text) {
-    if (g_host && g_host->sdkOff) {
+    DesktopHost* host = hostOf(w);
+    if (host && host->sdkOff) {
       // Once: a script of many host lines would otherwise bury the run's own output.
-      if (!g_host->hostLinesWarned)
+      if (!host->hostLinesWarned)
         std::fputs(
             "farmcrowd: input script: host lines reach no host with the SDK layer off (--sdk sim "
             "runs the simulated one); they are skipped\n",
             stderr);
-      g_host->hostLinesWarned = true;
+      host->hostLinesWarned = true;
       return;
     }
     sendTo(w, PellReceive::OBJECT_NAME, Umbrix::kRecieveMessageFromAndroid, text);
@@ -41,8 +53,9 @@ const bool kCommandsRegistered = [] {
     if (auto message = eng::Message::handled(text))
       sendTo(w, Umbrix::IOSSdkCallBack::OBJECT_NAME, *message, {});
   });
-  eng::InputScript::addCommand("hostset", [](eng::World&, const std::string& text) {
-    if (!g_host || !applySimulatorSetting(g_host->android.settings, text))
+  eng::InputScript::addCommand("hostset", [](eng::World& w, const std::string& text) {
+    DesktopHost* host = hostOf(w);
+    if (!host || !applySimulatorSetting(host->android.settings, text))
       eng::debugLog("hostset: nothing to set for '" + text + "'");
   });
   return true;
@@ -68,29 +81,31 @@ bool applySimulatorSetting(AndroidSimulatorSettings& s, const std::string& line)
   return false;
 }
 
-DesktopHost::DesktopHost(eng::World& world) : android(world), ios(world) {}
+DesktopHost::DesktopHost(eng::World& world) : android(world), ios(world), world_(world) {
+  hostLink(world).host = this;
+}
 
 DesktopHost::~DesktopHost() {
-  if (g_host == this) g_host = nullptr;
-  setCurrentAndroidActivity(nullptr);
-  setCurrentIOSHost(nullptr);
-  setHostPlatform(HostPlatform::Other);
+  if (hostOf(world_) == this) hostLink(world_).host = nullptr;
+  SdkSetup& setup = SdkState::of(world_).setup;
+  if (setup.androidPlayer.currentActivity == &android) setup.androidPlayer.currentActivity = nullptr;
+  if (setup.iosHost == &ios) setup.iosHost = nullptr;
 }
 
 std::unique_ptr<DesktopHost> installDesktopHost(eng::World& world, bool sdkOff, const eng::Host& parts,
                                                 const std::function<void()>& beforeSdk) {
   (void)kCommandsRegistered;
   auto host = std::make_unique<DesktopHost>(world);
-  g_host = host.get();
   host->sdkOff = sdkOff;
-  hosts::startGame(world, parts, sdkOff, [&] {
-    if (beforeSdk) beforeSdk();
-    if (sdkOff) return;
-    setHostPlatform(HostPlatform::Android);
-    setCurrentAndroidActivity(&host->android);
-    setCurrentIOSHost(&host->ios);
-  });
-  host->iosInstance = std::make_unique<Umbrix::IOSSdkInstance>(world, Umbrix::AppConfig::SDK_ON);
+  SdkSetup setup;
+  setup.config.SDK_ON = !sdkOff;
+  if (!sdkOff) {
+    setup.platform = HostPlatform::Android;
+    setup.androidPlayer.currentActivity = &host->android;
+    setup.iosHost = &host->ios;
+  }
+  hosts::startGame(world, parts, setup, beforeSdk);
+  host->iosInstance = std::make_unique<Umbrix::IOSSdkInstance>(world, !sdkOff);
   return host;
 }
 

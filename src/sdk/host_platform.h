@@ -4,7 +4,4 @@ namespace sdk {
 
 enum class HostPlatform { Other, Android, IOS };
 
-HostPlatform hostPlatform();
-void setHostPlatform(HostPlatform platform);
-
 }  // namespace sdk

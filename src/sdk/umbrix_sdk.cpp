@@ -3,8 +3,8 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/world.h"
-#include "sdk/host_platform.h"
 #include "sdk/ios/ios_sdk_instance.h"
+#include "sdk/sdk_state.h"
 #include "sdk/shu_shu.h"
 
 namespace Umbrix {
@@ -25,10 +25,24 @@ UmbrixSdk& UmbrixSdk::Instance(eng::World& world) {
   return *facade;
 }
 
+bool UmbrixSdk::IsEnable(eng::World& world) { return sdk::SdkState::of(world).setup.config.SDK_ON; }
+
+sdk::AtomicEvent<>& UmbrixSdk::OnVideoRewardSuccessEvent(eng::World& world) {
+  return sdk::SdkState::of(world).OnVideoRewardSuccessEvent;
+}
+
+sdk::AtomicEvent<bool>& UmbrixSdk::OnIOSPauseGameEvent(eng::World& world) {
+  return sdk::SdkState::of(world).OnIOSPauseGameEvent;
+}
+
+sdk::AtomicEvent<>& UmbrixSdk::OnRecordCompleteEvent(eng::World& world) {
+  return sdk::SdkState::of(world).OnRecordCompleteEvent;
+}
+
 void UmbrixSdk::Init() {
   gameObject().dontDestroyOnLoad = true;
-  if (!AppConfig::SDK_ON) return;
-  switch (sdk::hostPlatform()) {
+  if (!sdkOn()) return;
+  switch (sdk::SdkState::of(world()).setup.platform) {
     case sdk::HostPlatform::IOS:
       BuildIOSSdkInstance();
       break;
@@ -41,7 +55,7 @@ void UmbrixSdk::Init() {
 }
 
 void UmbrixSdk::BuildAndroidSdkInstance() {
-  _pellSdk = CreateSdkInstance<IPellSdk>(PELL_SDK_CLASS_NAME, "IPellSdk");
+  _pellSdk = CreateSdkInstance<IPellSdk>(world(), PELL_SDK_CLASS_NAME, "IPellSdk");
   _pellSdk->InitializeSdk(world(), [this](bool success) { OnRewardVideoCallBack(success); });
   _shuShu = std::make_unique<ShuShu>(_pellSdk.get());
 }
@@ -51,7 +65,7 @@ void UmbrixSdk::ShowVideo(const std::string& sceneName, Action success, Action f
   eng::debugLog("SDK：  ShowVideo  ");
   _videoSuccessHandle = std::move(success);
   _videoFailHandle = std::move(fail);
-  if (!AppConfig::SDK_ON) {
+  if (!sdkOn()) {
     Run(_videoSuccessHandle);
     return;
   }
@@ -62,7 +76,7 @@ void UmbrixSdk::ShowVideo(const std::string& sceneName, Action success, Action f
 }
 
 bool UmbrixSdk::HasVideo() {
-  if (!AppConfig::SDK_ON) return true;
+  if (!sdkOn()) return true;
   if (eng::AdSlot* slot = adSlot()) return slot->ready();
   return _pellSdk && _pellSdk->GetVideoFlag();
 }
@@ -77,46 +91,46 @@ void UmbrixSdk::onFrame() {
 eng::AdSlot* UmbrixSdk::adSlot() { return world().device().adSlot(); }
 
 void UmbrixSdk::ShowBanner(BannerType bannerType) {
-  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->ShowBanner(bannerType);
+  if (sdkOn() && _pellSdk) _pellSdk->ShowBanner(bannerType);
 }
 
 void UmbrixSdk::HideBanner() {
-  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->HideBanner();
+  if (sdkOn() && _pellSdk) _pellSdk->HideBanner();
 }
 
-bool UmbrixSdk::HasInters() { return AppConfig::SDK_ON && _pellSdk && _pellSdk->GetIntersFlag(); }
+bool UmbrixSdk::HasInters() { return sdkOn() && _pellSdk && _pellSdk->GetIntersFlag(); }
 
 void UmbrixSdk::ShowInters(const std::string& sceneName) {
   (void)sceneName;
   eng::debugLog("SDK：  ShowInters  ");
-  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->ShowInters();
+  if (sdkOn() && _pellSdk) _pellSdk->ShowInters();
 }
 
-bool UmbrixSdk::HasBigNative() { return AppConfig::SDK_ON && _pellSdk && _pellSdk->GetBigNativeFlag(); }
+bool UmbrixSdk::HasBigNative() { return sdkOn() && _pellSdk && _pellSdk->GetBigNativeFlag(); }
 
 void UmbrixSdk::ShowBigNative() {
-  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->ShowBigNative();
+  if (sdkOn() && _pellSdk) _pellSdk->ShowBigNative();
 }
 
 void UmbrixSdk::HideBigNative() {
-  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->HideBigNative();
+  if (sdkOn() && _pellSdk) _pellSdk->HideBigNative();
 }
 
-bool UmbrixSdk::HasExit() { return AppConfig::SDK_ON && _pellSdk && _pellSdk->IsSupportExit(); }
+bool UmbrixSdk::HasExit() { return sdkOn() && _pellSdk && _pellSdk->IsSupportExit(); }
 
 void UmbrixSdk::Exit() {
-  if (AppConfig::SDK_ON && _pellSdk) _pellSdk->Exit();
+  if (sdkOn() && _pellSdk) _pellSdk->Exit();
 }
 
-bool UmbrixSdk::HasGameCounsel() { return AppConfig::SDK_ON && _pellSdk && _pellSdk->HasGameCounsel(); }
+bool UmbrixSdk::HasGameCounsel() { return sdkOn() && _pellSdk && _pellSdk->HasGameCounsel(); }
 
 ChannelName UmbrixSdk::GetChannelName() {
-  if (!AppConfig::SDK_ON || !_pellSdk) return ChannelName::UNKNOWN;
+  if (!sdkOn() || !_pellSdk) return ChannelName::UNKNOWN;
   return _pellSdk->GetChannelName();
 }
 
 void UmbrixSdk::Login(Action success, Action fail) {
-  if (!AppConfig::SDK_ON) {
+  if (!sdkOn()) {
     Run(success);
     return;
   }
@@ -154,7 +168,7 @@ void UmbrixSdk::InvokeVideoSuccess() {
   // Copies: a callback may start the next video, which replaces the stored ones.
   const Action success = _videoSuccessHandle;
   Run(success);
-  OnVideoRewardSuccessEvent.Raise();
+  OnVideoRewardSuccessEvent(world()).Raise();
 }
 
 void UmbrixSdk::InvokeVideoFail() {
@@ -162,6 +176,8 @@ void UmbrixSdk::InvokeVideoFail() {
   Run(fail);
 }
 
-void UmbrixSdk::InvokeIOSPauseEvent(bool isPause) { OnIOSPauseGameEvent.Raise(isPause); }
+void UmbrixSdk::InvokeIOSPauseEvent(eng::World& world, bool isPause) {
+  OnIOSPauseGameEvent(world).Raise(isPause);
+}
 
 }  // namespace Umbrix

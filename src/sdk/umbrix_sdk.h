@@ -1,7 +1,8 @@
 #pragma once
 // The single entry point of the game into ads, channel login, the exit dialog, the sub-channel
-// and analytics. It hides which platform instance serves a request; with AppConfig::SDK_ON
-// false every request answers a fixed default and rewarded videos and logins succeed at once.
+// and analytics. It hides which platform instance serves a request; with the game's
+// AppConfig::SDK_ON false (its host's set-up, sdk/sdk_setup.h) every request answers a fixed
+// default and rewarded videos and logins succeed at once.
 //
 //   auto& sdk = Umbrix::UmbrixSdk::Instance(world());
 //   if (sdk.HasVideo()) sdk.ShowVideo("MainMenuCrowd", reward, nullptr); else showTip();
@@ -17,7 +18,6 @@
 
 #include "platform/ad_slot.h"
 #include "platform/behaviour.h"
-#include "sdk/app_config.h"
 #include "sdk/atomic_event.h"
 #include "sdk/composite_sdks.h"
 #include "sdk/sdk_preference.h"
@@ -40,9 +40,10 @@ class UmbrixSdk : public eng::Behaviour {
   static constexpr const char* BYTE_DANCE_SDK_CLASS_NAME = "Umbrix.ByteDanceSdkInstance";
   static constexpr const char* OBJECT_NAME = "UmbrixSdk";
 
-  static inline sdk::AtomicEvent<> OnVideoRewardSuccessEvent;
-  static inline sdk::AtomicEvent<bool> OnIOSPauseGameEvent;  // true: the host paused the game
-  static inline sdk::AtomicEvent<> OnRecordCompleteEvent;
+  // The game's events; they outlive its facade (sdk/sdk_state.h).
+  static sdk::AtomicEvent<>& OnVideoRewardSuccessEvent(eng::World& world);
+  static sdk::AtomicEvent<bool>& OnIOSPauseGameEvent(eng::World& world);  // true: the host paused the game
+  static sdk::AtomicEvent<>& OnRecordCompleteEvent(eng::World& world);
 
   UmbrixSdk() = default;
   UmbrixSdk(const UmbrixSdk& o);  // a copy starts without platform instance
@@ -51,7 +52,7 @@ class UmbrixSdk : public eng::Behaviour {
   // The world's facade, built on first use on its own persistent object "UmbrixSdk". A failed
   // platform instance creation throws SdkInstanceError here; the facade stays, without an instance.
   static UmbrixSdk& Instance(eng::World& world);
-  static bool IsEnable() { return AppConfig::SDK_ON; }
+  static bool IsEnable(eng::World& world);  // the game's AppConfig::SDK_ON
   static Umbrix::SdkType SdkType() { return Umbrix::SdkType::Pell; }
   static bool HasInstance(const eng::World& world) { return current(world) != nullptr; }
 
@@ -97,11 +98,12 @@ class UmbrixSdk : public eng::Behaviour {
   void OnRewardVideoCallBack(bool success);
   void InvokeVideoSuccess();
   void InvokeVideoFail();
-  static void InvokeIOSPauseEvent(bool isPause);
+  static void InvokeIOSPauseEvent(eng::World& world, bool isPause);
 
-  // Builds the instance of class className and checks it provides T.
+  // Builds the instance of class className, given the world's SDK switch, and checks it provides T.
   template <class T>
-  static std::unique_ptr<T> CreateSdkInstance(const std::string& className, const char* capabilityName);
+  static std::unique_ptr<T> CreateSdkInstance(eng::World& world, const std::string& className,
+                                              const char* capabilityName);
 
   ShuShu* shuShu() const { return _shuShu.get(); }
 
@@ -111,6 +113,7 @@ class UmbrixSdk : public eng::Behaviour {
   void BuildIOSSdkInstance() {}
   void BuildAndroidSdkInstance();
   eng::AdSlot* adSlot();  // the host's, or none
+  bool sdkOn() const { return IsEnable(world()); }
 
   [[maybe_unused]] const SdkPreference* _sdkPreference = nullptr;  // editor record; never filled at run time
   Action _videoSuccessHandle;
@@ -130,8 +133,9 @@ class UmbrixSdk : public eng::Behaviour {
 namespace Umbrix {
 
 template <class T>
-std::unique_ptr<T> UmbrixSdk::CreateSdkInstance(const std::string& className, const char* capabilityName) {
-  std::unique_ptr<eng::Reflected> made = eng::createByName(className, AppConfig::SDK_ON);
+std::unique_ptr<T> UmbrixSdk::CreateSdkInstance(eng::World& world, const std::string& className,
+                                                const char* capabilityName) {
+  std::unique_ptr<eng::Reflected> made = eng::createByName(className, IsEnable(world));
   if (!made) throw SdkInstanceError("no class named " + className);
   T* capable = dynamic_cast<T*>(made.get());
   if (!capable)

@@ -13,10 +13,7 @@
 #include "platform/drawables.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
-#include "sdk/android/pell_receive.h"
-#include "sdk/app_config.h"
-#include "sdk/host_platform.h"
-#include "sdk/sdk_fixture.h"
+#include "sdk/sdk_state.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace menu_test {
@@ -29,7 +26,6 @@ class MenuFixture : public ::testing::Test {
   eng::FakeDevice device;
 
   MenuFixture() {
-    sdktest::resetProcessState();
     device.day = 5;
     w.setDevice(&device);
     content::registerScenes(w);
@@ -37,14 +33,10 @@ class MenuFixture : public ::testing::Test {
     w.addScene("game", {[](eng::World&) {}, {}});
     videosReady(true);
   }
-  ~MenuFixture() override {
-    host.reset();
-    sdktest::resetProcessState();
-  }
+  ~MenuFixture() override { host.reset(); }
 
   // The desktop Android host: videos play for a while and their answers come frames later.
   sdk::AndroidSimulator& installAndroidHost() {
-    Umbrix::AppConfig::SDK_ON = true;
     host = sdk::installDesktopHost(w, false);
     return host->android;
   }
@@ -52,7 +44,7 @@ class MenuFixture : public ::testing::Test {
 
   // With the SDK layer off every video counts as watched at once; on, this desktop build has
   // no platform instance and so no video.
-  void videosReady(bool ready) { Umbrix::AppConfig::SDK_ON = !ready; }
+  void videosReady(bool ready) { sdk::SdkState::of(w).setup.config.SDK_ON = !ready; }
 
   void openMenu() {
     w.loadScene("menu");

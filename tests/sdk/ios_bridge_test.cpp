@@ -13,13 +13,11 @@ using Umbrix::UmbrixSdk;
 class IOSTest : public SdkWorld {
  protected:
   IOSTest() {
-    pauseId = UmbrixSdk::OnIOSPauseGameEvent.Subscribe([this](bool paused) { pauses.push_back(paused); });
+    UmbrixSdk::OnIOSPauseGameEvent(world).Subscribe([this](bool paused) { pauses.push_back(paused); });
   }
-  ~IOSTest() override { UmbrixSdk::OnIOSPauseGameEvent.Unsubscribe(pauseId); }
   void hostCalls(eng::Message operation) { world.find("UMBRIX_SDK_IOS_CALLBACK")->send(operation); }
 
   std::vector<bool> pauses;
-  sdk::AtomicEvent<bool>::Id pauseId = 0;
 };
 
 TEST_F(IOSTest, PauseKeepsTheFirstSavedScaleAndRaisesEachChangeOnce) {
@@ -51,7 +49,7 @@ TEST_F(IOSTest, VideoCompletionReachesTheStoredCallbackOnly) {
 
 TEST_F(IOSTest, SimulatedVideoPausesTheGameAndCompletesBeforeResuming) {
   sdk::IOSSimulator host(world);
-  sdk::setCurrentIOSHost(&host);
+  setup().iosHost = &host;
   Umbrix::IOSSdkInstance instance(world, true);
   std::vector<std::string> order;
   instance.Initialize(

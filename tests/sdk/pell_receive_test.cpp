@@ -33,7 +33,6 @@ class BridgeTest : public SdkWorld {
     bridge().initADListener(ad);
     bridge().initLoginListener(login);
   }
-  PellReceive& bridge() { return PellReceive::GetInstance(); }
   void hostSends(const std::string& text) {
     world.find("PellReceive")->send(Umbrix::kRecieveMessageFromAndroid, text);
   }
@@ -170,11 +169,10 @@ TEST_F(BridgeTest, TheAKeyDispatchesTheDebugArchiveRecord) {
 }
 
 TEST(BridgeInstance, ABridgeOfNoObjectHandsItsListenersToTheFirstBridgeObject) {
-  sdktest::resetProcessState();
   eng::World world;
   eng::Ref o = world.create("Listener");
   auto* ad = o->add<RecordingAd>();
-  PellReceive& detached = PellReceive::GetInstance();
+  PellReceive& detached = PellReceive::GetInstance(world);
   detached.initADListener(ad);
   detached.isLogin = true;
 
@@ -182,11 +180,10 @@ TEST(BridgeInstance, ABridgeOfNoObjectHandsItsListenersToTheFirstBridgeObject) {
   auto* bridge = bridgeObject->add<PellReceive>();
   EXPECT_EQ(bridgeObject->name(), "PellReceive");
   EXPECT_TRUE(bridgeObject->dontDestroyOnLoad);
-  EXPECT_EQ(&PellReceive::GetInstance(), bridge);
+  EXPECT_EQ(&PellReceive::GetInstance(world), bridge);
   EXPECT_TRUE(bridge->isLogin);
   bridgeObject->send(Umbrix::kRecieveMessageFromAndroid, std::string(R"({"type":7,"msg":"0"})"));
   EXPECT_EQ(ad->codes, std::vector<std::string>{"0"});
-  PellReceive::ResetInstance();
 }
 
 }  // namespace

@@ -52,13 +52,13 @@ TEST_F(InstanceTest, LoginRunsTheMatchingCallbackWhenTheHostAnswers) {
   EXPECT_EQ(ok + failed, 0);  // the host answers later
   run(0.2f);
   EXPECT_EQ(std::make_pair(ok, failed), std::make_pair(1, 0));
-  EXPECT_TRUE(PellReceive::GetInstance().isLogin);
+  EXPECT_TRUE(bridge().isLogin);
 
   android().settings.loginSucceeds = false;
   facade().Login([&] { ++ok; }, [&] { ++failed; });
   run(0.2f);
   EXPECT_EQ(std::make_pair(ok, failed), std::make_pair(1, 1));
-  EXPECT_FALSE(PellReceive::GetInstance().isLogin);
+  EXPECT_FALSE(bridge().isLogin);
 }
 
 TEST_F(InstanceTest, LogoutAndSwitchAccountEndInOneLogoutRequest) {
@@ -68,10 +68,10 @@ TEST_F(InstanceTest, LogoutAndSwitchAccountEndInOneLogoutRequest) {
   run(1);
   EXPECT_EQ(requests(SendAndroid::onLogout).size(), 1u);
 
-  PellReceive::GetInstance().switchAccount();
+  bridge().switchAccount();
   run(1);
   EXPECT_EQ(requests(SendAndroid::onLogout).size(), 2u);
-  EXPECT_FALSE(PellReceive::GetInstance().isLogin);
+  EXPECT_FALSE(bridge().isLogin);
   EXPECT_FALSE(android().loggedIn);
 }
 

@@ -36,7 +36,7 @@ class FacadeTest : public SdkWorld {};
 TEST_F(FacadeTest, SdkOffAnswersDefaultsAndSucceedsAtOnce) {
   install(/*sdkOff=*/true);
   int events = 0;
-  const auto id = UmbrixSdk::OnVideoRewardSuccessEvent.Subscribe([&] { ++events; });
+  UmbrixSdk::OnVideoRewardSuccessEvent(world).Subscribe([&] { ++events; });
   UmbrixSdk& sdk = facade();
   int rewards = 0, logins = 0;
   sdk.ShowVideo(
@@ -57,7 +57,6 @@ TEST_F(FacadeTest, SdkOffAnswersDefaultsAndSucceedsAtOnce) {
   EXPECT_EQ(logged("SDK：  ShowVideo  "), 2u);
   EXPECT_TRUE(android().requests.empty());
   EXPECT_EQ(world.find("PellReceive"), eng::Ref{});
-  UmbrixSdk::OnVideoRewardSuccessEvent.Unsubscribe(id);
 }
 
 TEST_F(FacadeTest, OneFacadeSurvivesLoadsAndADestroyedOneCountsAsAbsent) {
@@ -69,7 +68,8 @@ TEST_F(FacadeTest, OneFacadeSurvivesLoadsAndADestroyedOneCountsAsAbsent) {
   world.frame(kFrame);
   ASSERT_TRUE(UmbrixSdk::HasInstance(world));
   EXPECT_EQ(&facade(), first);
-  for (const char* name : {"ADS", "UmbrixSdk", "PellReceive", "PellSdkADListener", "UMBRIX_SDK_IOS_CALLBACK"})
+  for (const char* name :
+       {"SdkState", "ADS", "UmbrixSdk", "PellReceive", "PellSdkADListener", "UMBRIX_SDK_IOS_CALLBACK"})
     EXPECT_TRUE(world.find(name)) << name;
 
   world.destroy(world.find("UmbrixSdk"));
@@ -80,11 +80,12 @@ TEST_F(FacadeTest, OneFacadeSurvivesLoadsAndADestroyedOneCountsAsAbsent) {
 }
 
 TEST_F(FacadeTest, InstanceCreationByNameReportsMissingOrIncapableClasses) {
-  EXPECT_NE(UmbrixSdk::CreateSdkInstance<Umbrix::IPellSdk>("Umbrix.PellSdkInstance", "IPellSdk"), nullptr);
-  EXPECT_THROW(UmbrixSdk::CreateSdkInstance<Umbrix::IPellSdk>("Umbrix.GoogleSdkInstance", "IPellSdk"),
+  EXPECT_NE(UmbrixSdk::CreateSdkInstance<Umbrix::IPellSdk>(world, "Umbrix.PellSdkInstance", "IPellSdk"),
+            nullptr);
+  EXPECT_THROW(UmbrixSdk::CreateSdkInstance<Umbrix::IPellSdk>(world, "Umbrix.GoogleSdkInstance", "IPellSdk"),
                Umbrix::SdkInstanceError);
   try {
-    UmbrixSdk::CreateSdkInstance<Umbrix::IPellSdk>("Umbrix.NotASdk", "IPellSdk");
+    UmbrixSdk::CreateSdkInstance<Umbrix::IPellSdk>(world, "Umbrix.NotASdk", "IPellSdk");
     FAIL() << "no error";
   } catch (const Umbrix::SdkInstanceError& e) {
     EXPECT_STREQ(e.what(), "Umbrix.NotASdk 不可转为 IPellSdk,请检查是否引入Umbrix.NotASdk");
@@ -93,7 +94,7 @@ TEST_F(FacadeTest, InstanceCreationByNameReportsMissingOrIncapableClasses) {
 
 TEST_F(FacadeTest, AFailedInstanceCreationReachesTheCallerAndTheFacadeStaysWithoutOne) {
   const ChannelClassReplaced replaced;
-  sdk::setHostPlatform(sdk::HostPlatform::Android);
+  setup().platform = sdk::HostPlatform::Android;
   try {
     UmbrixSdk::Instance(world);
     FAIL() << "no error";
@@ -144,7 +145,7 @@ TEST_F(FacadeTest, PlacementNamesNeverReachTheHost) {
 TEST_F(FacadeTest, FailedVideoRunsOnlyTheFailCallbackAndRaisesNoEvent) {
   install();
   int events = 0, rewards = 0, fails = 0;
-  const auto id = UmbrixSdk::OnVideoRewardSuccessEvent.Subscribe([&] { ++events; });
+  UmbrixSdk::OnVideoRewardSuccessEvent(world).Subscribe([&] { ++events; });
   facade().OnRewardVideoCallBack(false);  // no callbacks stored yet: nothing
   facade().ShowVideo(
       "FreeGold", [&] { ++rewards; }, [&] { ++fails; });
@@ -156,7 +157,6 @@ TEST_F(FacadeTest, FailedVideoRunsOnlyTheFailCallbackAndRaisesNoEvent) {
   world.find("PellReceive")->send(Umbrix::kRecieveMessageFromAndroid, R"({"type":7,"msg":"1"})");
   world.find("PellReceive")->send(Umbrix::kRecieveMessageFromAndroid, R"({"type":7,"msg":"1"})");
   EXPECT_EQ(std::make_tuple(rewards, fails, events), std::make_tuple(2, 1, 2));
-  UmbrixSdk::OnVideoRewardSuccessEvent.Unsubscribe(id);
 }
 
 TEST_F(FacadeTest, AnalyticsGoToTheHostAsRequestTwenty) {

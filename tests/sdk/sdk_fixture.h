@@ -1,6 +1,6 @@
 #pragma once
-// A world with the desktop host installed, its debug log captured, and the SDK layer's
-// process-wide state (facade, bridge, switches) reset around each test.
+// A world with the desktop host installed and its debug log captured. The SDK layer's state
+// (switch, bridge, phone hosts) is the world's own, so each test starts from a fresh one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,31 +11,19 @@
 #include "hosts/desktop_host.h"
 #include "platform/world.h"
 #include "sdk/android/pell_receive.h"
-#include "sdk/host_platform.h"
+#include "sdk/sdk_state.h"
 #include "sdk/umbrix_sdk.h"
 
 namespace sdktest {
 
 inline constexpr float kFrame = 1.0f / 60;
 
-inline void resetProcessState() {
-  Umbrix::AppConfig::SDK_ON = true;
-  PellReceive::ResetInstance();
-  sdk::setCurrentAndroidActivity(nullptr);
-  sdk::setCurrentIOSHost(nullptr);
-  sdk::setHostPlatform(sdk::HostPlatform::Other);
-}
-
 class SdkWorld : public ::testing::Test {
  protected:
   SdkWorld() {
-    resetProcessState();
     world.logSink = [this](const std::string& line) { log.push_back(line); };
   }
-  ~SdkWorld() override {
-    host.reset();
-    resetProcessState();
-  }
+  ~SdkWorld() override { host.reset(); }
 
   // Installs the desktop host; host answers come after `delay` real seconds.
   void install(bool sdkOff = false, float delay = 0.1f) {
@@ -46,6 +34,8 @@ class SdkWorld : public ::testing::Test {
 
   sdk::AndroidSimulator& android() { return host->android; }
   Umbrix::UmbrixSdk& facade() { return Umbrix::UmbrixSdk::Instance(world); }
+  PellReceive& bridge() { return PellReceive::GetInstance(world); }
+  sdk::SdkSetup& setup() { return sdk::SdkState::of(world).setup; }
 
   void run(float seconds) {
     for (int i = 0, n = int(seconds / kFrame + 0.5f); i < n; ++i) world.frame(kFrame);

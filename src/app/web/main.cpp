@@ -50,9 +50,9 @@ int main() {
   static const eng::Host host{device.get(), &store};
   world.prepareBetweenFrames = true;
   static app::TraceWriter trace;
-  // The SDK layer is on: rewarded videos come from the page's ad slot (the device's), and with
-  // no ad provider on the page no video is ready.
-  hosts::startGame(world, host, false, [] { trace.open("/dev/stdout", world); });
+  // The SDK layer is on, with no phone host behind it: rewarded videos come from the page's ad
+  // slot (the device's), and with no ad provider on the page no video is ready.
+  hosts::startGame(world, host, sdk::SdkSetup{}, [] { trace.open("/dev/stdout", world); });
 
   // The page speaks the language the texts are shown in.
   web::setPageLanguage(std::string(eng::textLanguageCode(world.device().systemLanguage())).c_str());

@@ -1,18 +1,11 @@
 #include "sdk/android/android_host.h"
 
+#include "sdk/sdk_state.h"
+
 namespace sdk {
 
-namespace {
-AndroidPlayerClass& playerClass() {
-  static AndroidPlayerClass c;
-  return c;
+AndroidPlayerClass* findAndroidClass(eng::World& world, const std::string& name) {
+  return name == kAndroidPlayerClassName ? &SdkState::of(world).setup.androidPlayer : nullptr;
 }
-}  // namespace
-
-AndroidPlayerClass* findAndroidClass(const std::string& name) {
-  return name == kAndroidPlayerClassName ? &playerClass() : nullptr;
-}
-
-void setCurrentAndroidActivity(AndroidActivity* activity) { playerClass().currentActivity = activity; }
 
 }  // namespace sdk

@@ -1,10 +1,14 @@
 #pragma once
 // The game's view of the Android host: the engine's player class, whose static field holds
-// the current host activity, and the activity's methods called by name. A phone build puts
-// the real activity here; the desktop build puts its simulator.
+// the current host activity, and the activity's methods called by name. A phone build's host
+// hands the real activity to hosts::startGame (SdkSetup); the desktop build hands its simulator.
 #include <string>
 #include <variant>
 #include <vector>
+
+namespace eng {
+class World;
+}
 
 namespace sdk {
 
@@ -28,10 +32,9 @@ struct AndroidPlayerClass {
 
 inline constexpr const char* kAndroidPlayerClassName = "eng.android.GamePlayerActivity";
 
-// The class of that name, or nullptr when the host has none (no host installed).
-AndroidPlayerClass* findAndroidClass(const std::string& name);
-// Sets the player class's current activity; nullptr leaves the game without a host.
-void setCurrentAndroidActivity(AndroidActivity* activity);
+// The world's class of that name, or nullptr for a name the host has no class of. Its current
+// activity is null when the game runs without an Android host.
+AndroidPlayerClass* findAndroidClass(eng::World& world, const std::string& name);
 
 // Host method names the game uses.
 inline constexpr const char* kReciveMessageFromOruna = "ReciveMessageFromOruna";

@@ -4,9 +4,12 @@
 
 namespace Umbrix {
 
-AndroidSdk::AndroidSdk(bool isEnable) : IsEnable(isEnable) {
+AndroidSdk::AndroidSdk(bool isEnable) : IsEnable(isEnable) {}
+
+void AndroidSdk::OpenHost(eng::World& world) {
+  hostWorld_ = &world;
   if (!IsEnable) return;
-  HostClass = sdk::findAndroidClass(ANDROID_JAVE_CLASS_NAME);
+  HostClass = sdk::findAndroidClass(world, ANDROID_JAVE_CLASS_NAME);
   HostActivity = HostClass ? HostClass->currentActivity : nullptr;
   eng::debugLog("@@##ZelAndroidSdkInstance创建成功");
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Base of Android platform instances: the handle of the host activity and calls into it.
+// Made by class name with the SDK switch alone, it opens the handles of its game's host once it
+// is given the game's world (OpenHost).
 #include <string>
 
 #include "platform/class_registry.h"
@@ -16,6 +18,9 @@ class AndroidSdk : public eng::Reflected {
   bool IsEnable = false;                         // false: no handle is opened, calls do nothing
 
   explicit AndroidSdk(bool isEnable);
+
+  // When enabled, opens the world's player class and reads its current activity.
+  void OpenHost(eng::World& world);
 
   void Call(const std::string& methodName);
   void Call(const std::string& methodName, sdk::HostValue param1);
@@ -34,6 +39,9 @@ class AndroidSdk : public eng::Reflected {
   T CallReturn(const std::string& methodName, sdk::HostValue param1);
 
   void DebugLog(const std::string& log);
+
+ protected:
+  eng::World* hostWorld_ = nullptr;  // the world OpenHost was given
 
  private:
   sdk::HostValue invoke(const std::string& methodName, const sdk::HostArgs& args);

@@ -10,6 +10,7 @@
 #include "sdk/messages.h"
 #include "sdk/samples/example_query_game_date.h"
 #include "sdk/samples/game_archive.h"
+#include "sdk/sdk_state.h"
 
 ENG_MESSAGE(PellReceive, recieveMessageFromAndroid, Umbrix::kRecieveMessageFromAndroid);
 
@@ -26,41 +27,43 @@ std::string debugArchiveRecord() {
                                            {"updateTime", Json::string("2021-08-26 17:03:12")}}));
 }
 
-sdk::AndroidActivity* hostActivity() {
+sdk::AndroidActivity* hostActivity(eng::World& world) {
   // Looked up for every call: the host may replace its activity at any time.
-  sdk::AndroidPlayerClass* player = sdk::findAndroidClass(sdk::kAndroidPlayerClassName);
+  sdk::AndroidPlayerClass* player = sdk::findAndroidClass(world, sdk::kAndroidPlayerClassName);
   return player ? player->currentActivity : nullptr;
 }
 
 }  // namespace
 
-PellReceive* PellReceive::stored() {
-  if (eng::GameObject* o = instanceObject_.get())
+PellReceive* PellReceive::stored(eng::World& world) {
+  if (eng::GameObject* o = sdk::SdkState::of(world).bridgeObject.get())
     if (PellReceive* b = o->get<PellReceive>()) return b;
   return nullptr;
 }
 
-PellReceive& PellReceive::GetInstance() {
-  if (PellReceive* b = stored()) return *b;
-  if (!detached_) detached_ = std::make_unique<PellReceive>();
-  return *detached_;
+PellReceive& PellReceive::GetInstance(eng::World& world) {
+  if (PellReceive* b = stored(world)) return *b;
+  std::unique_ptr<PellReceive>& detached = sdk::SdkState::of(world).detachedBridge;
+  if (!detached) {
+    detached = std::make_unique<PellReceive>();
+    detached->detachedWorld_ = &world;
+  }
+  return *detached;
 }
 
-void PellReceive::ResetInstance() {
-  instanceObject_ = {};
-  detached_.reset();
-}
+eng::World& PellReceive::home() const { return detachedWorld_ ? *detachedWorld_ : world(); }
 
 void PellReceive::onCreate() {
   gameObject().setName(OBJECT_NAME);
   gameObject().dontDestroyOnLoad = true;
-  if (stored()) return;
+  if (stored(world())) return;
   // The first bridge the host can reach takes over from a bridge of no object, so listeners
   // registered before it existed still hear the host.
-  instanceObject_ = gameObject().ref();
-  if (detached_) {
-    adoptFrom(*detached_);
-    detached_.reset();
+  sdk::SdkState& state = sdk::SdkState::of(world());
+  state.bridgeObject = gameObject().ref();
+  if (state.detachedBridge) {
+    adoptFrom(*state.detachedBridge);
+    state.detachedBridge.reset();
   }
 }
 
@@ -80,11 +83,12 @@ void PellReceive::initQueryGameDataListener(ExamplequeryGameDate* l) { QueryGame
 void PellReceive::initGetGameArchiveListener(GameArchive* l) { GetGameArchive = l; }
 
 void PellReceive::SendMessageToAndroid(int Type, const std::string& msg) {
-  if (sdk::AndroidActivity* host = hostActivity()) host->call(sdk::kReciveMessageFromOruna, {Type, msg});
+  if (sdk::AndroidActivity* host = hostActivity(home()))
+    host->call(sdk::kReciveMessageFromOruna, {Type, msg});
 }
 
 bool PellReceive::askHost(const char* method) {
-  sdk::AndroidActivity* host = hostActivity();
+  sdk::AndroidActivity* host = hostActivity(home());
   if (!host) return false;
   const sdk::HostValue answer = host->call(method, {});
   const bool* flag = std::get_if<bool>(&answer);
@@ -92,7 +96,7 @@ bool PellReceive::askHost(const char* method) {
 }
 
 int PellReceive::requestInt(const std::string& method) {
-  sdk::AndroidActivity* host = hostActivity();
+  sdk::AndroidActivity* host = hostActivity(home());
   if (!host) return 0;
   const sdk::HostValue answer = host->call(method, {});
   const int* value = std::get_if<int>(&answer);

@@ -32,9 +32,9 @@ class PellReceive : public eng::Behaviour {
   PellReceive() = default;
   PellReceive(const PellReceive& o) : eng::Behaviour(o), isLogin(o.isLogin) {}
 
-  // The bridge of the object "PellReceive"; without that object a bridge of no object, which
-  // can talk to the host but can't be reached by it.
-  static PellReceive& GetInstance();
+  // The world's bridge: the one of the object "PellReceive"; without that object a bridge of
+  // no object, which can talk to the host but can't be reached by it.
+  static PellReceive& GetInstance(eng::World& world);
 
   void onCreate() override;
   void onFrame() override;
@@ -81,11 +81,9 @@ class PellReceive : public eng::Behaviour {
   void result();
   void CLearAllEvent();
 
-  // Forgets the stored bridge (tests; a new world).
-  static void ResetInstance();
-
  private:
-  static PellReceive* stored();
+  static PellReceive* stored(eng::World& world);
+  eng::World& home() const;  // the world of its object, or of a bridge of no object
   bool askHost(const char* method);
   void adoptFrom(const PellReceive& detached);
   void onInitResult(bool ok);
@@ -93,6 +91,5 @@ class PellReceive : public eng::Behaviour {
   void onArchiveResult(const std::string& msg);
   void onResourceResult(const std::string& msg);
 
-  static inline eng::Ref instanceObject_;                // the bridge's object, when it has one
-  static inline std::unique_ptr<PellReceive> detached_;  // the bridge of no object
+  eng::World* detachedWorld_ = nullptr;  // set on a bridge of no object
 };

@@ -7,7 +7,7 @@ namespace Umbrix {
 void PellSdkADListener::RewardVideo(std::string code) {
   const bool success = code == "1";
   // A failed video keeps its continuation: the host may still report the reward.
-  if (success) PellReceive::GetInstance().result();
+  if (success) PellReceive::GetInstance(world()).result();
   Run(_videoCallBackHandle, success);
 }
 

@@ -15,8 +15,6 @@ namespace {
 // The continuations of the two ShowVideo forms; the result arrives through the ad listener.
 const ADResult kVideoContinuation = [] {};
 const ADResult kSceneVideoContinuation = [] {};
-
-PellReceive& bridge() { return PellReceive::GetInstance(); }
 }  // namespace
 
 PellSdkInstance::PellSdkInstance(bool isEnable)
@@ -24,7 +22,10 @@ PellSdkInstance::PellSdkInstance(bool isEnable)
       _reportDataCreator(std::make_unique<ReportDataCreator>()),
       _self(std::make_shared<PellSdkInstance*>(this)) {}
 
+PellReceive& PellSdkInstance::bridge() { return PellReceive::GetInstance(*hostWorld_); }
+
 void PellSdkInstance::InitializeSdk(eng::World& world, FlagAction callback) {
+  OpenHost(world);
   _videoCallBackHandle = std::move(callback);
   if (!world.find(PellReceive::OBJECT_NAME)) world.create(PellReceive::OBJECT_NAME)->add<PellReceive>();
   eng::Ref listenerObject = world.create(PellSdkADListener::OBJECT_NAME);

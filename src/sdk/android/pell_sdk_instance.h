@@ -8,6 +8,8 @@
 #include "sdk/composite_sdks.h"
 #include "sdk/report_data_creator.h"
 
+class PellReceive;
+
 namespace Umbrix {
 
 class PellSdkADListener;
@@ -53,6 +55,8 @@ class PellSdkInstance : public AndroidSdk, public IPellSdk {
   Action _loginFail;
   // Callbacks handed to the listeners hold this weakly: the listeners outlive the instance.
   std::shared_ptr<PellSdkInstance*> _self;
+
+  PellReceive& bridge();  // its world's, once InitializeSdk has run
 };
 
 }  // namespace Umbrix

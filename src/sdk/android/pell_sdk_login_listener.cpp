@@ -4,17 +4,17 @@
 
 namespace Umbrix {
 
-void PellSdkLoginListener::InitSDKFail() { PellReceive::GetInstance().isLogin = false; }
+void PellSdkLoginListener::InitSDKFail() { PellReceive::GetInstance(world()).isLogin = false; }
 
 void PellSdkLoginListener::LoginSuccess() {
   Run(OnLoginResult, true);
-  PellReceive::GetInstance().isLogin = true;
+  PellReceive::GetInstance(world()).isLogin = true;
 }
 
 // Reached by a failed login, a logout and a switch of account alike: tell the host the
 // player is out.
 void PellSdkLoginListener::LoginFail() {
-  PellReceive& bridge = PellReceive::GetInstance();
+  PellReceive& bridge = PellReceive::GetInstance(world());
   bridge.isLogin = false;
   bridge.onLogout();
   Run(OnLoginResult, false);

@@ -1,7 +1,7 @@
 #pragma once
 // The native functions of the iOS host. Its answers come back as named messages on the
 // object "UMBRIX_SDK_IOS_CALLBACK": "VideoPlaybackComplete", "IntersPlaybackComplete",
-// "StopGame" and "ResumeGame".
+// "StopGame" and "ResumeGame". A host hands its functions to hosts::startGame (SdkSetup).
 #include <string>
 
 namespace sdk {
@@ -16,9 +16,5 @@ class IOSHost {
   virtual void openReview() = 0;
   virtual void dotEvent(const std::string& name, const std::string& json) = 0;
 };
-
-// The host of this process, or nullptr when there is none: the native calls then do nothing.
-IOSHost* currentIOSHost();
-void setCurrentIOSHost(IOSHost* host);
 
 }  // namespace sdk

@@ -24,7 +24,7 @@ void IOSSdkCallBack::StopGame() {
   _cacheTimeScale = world().time.timeScale;
   world().time.timeScale = 0;
   eng::debugLog("##Umbrix IOS端暂停游戏");
-  UmbrixSdk::InvokeIOSPauseEvent(true);
+  UmbrixSdk::InvokeIOSPauseEvent(world(), true);
 }
 
 void IOSSdkCallBack::ResumeGame() {
@@ -32,7 +32,7 @@ void IOSSdkCallBack::ResumeGame() {
   _isPauseByIOS = false;
   world().time.timeScale = _cacheTimeScale;
   eng::debugLog("##Umbrix IOS端恢复游戏");
-  UmbrixSdk::InvokeIOSPauseEvent(false);
+  UmbrixSdk::InvokeIOSPauseEvent(world(), false);
 }
 
 }  // namespace Umbrix

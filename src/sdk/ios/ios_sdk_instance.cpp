@@ -1,13 +1,14 @@
 #include "sdk/ios/ios_sdk_instance.h"
 
 #include "platform/world.h"
-#include "sdk/ios/ios_host.h"
+#include "sdk/sdk_state.h"
 
 namespace Umbrix {
 
 IOSSdkInstance::IOSSdkInstance(eng::World& world, bool isEnable)
     : _reportDataCreator(std::make_unique<ReportDataCreator>()),
-      _self(std::make_shared<IOSSdkInstance*>(this)) {
+      _self(std::make_shared<IOSSdkInstance*>(this)),
+      _world(world) {
   if (!isEnable) return;
   eng::Ref object = world.create(IOSSdkCallBack::OBJECT_NAME);
   object->dontDestroyOnLoad = true;
@@ -23,28 +24,30 @@ IOSSdkInstance::IOSSdkInstance(eng::World& world, bool isEnable)
       });
 }
 
+sdk::IOSHost* IOSSdkInstance::host() const { return sdk::SdkState::of(_world).setup.iosHost; }
+
 void IOSSdkInstance::CallShowBanner() {
-  if (sdk::IOSHost* host = sdk::currentIOSHost()) host->showBanner();
+  if (sdk::IOSHost* h = host()) h->showBanner();
 }
 
 void IOSSdkInstance::CallHideBanner() {
-  if (sdk::IOSHost* host = sdk::currentIOSHost()) host->hideBanner();
+  if (sdk::IOSHost* h = host()) h->hideBanner();
 }
 
 void IOSSdkInstance::CallShowInters(const std::string& scene) {
-  if (sdk::IOSHost* host = sdk::currentIOSHost()) host->showInters(scene);
+  if (sdk::IOSHost* h = host()) h->showInters(scene);
 }
 
 void IOSSdkInstance::CallShowVideo(const std::string& scene) {
-  if (sdk::IOSHost* host = sdk::currentIOSHost()) host->showVideo(scene);
+  if (sdk::IOSHost* h = host()) h->showVideo(scene);
 }
 
 void IOSSdkInstance::CallOpenReview() {
-  if (sdk::IOSHost* host = sdk::currentIOSHost()) host->openReview();
+  if (sdk::IOSHost* h = host()) h->openReview();
 }
 
 void IOSSdkInstance::DotEvent(const std::string& name, const std::string& json) {
-  if (sdk::IOSHost* host = sdk::currentIOSHost()) host->dotEvent(name, json);
+  if (sdk::IOSHost* h = host()) h->dotEvent(name, json);
 }
 
 void IOSSdkInstance::ShuShuDotEvent(const std::string& eventName, const std::string& dataFieldName,

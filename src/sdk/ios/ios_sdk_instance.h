@@ -5,6 +5,7 @@
 
 #include "sdk/behaviour_handle.h"
 #include "sdk/capabilities.h"
+#include "sdk/ios/ios_host.h"
 #include "sdk/ios/ios_sdk_callback.h"
 #include "sdk/report_data_creator.h"
 
@@ -13,7 +14,8 @@ namespace Umbrix {
 class IOSSdkInstance : public IShuShuDotEventCaller {
  public:
   // With isEnable true, creates the persistent object "UMBRIX_SDK_IOS_CALLBACK".
-  IOSSdkInstance(eng::World& world, bool isEnable);  // its callback object goes into world
+  // Its callback object goes into world, whose iOS host (SdkSetup) the native calls reach.
+  IOSSdkInstance(eng::World& world, bool isEnable);
 
   void Initialize(FlagAction videoCallBack) { _videoCallBack = std::move(videoCallBack); }
   void CallShowBanner();
@@ -39,6 +41,9 @@ class IOSSdkInstance : public IShuShuDotEventCaller {
   FlagAction _videoCallBack;
   std::unique_ptr<ReportDataCreator> _reportDataCreator;
   std::shared_ptr<IOSSdkInstance*> _self;  // held weakly by the callbacks on the callback object
+  eng::World& _world;
+
+  sdk::IOSHost* host() const;  // the world's, or none
 };
 
 }  // namespace Umbrix

@@ -5,16 +5,18 @@
 #include "sdk/android/send_android.h"
 
 void ExampleAd::onStart() {
-  PellReceive::GetInstance().initADListener(this);
+  PellReceive::GetInstance(world()).initADListener(this);
   gameObject().dontDestroyOnLoad = true;
 }
 
-void ExampleAd::ShowBanner() { PellReceive::GetInstance().SendMessageToAndroid(SendAndroid::BannerAD, "1"); }
-void ExampleAd::HideBanner() { PellReceive::GetInstance().HideBanner(); }
-void ExampleAd::ShowSplash() { PellReceive::GetInstance().ShowSplash(); }
+void ExampleAd::ShowBanner() {
+  PellReceive::GetInstance(world()).SendMessageToAndroid(SendAndroid::BannerAD, "1");
+}
+void ExampleAd::HideBanner() { PellReceive::GetInstance(world()).HideBanner(); }
+void ExampleAd::ShowSplash() { PellReceive::GetInstance(world()).ShowSplash(); }
 
 void ExampleAd::ShowReward() {
-  PellReceive& bridge = PellReceive::GetInstance();
+  PellReceive& bridge = PellReceive::GetInstance(world());
   if (bridge.getVideoFlag())
     bridge.ShowReward([] {});
   else
@@ -22,7 +24,7 @@ void ExampleAd::ShowReward() {
 }
 
 void ExampleAd::Showinter() {
-  PellReceive& bridge = PellReceive::GetInstance();
+  PellReceive& bridge = PellReceive::GetInstance(world());
   if (bridge.getIntersFlag())
     bridge.ShowInters();
   else
@@ -31,7 +33,7 @@ void ExampleAd::Showinter() {
 
 void ExampleAd::RewardVideo(std::string code) {
   if (code == "1")
-    PellReceive::GetInstance().result();
+    PellReceive::GetInstance(world()).result();
   else
     eng::debugLog("激励视频播放失败");
 }

@@ -5,10 +5,10 @@
 #include "sdk/android/pell_receive.h"
 #include "sdk/android/send_android.h"
 
-void ExamplequeryGameDate::onStart() { PellReceive::GetInstance().initQueryGameDataListener(this); }
+void ExamplequeryGameDate::onStart() { PellReceive::GetInstance(world()).initQueryGameDataListener(this); }
 
 void ExamplequeryGameDate::getDownloadUrl(const std::string& Url) {
-  PellReceive::GetInstance().SendMessageToAndroid(SendAndroid::queryGameData, Url);
+  PellReceive::GetInstance(world()).SendMessageToAndroid(SendAndroid::queryGameData, Url);
 }
 
 void ExamplequeryGameDate::onCallBack(int, std::string msg) {

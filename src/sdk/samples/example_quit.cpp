@@ -4,5 +4,5 @@
 #include "sdk/samples/click_button.h"
 
 void ExampleQuit::onStart() {
-  sdk::bindClick(Quitbtn, [] { PellReceive::GetInstance().Exit(); });
+  sdk::bindClick(Quitbtn, [&w = world()] { PellReceive::GetInstance(w).Exit(); });
 }

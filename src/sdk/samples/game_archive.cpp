@@ -7,17 +7,17 @@
 #include "sdk/samples/click_button.h"
 
 void GameArchive::onStart() {
-  PellReceive::GetInstance().initGetGameArchiveListener(this);
+  PellReceive::GetInstance(world()).initGetGameArchiveListener(this);
   sdk::bindClick(Setbutton, [this] { setGameArchive("1", "1111"); });
   sdk::bindClick(Getbutton, [this] { getGameArchive("1"); });
 }
 
 void GameArchive::setGameArchive(const std::string& GameArchiveVersion, const std::string& data) {
-  PellReceive::GetInstance().setGameArchive(GameArchiveVersion, data);
+  PellReceive::GetInstance(world()).setGameArchive(GameArchiveVersion, data);
 }
 
 void GameArchive::getGameArchive(const std::string& GameArchiveVersion) {
-  PellReceive::GetInstance().SendMessageToAndroid(SendAndroid::getGameArchive, GameArchiveVersion);
+  PellReceive::GetInstance(world()).SendMessageToAndroid(SendAndroid::getGameArchive, GameArchiveVersion);
 }
 
 void GameArchive::onCallBack(int, std::string msg) {
