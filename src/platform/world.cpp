@@ -266,7 +266,6 @@ void World::componentAttached(Component& c, bool runCallbacks) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
-    behaviourRuns_.push_back(0);
     if (runCallbacks && o.activeInHierarchy_) behaviourBecameActive(*b);
     return;
   }
@@ -274,7 +273,7 @@ void World::componentAttached(Component& c, bool runCallbacks) {
     r->registered_ = true;
     r->slot_ = renderers_.size();
     renderers_.push_back(r);
-    rendererAwake_.push_back(1);
+    awake_.join(r->slot_, r);
   }
   if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
   if (auto* a = dynamic_cast<AudioSource*>(&c)) {
@@ -338,17 +337,21 @@ void World::objectActivityChanged(GameObject& o) {
 }
 
 void World::behaviourStateChanged(Behaviour& b) {
-  if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b)
-    behaviourRuns_[b.slot_] = b.started_ && b.enableNotified_;
+  if (b.slot_ >= behaviours_.size() || behaviours_[b.slot_] != &b) return;
+  if (b.started_ && b.enableNotified_)
+    running_.join(b.slot_, &b);
+  else
+    running_.leave(b.slot_);
 }
 
 void World::wakeRenderer(Renderer& r) {
-  if (r.registered_) rendererAwake_[r.slot_] = 1;
+  if (r.registered_) awake_.join(r.slot_, &r);
 }
 
 void World::unregisterRenderer(Renderer& r) {
   if (!r.registered_) return;
   renderers_[r.slot_] = nullptr;
+  awake_.leave(r.slot_);
   r.registered_ = false;
   ++removedRenderers_;
 }

@@ -15,6 +15,7 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/kept_list.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -84,9 +85,10 @@ class World {
   // Whether the box lies in the view of an active camera (conservative, as visibility is).
   bool inAnyCameraView(const Bounds& box) const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
-  // Beside renderers(): 0 where a renderer is neither active nor marked visible, so a pass over
-  // what is drawn skips the thousands of pooled renderers that sleep without touching them.
-  const std::vector<uint8_t>& renderersAwake() const { return rendererAwake_; }
+  // The renderers that may be active or are still marked visible, in the order of renderers();
+  // nullptr where one went to sleep this frame. A pass over what is drawn reads these, not the
+  // thousands of pooled renderers that sleep.
+  const std::vector<Renderer*>& awakeRenderers() const { return awake_.members; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
   // Scenes.
@@ -148,9 +150,10 @@ class World {
   void destroyNow(GameObject& o);
   void flushRemovedComponents();
   void compactBehaviours();
-  // Drops the nulls of a list of slotted items and of the flags beside it.
+  // Drops the nulls of a list of slotted items, and those that left the kept list of it;
+  // renumbers both.
   template <class T>
-  static void compact(std::vector<T*>& list, std::vector<uint8_t>& flags, size_t& removed);
+  static void compact(std::vector<T*>& list, size_t& removed, KeptList<T>& kept);
   void finishSceneLoads();
   void prepareSlice();
   void switchScene(const std::string& name);
@@ -161,14 +164,13 @@ class World {
   Index byName_;
   Index byTag_;
   std::vector<Behaviour*> behaviours_;  // index-stable during a frame; nulls compacted after
-  // Per behaviour: started and told it is enabled, so the frame's calls reach it. Kept beside
-  // the list so that the loops don't visit the thousands of pooled behaviours that sleep.
-  std::vector<uint8_t> behaviourRuns_;
+  // Those started and told they are enabled: the ones the frame's calls reach.
+  KeptList<Behaviour> running_;
   std::vector<Behaviour*> pendingStart_;
   std::vector<Renderer*> renderers_;
-  // Per renderer: it may be active or still marked visible, so the visibility pass looks at it.
-  // Pooled objects that sit inactive cost the pass nothing until something wakes them.
-  std::vector<uint8_t> rendererAwake_;
+  // Those that may be active or are still marked visible: the ones the visibility pass looks
+  // at. Pooled objects that sit inactive cost the pass nothing until something wakes them.
+  KeptList<Renderer> awake_;
   size_t removedRenderers_ = 0;   // nulls in renderers_ left for the end of the frame
   size_t removedBehaviours_ = 0;  // nulls in behaviours_ likewise
   std::vector<Camera*> cameras_;
