@@ -2,6 +2,8 @@
 // The world: every scene object, the frame loop and the facilities behaviours reach.
 // Handles carry their world; World::current() is only the engine's own note of the world whose
 // frame runs, for the debug log.
+#include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,8 +39,11 @@ class World {
   World& operator=(const World&) = delete;
   static World* current();  // the world whose frame runs (or the newest), for the debug log
   void makeCurrent();       // for hosts running several worlds in turn
-  // The live world of that number (handles carry it), or nullptr once it is gone.
-  static World* numbered(uint32_t number);
+  // The live world of that number (handles carry it), or nullptr once it is gone. Inline, with
+  // resolve: every handle read passes here.
+  static World* numbered(uint32_t number) {
+    return number < kMostWorlds ? worlds_[number].load(std::memory_order_relaxed) : nullptr;
+  }
   uint32_t number() const { return number_; }
 
   Time time;
@@ -61,7 +66,11 @@ class World {
   Ref instantiate(Ref original, Vec3 position, Quat rotation);
   // Destroys at the end of this frame, or after delay seconds of game time.
   void destroy(Ref object, float delaySeconds = 0);
-  GameObject* resolve(const Ref& r) const;
+  GameObject* resolve(const Ref& r) const {
+    if (r.index() >= slots_.size()) return nullptr;
+    const Slot& s = slots_[r.index()];
+    return s.serial == r.serial() ? s.object.get() : nullptr;
+  }
   // Active objects only, oldest first.
   Ref find(const std::string& name) const;
   std::vector<Ref> findAllWithTag(const std::string& tag) const;
@@ -124,8 +133,12 @@ class World {
     double due;
     std::function<void()> action;
   };
+  // Live worlds by number; 0 is no world.
+  static constexpr uint32_t kMostWorlds = 4096;
+  static std::array<std::atomic<World*>, kMostWorlds> worlds_;
   using Index = std::map<std::string, std::set<std::pair<uint32_t, uint32_t>>, std::less<>>;
 
+  static uint32_t takeNumber(World* w);
   GameObject* newObject(const std::string& name, Ref parent, bool isTemplate);
   void copyTree(GameObject& src, GameObject* parent, std::vector<std::pair<GameObject*, GameObject*>>& pairs,
                 std::unordered_map<uint32_t, Ref>& map);
