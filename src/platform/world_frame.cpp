@@ -100,8 +100,8 @@ void World::updateVisibility() {
   for (Camera* c : cameras_)
     if (c->isActiveAndEnabled()) frusta.emplace_back(c->viewProjection(screenSize));
   awake_.visit(renderers_.size(), [&](Renderer& r) {
-    bool seen = false;
-    if (r.isActiveAndEnabled()) {
+    bool live = r.isActiveAndEnabled(), seen = false;
+    if (live) {
       const Bounds b = r.worldBounds();
       for (const Frustum& f : frusta)
         if (boundsInFrustum(b, f)) {
@@ -120,9 +120,9 @@ void World::updateVisibility() {
           else
             b->onInvisible();
         }
+      live = r.isActiveAndEnabled();  // the callbacks may have switched it back on
     }
-    // The callbacks may have switched it back on; that wakes it again.
-    if (r.registered_ && !r.visible_ && !r.isActiveAndEnabled()) awake_.leave(r.slot_);
+    if (r.registered_ && !r.visible_ && !live) awake_.leave(r.slot_);
   });
 }
 
