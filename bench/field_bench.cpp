@@ -64,6 +64,9 @@ void FieldFrameFullCrowds(benchmark::State& state) {
   state.counters["pool_per_leader"] = pool;
   state.counters["pets_shown"] = shown;
   state.counters["objects"] = double(w->objectCount());
+  // What the visibility pass and the draw list visit of the world's renderers.
+  state.counters["renderers"] = double(w->renderers().size());
+  state.counters["renderers_awake"] = double(w->awakeRenderers().size());
 }
 BENCHMARK(FieldFrameFullCrowds)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(3);
 

@@ -94,6 +94,41 @@ TEST_F(EngineTest, InactiveObjectsAndDisabledBehavioursGetNoFrames) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"r.enable", "r.disable"}));
 }
 
+// Switches other behaviours on or off from its frame call.
+struct Switcher : eng::Behaviour {
+  std::vector<std::pair<eng::Behaviour*, bool>> switches;
+  void onFrame() override {
+    g_calls.push_back(gameObject().name() + ".frame");
+    for (auto [b, on] : switches) b->setEnabled(on);
+    switches.clear();
+  }
+};
+
+TEST_F(EngineTest, BehavioursSwitchedDuringTheFrameAreHeardAtTheirTurn) {
+  auto* early = world.create("early")->add<Recorder>();
+  auto* switcher = world.create("switcher")->add<Switcher>();
+  auto* late = world.create("late")->add<Recorder>();
+  auto* later = world.create("later")->add<Recorder>();
+  step();
+  early->setEnabled(false);
+  late->setEnabled(false);
+  step();  // the two switched off are out of the frame's list by now
+  auto frames = [] {
+    std::vector<std::string> out;
+    for (const std::string& c : g_calls)
+      if (c.ends_with(".frame")) out.push_back(c);
+    return out;
+  };
+  // On before its turn: heard this frame; off before its turn: not; an earlier one waits.
+  switcher->switches = {{early, true}, {late, true}, {later, false}};
+  g_calls.clear();
+  world.frame(0.001f);  // no fixed step
+  EXPECT_EQ(frames(), (std::vector<std::string>{"switcher.frame", "late.frame"}));
+  g_calls.clear();
+  world.frame(0.001f);
+  EXPECT_EQ(frames(), (std::vector<std::string>{"early.frame", "switcher.frame", "late.frame"}));
+}
+
 TEST_F(EngineTest, CreationWaitsForFirstActivation) {
   auto o = world.create("r");
   o->setActive(false);

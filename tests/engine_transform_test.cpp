@@ -77,6 +77,29 @@ TEST(Camera, RayThroughScreenCentreFollowsForward) {
   EXPECT_NEAR(p->y, 480, 0.5f);
 }
 
+TEST(Transform, WorkedOutPlacementsFollowChangesAboveAndWithin) {
+  eng::World w;
+  const eng::Ref rig = w.create("rig");
+  auto* camera = w.create("camera", rig)->add<eng::Camera>();
+  const eng::Ref thing = w.create("thing", rig);
+  thing->setLocalPosition({0, 0, 10});
+  auto* sprite = thing->add<eng::SpriteRenderer>();
+  const eng::Vec2 screen{100, 200};
+  EXPECT_EQ(sprite->worldBounds().center, eng::Vec3(0, 0, 10));
+  const eng::Vec2 centre = *camera->worldToScreen({0, 0, 10}, screen);
+
+  rig->setPosition({5, 0, 0});  // moves both from above
+  EXPECT_EQ(sprite->worldBounds().center, eng::Vec3(5, 0, 10));
+  EXPECT_EQ(*camera->worldToScreen({5, 0, 10}, screen), centre);
+  EXPECT_NE(*camera->worldToScreen({0, 0, 10}, screen), centre);
+
+  sprite->size = {4, 2};  // the box itself grows
+  EXPECT_EQ(sprite->worldBounds().extents, eng::Vec3(2, 1, 0.05f));
+  const eng::Vec2 wide = *camera->worldToScreen({6, 0, 10}, screen);
+  camera->fieldOfView = 30;  // a setting, not a move
+  EXPECT_GT(camera->worldToScreen({6, 0, 10}, screen)->x, wide.x);
+}
+
 struct Watcher : eng::Behaviour {
   int seen = 0, unseen = 0;
   void onVisible() override { ++seen; }

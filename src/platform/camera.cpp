@@ -25,8 +25,14 @@ Mat4 Camera::projection(float aspect) const {
 }
 
 Mat4 Camera::viewProjection(Vec2 screen) const {
+  const GameObject& o = gameObject();
+  const Made now{o.position(), o.rotation(), fieldOfView, framedAspect, nearClip, farClip, viewport, screen};
+  if (madeOnce_ && now == made_) return viewProjection_;
   const float w = screen.x * viewport.z, h = screen.y * viewport.w;
-  return projection(h > 0 ? w / h : 1.0f) * view();
+  viewProjection_ = projection(h > 0 ? w / h : 1.0f) * view();
+  made_ = now;
+  madeOnce_ = true;
+  return viewProjection_;
 }
 
 Ray Camera::screenPointToRay(Vec2 pixel, Vec2 screen) const {

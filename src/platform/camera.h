@@ -27,11 +27,27 @@ class Camera : public Component {
   Mat4 view() const;
   float verticalFieldOfView(float aspect) const;  // degrees
   Mat4 projection(float aspect) const;            // OpenGL clip space
+  // Worked out again only when the camera's placement, its settings or the screen changed:
+  // interface code asks for it many times a frame.
   Mat4 viewProjection(Vec2 screen) const;
   // Ray through a screen point (pixels, origin bottom left).
   Ray screenPointToRay(Vec2 pixel, Vec2 screen) const;
   // Screen point of a world point, or nothing when it is behind the camera.
   std::optional<Vec2> worldToScreen(Vec3 point, Vec2 screen) const;
+
+ private:
+  // What the last view-projection was made from, and the matrix.
+  struct Made {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    float fieldOfView = 0, framedAspect = 0, nearClip = 0, farClip = 0;
+    Vec4 viewport{0};
+    Vec2 screen{0};
+    bool operator==(const Made&) const = default;
+  };
+  mutable Made made_;
+  mutable bool madeOnce_ = false;
+  mutable Mat4 viewProjection_{1};
 };
 
 // True when the box may be seen through the view-projection (conservative).

@@ -144,6 +144,7 @@ void GameObject::refreshWorld() const {
   }
   worldDirty_ = false;
   inverseDirty_ = true;
+  ++placementVersion_;
   worldIdentity_ = worldMatrix_ == Mat4(1) && worldRotation_ == Quat(1, 0, 0, 0) && worldScale_ == Vec3(1);
 }
 
@@ -200,6 +201,7 @@ void GameObject::setPosition(Vec3 p) {
   // Only the offset moved: the placement stays worked out, the new offset summed as a refresh sums it.
   worldMatrix_[3] = direct ? Vec4(localPos_, 1) : offsetIn(parent->worldMatrix_, localPos_);
   inverseDirty_ = true;
+  ++placementVersion_;
   worldIdentity_ = worldIdentity_ && worldMatrix_[3] == Vec4(0, 0, 0, 1);
   invalidateChildren();
 }

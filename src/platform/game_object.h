@@ -74,6 +74,12 @@ class GameObject {
   void rotateTowards(Quat target, float maxDegrees);
   // Bumped on every transform change of this object (not of its parents).
   uint32_t transformVersion() const { return transformVersion_; }
+  // Bumped whenever the world placement is worked out anew, for a change here or above: what
+  // is derived from the placement stays good while this reads the same.
+  uint32_t placementVersion() const {
+    refreshWorld();
+    return placementVersion_;
+  }
 
   // Components.
   template <class T, class... Args>
@@ -126,6 +132,7 @@ class GameObject {
   mutable Mat4 worldInverse_{1};  // of worldMatrix_, worked out when a child is placed in world terms
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1};
+  mutable uint32_t placementVersion_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<CopyFn> copiers_;  // one per component, used when the object is copied
 };

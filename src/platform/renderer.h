@@ -16,6 +16,8 @@ class Renderer : public Component {
 
   // The box the renderer covers in its object's local space.
   virtual Bounds localBounds() const = 0;
+  // The local box placed in the world; worked out again only when the box or the placement
+  // changed, as most renderers in play stand still.
   Bounds worldBounds() const;
   // Seen by at least one camera at the last visibility pass.
   bool isVisible() const { return visible_; }
@@ -26,6 +28,11 @@ class Renderer : public Component {
   bool visible_ = false;
   bool registered_ = false;
   size_t slot_ = 0;  // place in the world's list of renderers while registered
+  // The last world box, and the local box and placement version it was made from (placement
+  // versions start at 1).
+  mutable Bounds worldBox_;
+  mutable Bounds boxFrom_;
+  mutable uint32_t boxPlacement_ = 0;
 };
 
 }  // namespace eng

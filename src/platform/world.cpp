@@ -23,29 +23,24 @@ World* g_current = nullptr;
 // Never reused, across worlds too, so stale handles never alias, even where a new world took
 // a gone world's number.
 std::atomic<uint32_t> g_nextSerial{1};
-// Live worlds by number; 0 is no world.
-constexpr uint32_t kMostWorlds = 4096;
-std::array<std::atomic<World*>, kMostWorlds> g_worlds{};
-std::mutex g_worldsLock;
+std::mutex g_worldsLock;  // guards taking and giving back world numbers
+}  // namespace
 
-uint32_t takeNumber(World* w) {
+std::array<std::atomic<World*>, World::kMostWorlds> World::worlds_{};
+
+uint32_t World::takeNumber(World* w) {
   const std::lock_guard<std::mutex> guard(g_worldsLock);
   for (uint32_t n = 1; n < kMostWorlds; ++n)
-    if (!g_worlds[n].load()) {
-      g_worlds[n].store(w);
+    if (!worlds_[n].load()) {
+      worlds_[n].store(w);
       return n;
     }
   std::fprintf(stderr, "more than %u worlds at once\n", kMostWorlds - 1);
   std::abort();
 }
-}  // namespace
 
 World* World::current() { return g_current; }
 void World::makeCurrent() { g_current = this; }
-
-World* World::numbered(uint32_t number) {
-  return number < kMostWorlds ? g_worlds[number].load(std::memory_order_relaxed) : nullptr;
-}
 
 World::World() : previous_(g_current), number_(takeNumber(this)) {
   g_current = this;
@@ -69,7 +64,7 @@ World::~World() {
   physics_.reset();
   if (g_current == this) g_current = previous_;
   const std::lock_guard<std::mutex> guard(g_worldsLock);
-  g_worlds[number_].store(nullptr);
+  worlds_[number_].store(nullptr);
 }
 
 void World::setSettings(SettingsStore* store) {
@@ -119,12 +114,6 @@ GameObject* World::newObject(const std::string& name, Ref parent, bool isTemplat
 Ref World::create(const std::string& name, Ref parent) { return newObject(name, parent, false)->ref(); }
 
 Ref World::createTemplate(const std::string& name) { return newObject(name, {}, true)->ref(); }
-
-GameObject* World::resolve(const Ref& r) const {
-  if (r.index() >= slots_.size()) return nullptr;
-  const Slot& s = slots_[r.index()];
-  return s.serial == r.serial() ? s.object.get() : nullptr;
-}
 
 void World::copyTree(GameObject& src, GameObject* parent,
                      std::vector<std::pair<GameObject*, GameObject*>>& pairs,
@@ -266,7 +255,6 @@ void World::componentAttached(Component& c, bool runCallbacks) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
-    behaviourRuns_.push_back(0);
     if (runCallbacks && o.activeInHierarchy_) behaviourBecameActive(*b);
     return;
   }
@@ -274,7 +262,7 @@ void World::componentAttached(Component& c, bool runCallbacks) {
     r->registered_ = true;
     r->slot_ = renderers_.size();
     renderers_.push_back(r);
-    rendererAwake_.push_back(1);
+    awake_.join(r->slot_, r);
   }
   if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
   if (auto* a = dynamic_cast<AudioSource*>(&c)) {
@@ -338,17 +326,21 @@ void World::objectActivityChanged(GameObject& o) {
 }
 
 void World::behaviourStateChanged(Behaviour& b) {
-  if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b)
-    behaviourRuns_[b.slot_] = b.started_ && b.enableNotified_;
+  if (b.slot_ >= behaviours_.size() || behaviours_[b.slot_] != &b) return;
+  if (b.started_ && b.enableNotified_)
+    running_.join(b.slot_, &b);
+  else
+    running_.leave(b.slot_);
 }
 
 void World::wakeRenderer(Renderer& r) {
-  if (r.registered_) rendererAwake_[r.slot_] = 1;
+  if (r.registered_) awake_.join(r.slot_, &r);
 }
 
 void World::unregisterRenderer(Renderer& r) {
   if (!r.registered_) return;
   renderers_[r.slot_] = nullptr;
+  awake_.leave(r.slot_);
   r.registered_ = false;
   ++removedRenderers_;
 }

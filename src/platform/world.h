@@ -2,6 +2,8 @@
 // The world: every scene object, the frame loop and the facilities behaviours reach.
 // Handles carry their world; World::current() is only the engine's own note of the world whose
 // frame runs, for the debug log.
+#include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/kept_list.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -36,8 +39,11 @@ class World {
   World& operator=(const World&) = delete;
   static World* current();  // the world whose frame runs (or the newest), for the debug log
   void makeCurrent();       // for hosts running several worlds in turn
-  // The live world of that number (handles carry it), or nullptr once it is gone.
-  static World* numbered(uint32_t number);
+  // The live world of that number (handles carry it), or nullptr once it is gone. Inline, with
+  // resolve: every handle read passes here.
+  static World* numbered(uint32_t number) {
+    return number < kMostWorlds ? worlds_[number].load(std::memory_order_relaxed) : nullptr;
+  }
   uint32_t number() const { return number_; }
 
   Time time;
@@ -60,7 +66,11 @@ class World {
   Ref instantiate(Ref original, Vec3 position, Quat rotation);
   // Destroys at the end of this frame, or after delay seconds of game time.
   void destroy(Ref object, float delaySeconds = 0);
-  GameObject* resolve(const Ref& r) const;
+  GameObject* resolve(const Ref& r) const {
+    if (r.index() >= slots_.size()) return nullptr;
+    const Slot& s = slots_[r.index()];
+    return s.serial == r.serial() ? s.object.get() : nullptr;
+  }
   // Active objects only, oldest first.
   Ref find(const std::string& name) const;
   std::vector<Ref> findAllWithTag(const std::string& tag) const;
@@ -84,9 +94,10 @@ class World {
   // Whether the box lies in the view of an active camera (conservative, as visibility is).
   bool inAnyCameraView(const Bounds& box) const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
-  // Beside renderers(): 0 where a renderer is neither active nor marked visible, so a pass over
-  // what is drawn skips the thousands of pooled renderers that sleep without touching them.
-  const std::vector<uint8_t>& renderersAwake() const { return rendererAwake_; }
+  // The renderers that may be active or are still marked visible, in the order of renderers();
+  // nullptr where one went to sleep this frame. A pass over what is drawn reads these, not the
+  // thousands of pooled renderers that sleep.
+  const std::vector<Renderer*>& awakeRenderers() const { return awake_.members; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
   // Scenes.
@@ -122,8 +133,12 @@ class World {
     double due;
     std::function<void()> action;
   };
+  // Live worlds by number; 0 is no world.
+  static constexpr uint32_t kMostWorlds = 4096;
+  static std::array<std::atomic<World*>, kMostWorlds> worlds_;
   using Index = std::map<std::string, std::set<std::pair<uint32_t, uint32_t>>, std::less<>>;
 
+  static uint32_t takeNumber(World* w);
   GameObject* newObject(const std::string& name, Ref parent, bool isTemplate);
   void copyTree(GameObject& src, GameObject* parent, std::vector<std::pair<GameObject*, GameObject*>>& pairs,
                 std::unordered_map<uint32_t, Ref>& map);
@@ -148,9 +163,10 @@ class World {
   void destroyNow(GameObject& o);
   void flushRemovedComponents();
   void compactBehaviours();
-  // Drops the nulls of a list of slotted items and of the flags beside it.
+  // Drops the nulls of a list of slotted items, and those that left the kept list of it;
+  // renumbers both.
   template <class T>
-  static void compact(std::vector<T*>& list, std::vector<uint8_t>& flags, size_t& removed);
+  static void compact(std::vector<T*>& list, size_t& removed, KeptList<T>& kept);
   void finishSceneLoads();
   void prepareSlice();
   void switchScene(const std::string& name);
@@ -161,14 +177,13 @@ class World {
   Index byName_;
   Index byTag_;
   std::vector<Behaviour*> behaviours_;  // index-stable during a frame; nulls compacted after
-  // Per behaviour: started and told it is enabled, so the frame's calls reach it. Kept beside
-  // the list so that the loops don't visit the thousands of pooled behaviours that sleep.
-  std::vector<uint8_t> behaviourRuns_;
+  // Those started and told they are enabled: the ones the frame's calls reach.
+  KeptList<Behaviour> running_;
   std::vector<Behaviour*> pendingStart_;
   std::vector<Renderer*> renderers_;
-  // Per renderer: it may be active or still marked visible, so the visibility pass looks at it.
-  // Pooled objects that sit inactive cost the pass nothing until something wakes them.
-  std::vector<uint8_t> rendererAwake_;
+  // Those that may be active or are still marked visible: the ones the visibility pass looks
+  // at. Pooled objects that sit inactive cost the pass nothing until something wakes them.
+  KeptList<Renderer> awake_;
   size_t removedRenderers_ = 0;   // nulls in renderers_ left for the end of the frame
   size_t removedBehaviours_ = 0;  // nulls in behaviours_ likewise
   std::vector<Camera*> cameras_;

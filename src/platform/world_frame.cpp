@@ -27,12 +27,10 @@ void World::frame(float realSeconds) {
   runStarts();
   runFixedSteps();
   runStarts();
-  const size_t n = behaviours_.size();  // behaviours made during this stage wait for the next frame
-  for (size_t i = 0; i < n; ++i)
-    if (behaviourRuns_[i]) behaviours_[i]->onFrame();
+  // Behaviours made during this stage wait for the next frame.
+  running_.visit(behaviours_.size(), [](Behaviour& b) { b.onFrame(); });
   runTimers();
-  for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (behaviourRuns_[i]) behaviours_[i]->onAfterFrame();
+  running_.visit(SIZE_MAX, [](Behaviour& b) { b.onAfterFrame(); });
   updateVisibility();
   if (onDraw) onDraw();
   flushDestruction();
@@ -67,9 +65,7 @@ void World::runFixedSteps() {
     ++steps;
     time.inFixedStep = true;
     time.deltaTime = time.fixedDeltaTime;
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i)
-      if (behaviourRuns_[i]) behaviours_[i]->onFixedStep();
+    running_.visit(behaviours_.size(), [](Behaviour& b) { b.onFixedStep(); });
     physics_->step(time.fixedDeltaTime);
     time.inFixedStep = false;
     runStarts();
@@ -103,22 +99,19 @@ void World::updateVisibility() {
   std::vector<Frustum> frusta;
   for (Camera* c : cameras_)
     if (c->isActiveAndEnabled()) frusta.emplace_back(c->viewProjection(screenSize));
-  const size_t n = renderers_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Renderer* r = renderers_[i];
-    if (!r || !rendererAwake_[i]) continue;
-    bool seen = false;
-    if (r->isActiveAndEnabled()) {
-      const Bounds b = r->worldBounds();
+  awake_.visit(renderers_.size(), [&](Renderer& r) {
+    bool live = r.isActiveAndEnabled(), seen = false;
+    if (live) {
+      const Bounds b = r.worldBounds();
       for (const Frustum& f : frusta)
         if (boundsInFrustum(b, f)) {
           seen = true;
           break;
         }
     }
-    if (seen != r->visible_) {
-      r->visible_ = seen;
-      GameObject& o = r->gameObject();
+    if (seen != r.visible_) {
+      r.visible_ = seen;
+      GameObject& o = r.gameObject();
       // Disabled behaviours hear it too: a dormant behaviour may wake itself when first seen.
       for (size_t k = 0; k < o.components_.size(); ++k)
         if (auto* b = dynamic_cast<Behaviour*>(o.components_[k].get()); b && !b->removed_ && b->created_) {
@@ -127,10 +120,10 @@ void World::updateVisibility() {
           else
             b->onInvisible();
         }
+      live = r.isActiveAndEnabled();  // the callbacks may have switched it back on
     }
-    // The callbacks may have switched it back on; that wakes it again.
-    if (renderers_[i] == r && !r->visible_ && !r->isActiveAndEnabled()) rendererAwake_[i] = 0;
-  }
+    if (r.registered_ && !r.visible_ && !live) awake_.leave(r.slot_);
+  });
 }
 
 bool World::inAnyCameraView(const Bounds& box) const {
@@ -163,8 +156,8 @@ void World::destroyNow(GameObject& o) {
         if (b->created_) b->onDestroy();
       }
       if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
+        running_.leave(b->slot_);
         behaviours_[b->slot_] = nullptr;
-        behaviourRuns_[b->slot_] = 0;
         ++removedBehaviours_;
       }
     }
@@ -195,8 +188,8 @@ void World::flushRemovedComponents() {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
       if (b->created_) b->onDestroy();
       if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
+        running_.leave(b->slot_);
         behaviours_[b->slot_] = nullptr;
-        behaviourRuns_[b->slot_] = 0;
         ++removedBehaviours_;
       }
       std::erase(pendingStart_, b);
@@ -218,23 +211,24 @@ void World::flushRemovedComponents() {
 }
 
 template <class T>
-void World::compact(std::vector<T*>& list, std::vector<uint8_t>& flags, size_t& removed) {
-  if (removed == 0) return;
-  size_t w = 0;
-  for (size_t i = 0; i < list.size(); ++i)
-    if (T* item = list[i]) {
-      item->slot_ = w;
-      flags[w] = flags[i];
-      list[w++] = item;
-    }
-  list.resize(w);
-  flags.resize(w);
-  removed = 0;
+void World::compact(std::vector<T*>& list, size_t& removed, KeptList<T>& kept) {
+  if (removed == 0 && !kept.anyLeft()) return;
+  if (removed > 0) {
+    size_t w = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+      if (T* item = list[i]) {
+        item->slot_ = w;
+        list[w++] = item;
+      }
+    list.resize(w);
+    removed = 0;
+  }
+  kept.compact([](const T& item) { return item.slot_; });
 }
 
 void World::compactBehaviours() {
-  compact(behaviours_, behaviourRuns_, removedBehaviours_);
-  compact(renderers_, rendererAwake_, removedRenderers_);
+  compact(behaviours_, removedBehaviours_, running_);
+  compact(renderers_, removedRenderers_, awake_);
 }
 
 // ---- scenes ----------------------------------------------------------------------------------

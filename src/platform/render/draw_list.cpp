@@ -100,11 +100,8 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   const float now = float(world.time.time);
   casters_.clear();
   float floor = std::numeric_limits<float>::infinity();  // lowest point of a mesh in view
-  const std::vector<eng::Renderer*>& renderers = world.renderers();
-  const std::vector<uint8_t>& awake = world.renderersAwake();
-  for (size_t i = 0; i < renderers.size(); ++i) {
-    const eng::Renderer* r = renderers[i];
-    if (!awake[i] || !r || !r->isActiveAndEnabled() || dynamic_cast<const eng::ScreenCircle*>(r)) continue;
+  for (const eng::Renderer* r : world.awakeRenderers()) {
+    if (!r || !r->isActiveAndEnabled() || dynamic_cast<const eng::ScreenCircle*>(r)) continue;
     const eng::Mat4 m = drawnLocalToWorld(r->gameObject(), now);
     current_ = r;
     const auto* mesh = dynamic_cast<const eng::MeshRenderer*>(r);
@@ -424,10 +421,8 @@ void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
   out.discs.clear();
   out.glyphs.clear();
   std::vector<const eng::ScreenCircle*> circles;
-  const std::vector<uint8_t>& awake = world.renderersAwake();
-  for (size_t i = 0; i < world.renderers().size(); ++i)
-    if (auto* c = dynamic_cast<const eng::ScreenCircle*>(world.renderers()[i]);
-        awake[i] && c && c->isActiveAndEnabled())
+  for (const eng::Renderer* r : world.awakeRenderers())
+    if (auto* c = dynamic_cast<const eng::ScreenCircle*>(r); c && c->isActiveAndEnabled())
       circles.push_back(c);
   std::stable_sort(circles.begin(), circles.end(), [](auto* a, auto* b) { return a->order < b->order; });
   for (const eng::ScreenCircle* c : circles) {
