@@ -9,6 +9,7 @@
 //
 // Records change lazily: components mark them dirty and the next sync rebuilds them, except
 // that leaving the world happens at once, so nothing inactive is ever hit or touched.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -130,6 +131,9 @@ struct PhysicsWorld::Impl {
   World& world;
   PhysicsWorld& front;
   btDefaultCollisionConfiguration config;
+  // A sphere on a box (a leader on the ground) is met by the box's own test rather than the
+  // general convex one; they are declared before the dispatcher that points to them.
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
