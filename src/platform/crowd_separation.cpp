@@ -79,12 +79,13 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   end_.assign(buckets, 0);  // counts first
   filled_.assign(buckets / 64, 0);
   bucket_.resize(n);
+  cells_.resize(n);
   packed_.resize(n);
   centres_.resize(n);
   lowest_ = {INT32_MAX, INT32_MAX, INT32_MAX};
   highest_ = {INT32_MIN, INT32_MIN, INT32_MIN};
   for (size_t i = 0; i < n; ++i) {
-    const Cell c = cellOf(spheres[i].center);
+    const Cell c = cells_[i] = cellOf(spheres[i].center);
     lowest_ = {std::min(lowest_.x, c.x), std::min(lowest_.y, c.y), std::min(lowest_.z, c.z)};
     highest_ = {std::max(highest_.x, c.x), std::max(highest_.y, c.y), std::max(highest_.z, c.z)};
     bucket_[i] = uint32_t(bucketOf(c));
@@ -103,7 +104,7 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   for (size_t i = 0; i < n; ++i) {
     const SeparationSphere& s = spheres[i];
     const uint32_t k = end_[bucket_[i]]++;
-    packed_[k] = {s.radius, s.inverseMass, s.layer, cellOf(s.center), uint32_t(i)};
+    packed_[k] = {s.radius, s.inverseMass, s.layer, cells_[i], uint32_t(i)};
     centres_[k] = s.center;
   }
 }

@@ -67,6 +67,7 @@ class CrowdSeparation {
   std::vector<uint32_t> end_;                // and the entry after its last
   std::vector<uint64_t> filled_;             // a bit per bucket that holds spheres: most lookups end here
   std::vector<uint32_t> bucket_;             // bucket of each sphere, by caller's index
+  std::vector<Cell> cells_;                  // and its cell
   std::vector<Packed> packed_;
   std::vector<Vec3> centres_;  // per entry of packed_, where the passes have moved it
   std::vector<Range> ranges_;  // the own cell and the forward cells of the sphere being listed
