@@ -25,6 +25,9 @@ constexpr float kSpeed = 4;
 constexpr float kField = 50;  // half the side of the field
 constexpr int kPetLayer = 8;
 constexpr float kFrame = 1.0f / 60;
+// The reference's rigid-body solver leaves its crowd about as loose as eight relaxation passes
+// do (its spread within a few per cent); the game keeps the engine's default four.
+constexpr int kReferenceIterations = 8;
 
 struct Leader : eng::Behaviour {
   float speed = kSpeed;
@@ -79,6 +82,7 @@ struct CrowdField {
 
   explicit CrowdField(int pets) {
     world.physics().setSeparationLayer(kPetLayer, true);
+    world.physics().separationIterations = kReferenceIterations;
     GameObject& cam = *world.create("camera");
     cam.add<eng::Camera>();
     cam.setPosition({0, 40, -40});

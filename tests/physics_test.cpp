@@ -415,6 +415,45 @@ TEST_F(SeparationTest, OnlyOverlappingPetsOnCollidingLayersMove) {
   EXPECT_NEAR(light.position().x, 0.55f, 1e-3f);
 }
 
+TEST_F(SeparationTest, BodiesLeavingAndComingBackLeaveTheOthersWorking) {
+  // Three overlapping pairs of pets and three dynamic bodies; the first of each leaves the
+  // world, so the last one takes its place in the step's lists.
+  std::vector<GameObject*> firsts, seconds, bodies;
+  for (int i = 0; i < 3; ++i) {
+    firsts.push_back(&pet({10.0f * float(i), 0, 0}));
+    seconds.push_back(&pet({10.0f * float(i) + 0.3f, 0, 0}));
+    GameObject& b = make("body", {10.0f * float(i), 5, 10}, ColliderShape::Sphere, "dynamic");
+    b.get<Rigidbody>()->velocity = {0, -1, 0};
+    bodies.push_back(&b);
+  }
+  frames(1);
+  for (int i = 0; i < 3; ++i) seconds[i]->setPosition(firsts[i]->position() + Vec3(0.3f, 0, 0));
+  firsts[0]->setActive(false);
+  bodies[0]->setActive(false);
+  const Vec3 alone = seconds[0]->position();
+  const float stopped = bodies[0]->position().y;
+  frames(1);
+  EXPECT_EQ(seconds[0]->position(), alone) << "no partner left to push it";
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_NEAR(glm::distance(firsts[i]->position(), seconds[i]->position()), 0.6f, 1e-3f) << i;
+    EXPECT_LT(bodies[i]->position().y, 5) << i;
+  }
+  EXPECT_EQ(bodies[0]->position().y, stopped);
+
+  // The ones that moved into the freed places leave in turn.
+  firsts[0]->setActive(true);
+  bodies[0]->setActive(true);
+  seconds[2]->setActive(false);
+  bodies[2]->setActive(false);
+  firsts[1]->setPosition(firsts[2]->position() + Vec3(0, 0, 0.3f));
+  const float parked = bodies[2]->position().y;
+  frames(1);
+  EXPECT_NEAR(glm::distance(firsts[0]->position(), seconds[0]->position()), 0.6f, 1e-3f);
+  EXPECT_NEAR(glm::distance(firsts[1]->position(), firsts[2]->position()), 0.6f, 1e-3f);
+  EXPECT_LT(bodies[0]->position().y, stopped);
+  EXPECT_EQ(bodies[2]->position().y, parked);
+}
+
 TEST_F(SeparationTest, PetsStillReportContactsWithOtherBodies) {
   GameObject& leader = make("leader", {0, 0.5f, 0}, ColliderShape::Box, "kinematic");
   GameObject& near = pet({0.6f, 0, 0});

@@ -85,6 +85,8 @@ void configureCrowdPhysics(eng::World& w) {
     physics.setSeparationLayer(layer, true);
     physics.setLayerCollision(layer, field::kGroundLayer, false);
   }
+  // A farmer is kinematic: the ground could not hold it up, only cost a test every step.
+  physics.setLayerCollision(field::kFarmerLayer, field::kGroundLayer, false);
 }
 
 Ref makeGround(eng::World& w, float halfSize) {

@@ -148,6 +148,7 @@ std::vector<Ref> makeBoostPickups(World& w) {
 
 Ref farmerTemplate(World& w) {
   const Ref t = templateWithMesh(w, "farmer", m::farmer());
+  t->layer = f::kFarmerLayer;
   auto* body = t->add<eng::Rigidbody>();
   body->isKinematic = true;  // walks by code; contacts still reach it
   auto* capsule = t->add<eng::Collider>();

@@ -24,6 +24,7 @@ inline constexpr float kPetMass = 0.1f;    // pet body mass (the set-up sets it 
 inline constexpr int kBotPetLayer = 8;     // bots' pets: like the player's, pushed apart, not simulated
 inline constexpr int kPlayerPetLayer = 9;  // the player's pets, put there by the leader's set-up
 inline constexpr int kGroundLayer = 10;    // pets never touch it: 300 resting contacts per crowd saved
+inline constexpr int kFarmerLayer = 11;    // farmers walk by code and never touch the ground either
 
 // Field.
 inline constexpr float kFieldHalfSize = 60;  // 120 x 120 units: room for bots beyond the 26-unit far range

@@ -8,6 +8,11 @@ namespace eng {
 
 namespace {
 
+// A pair further apart than this many times its reach when the solve begins is left out of it:
+// the passes move a sphere far less than that gap, and a pair that closes it anyway is met at
+// the next solve.
+constexpr float kCandidateReach = 1.25f;
+
 size_t bucketCountFor(size_t n) {
   size_t b = 64;
   while (b < 8 * n) b <<= 1;
@@ -50,9 +55,10 @@ void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32
   buildGrid(spheres);
   findCandidates(layerMasks);
   for (int pass = 0; pass < iterations; ++pass) relax();
-  for (const Packed& p : packed_) {
-    drift_ = std::max(drift_, glm::length(p.center - spheres[p.id].center));
-    spheres[p.id].center = p.center;
+  for (size_t k = 0; k < packed_.size(); ++k) {
+    Vec3& centre = spheres[packed_[k].id].center;
+    drift_ = std::max(drift_, glm::length(centres_[k] - centre));
+    centre = centres_[k];
   }
 }
 
@@ -73,11 +79,13 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   end_.assign(buckets, 0);  // counts first
   filled_.assign(buckets / 64, 0);
   bucket_.resize(n);
+  cells_.resize(n);
   packed_.resize(n);
+  centres_.resize(n);
   lowest_ = {INT32_MAX, INT32_MAX, INT32_MAX};
   highest_ = {INT32_MIN, INT32_MIN, INT32_MIN};
   for (size_t i = 0; i < n; ++i) {
-    const Cell c = cellOf(spheres[i].center);
+    const Cell c = cells_[i] = cellOf(spheres[i].center);
     lowest_ = {std::min(lowest_.x, c.x), std::min(lowest_.y, c.y), std::min(lowest_.z, c.z)};
     highest_ = {std::max(highest_.x, c.x), std::max(highest_.y, c.y), std::max(highest_.z, c.z)};
     bucket_[i] = uint32_t(bucketOf(c));
@@ -95,7 +103,9 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
     }
   for (size_t i = 0; i < n; ++i) {
     const SeparationSphere& s = spheres[i];
-    packed_[end_[bucket_[i]]++] = {s.center, s.radius, s.inverseMass, s.layer, cellOf(s.center), uint32_t(i)};
+    const uint32_t k = end_[bucket_[i]]++;
+    packed_[k] = {s.radius, s.inverseMass, s.layer, cells_[i], uint32_t(i)};
+    centres_[k] = s.center;
   }
 }
 
@@ -141,7 +151,10 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
           shareOf[1] = b.inverseMass;
           share = massSum > 0 ? a.inverseMass / massSum : 0.5f;
         }
-        candidates_.push_back({m, share});
+        const float reach = a.radius + b.radius;
+        const Vec3 d = centres_[m] - centres_[k];
+        const float far = reach * kCandidateReach;
+        if (glm::dot(d, d) < far * far) candidates_.push_back({m, share, reach});
       }
     }
   }
@@ -150,24 +163,30 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
 
 void CrowdSeparation::relax() {
   const uint32_t n = uint32_t(packed_.size());
+  Vec3* centres = centres_.data();
+  const Candidate* candidates = candidates_.data();
   for (uint32_t k = 0; k < n; ++k) {
-    const Packed& a = packed_[k];
-    Vec3 centre = a.center;  // no candidate is the sphere itself
+    // Each push is measured from where the sphere stood at its turn, so the pairs of one
+    // sphere don't wait on each other.
+    const Vec3 centre = centres[k];
+    Vec3 moved(0);
     for (uint32_t i = firstCandidate_[k]; i < firstCandidate_[k + 1]; ++i) {
-      const Candidate& c = candidates_[i];
-      Packed& b = packed_[c.index];
-      const Vec3 d = b.center - centre;
-      const float reach = a.radius + b.radius;
+      const Candidate& c = candidates[i];
+      Vec3& other = centres[c.index];
+      const Vec3 d = other - centre;
       const float d2 = glm::dot(d, d);
-      if (d2 >= reach * reach) continue;
+      if (d2 >= c.reach * c.reach) continue;
       // The lighter sphere of the pair moves more.
       const float dist = std::sqrt(d2);
-      const Vec3 normal = dist > 1e-6f ? d / dist : splitDirection(a.id, b.id);
-      const float depth = reach - dist;
-      centre -= normal * (depth * c.shareA);
-      b.center += normal * (depth * (1 - c.shareA));
+      Vec3 push;  // the whole push apart, along the line between the centres
+      if (dist > 1e-6f)
+        push = d * ((c.reach - dist) / dist);
+      else
+        push = splitDirection(packed_[k].id, packed_[c.index].id) * c.reach;
+      moved -= push * c.shareA;
+      other += push * (1 - c.shareA);
     }
-    packed_[k].center = centre;
+    centres[k] = centre + moved;
   }
 }
 
@@ -192,8 +211,8 @@ void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const 
   if (glm::any(glm::lessThan(last, low)) || glm::any(glm::greaterThan(first, high))) return;
   // A box wider than the crowd (a ground, a long wall) is cheaper to test sphere by sphere.
   if (!(span.x * span.y * span.z <= double(packed_.size()))) {
-    for (const Packed& p : packed_)
-      if (boxesOverlap(p.center, p.radius, lo, hi)) out.push_back(p.id);
+    for (size_t k = 0; k < packed_.size(); ++k)
+      if (boxesOverlap(centres_[k], packed_[k].radius, lo, hi)) out.push_back(packed_[k].id);
     return;
   }
   const glm::ivec3 from(glm::max(first, low)), to(glm::min(last, high));
@@ -206,7 +225,7 @@ void CrowdSeparation::queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_
   const Range r = rangeOf(cell);
   for (uint32_t m = r.begin; m < r.end; ++m) {
     const Packed& p = packed_[m];
-    if (p.cell == cell && boxesOverlap(p.center, p.radius, lo, hi)) out.push_back(p.id);
+    if (p.cell == cell && boxesOverlap(centres_[m], p.radius, lo, hi)) out.push_back(p.id);
   }
 }
 

@@ -29,9 +29,9 @@ class CrowdSeparation {
     int x, y, z;
     bool operator==(const Cell&) const = default;
   };
-  // A sphere as the passes see it, stored in bucket order so that a cell's spheres sit together.
+  // A sphere as the grid files it, stored in bucket order so that a cell's spheres sit together.
+  // Its centre lives in centres_, at the same place: the passes read nothing else of it.
   struct Packed {
-    Vec3 center;
     float radius;
     float inverseMass;
     int layer;
@@ -48,10 +48,12 @@ class CrowdSeparation {
   Range rangeOf(Cell cell) const;
   void nearbyRanges(Cell cell);
   void findCandidates(const uint32_t (&layerMasks)[32]);
-  // A sphere another may push, with the share of the push that moves the pushing sphere.
+  // A sphere another may push, with the share of the push that moves the pushing sphere and
+  // the distance below which the two overlap.
   struct Candidate {
     uint32_t index;  // in packed_
     float shareA;
+    float reach;
   };
   void queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const;
   size_t bucketOf(Cell c) const;
@@ -65,7 +67,9 @@ class CrowdSeparation {
   std::vector<uint32_t> end_;                // and the entry after its last
   std::vector<uint64_t> filled_;             // a bit per bucket that holds spheres: most lookups end here
   std::vector<uint32_t> bucket_;             // bucket of each sphere, by caller's index
+  std::vector<Cell> cells_;                  // and its cell
   std::vector<Packed> packed_;
+  std::vector<Vec3> centres_;  // per entry of packed_, where the passes have moved it
   std::vector<Range> ranges_;  // the own cell and the forward cells of the sphere being listed
   // The spheres each entry of packed_ may push, in the order the passes meet them: those after it
   // in its own cell, then those of the forward cells, on layers it collides with. The cells stay

@@ -11,6 +11,9 @@ PhysicsWorld::Impl::Impl(World& w, PhysicsWorld& p) : world(w), front(p) {
   for (uint32_t& m : masks) m = 0xffffffffu;
   filter.masks = masks;
   dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+  boxSphere.m_swapped = true;
+  dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
   // Static colliders are re-boxed when code moves them; sleeping ones need no work each step.
   dynamics.setForceUpdateAllAabbs(false);
 }

@@ -73,7 +73,7 @@ void PhysicsWorld::Impl::resolve(PhysicsShape& s) {
   if (c.isTrigger)
     obj->setCollisionFlags(obj->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   s.standalone = std::move(obj);
-  placed[s.index] = 1;
+  keep(standalones, s);
   dynamics.addCollisionObject(s.standalone.get());
 }
 
@@ -140,7 +140,7 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   if (dynamic && mass > 0) shape->calculateLocalInertia(mass, inertia);
   b.body =
       std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
-  built[b.index] = 1;
+  keep(keptListOf(b), b);
   btRigidBody& body = *b.body;
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);

@@ -9,6 +9,7 @@
 //
 // Records change lazily: components mark them dirty and the next sync rebuilds them, except
 // that leaving the world happens at once, so nothing inactive is ever hit or touched.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -48,6 +49,7 @@ struct PhysicsShape {
   uint64_t parents = 0;                           // hash of the ancestors at the last sync
   bool dirty = false;
   size_t index = 0;  // place in Impl::shapes
+  size_t kept = 0;   // place in Impl::standalones while it has a standalone object
 };
 
 struct PhysicsBody {
@@ -73,10 +75,17 @@ struct PhysicsBody {
   uint64_t stamp = 0;
   bool dirty = false;
   size_t index = 0;  // place in Impl::bodies
+  size_t kept = 0;   // place in Impl::separationBodies or Impl::simulatedBodies while built
 };
 
-// World placements of objects, remembering the last parent: the loops over bodies visit many
-// siblings in a row (a crowd under its container). Valid while no ancestor moves.
+struct Stamps {
+  uint64_t transform = 0;  // changes whenever the world placement may have changed
+  uint64_t parents = 0;    // changes whenever the chain of ancestors changes
+};
+Stamps stampsOf(const GameObject& o);
+
+// World placements and stamps of objects, remembering the last parent: the loops over bodies
+// visit many siblings in a row (a crowd under its container). Valid while no ancestor moves.
 class PlacementCache {
  public:
   struct Placement {
@@ -85,6 +94,7 @@ class PlacementCache {
     Vec3 scale{1};
   };
   Placement of(const GameObject& o);
+  Stamps stampsOf(const GameObject& o);  // as eng::stampsOf
   // The change of local position that moves o by worldDelta.
   Vec3 localDelta(const GameObject& o, Vec3 worldDelta);
   void forget() { parent_ = nullptr; }
@@ -96,6 +106,7 @@ class PlacementCache {
   glm::mat3 inverseLinear_{1};
   Quat rotation_{1, 0, 0, 0};
   Vec3 scale_{1};
+  Stamps chain_;
 };
 
 // One pair of colliders in touch after a step.
@@ -120,6 +131,9 @@ struct PhysicsWorld::Impl {
   World& world;
   PhysicsWorld& front;
   btDefaultCollisionConfiguration config;
+  // A sphere on a box (a leader on the ground) is met by the box's own test rather than the
+  // general convex one; they are declared before the dispatcher that points to them.
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -130,10 +144,11 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<PhysicsShape>> shapes;
   std::vector<std::unique_ptr<PhysicsBody>> bodies;
-  // Beside the lists: which records are in the world (a standalone object, a Bullet body), so
-  // the loops of a step pass over the pooled, inactive ones without touching them.
-  std::vector<uint8_t> placed;  // per entry of shapes
-  std::vector<uint8_t> built;   // per entry of bodies
+  // The records in the world, kept as they come and go: the loops of a step visit these and
+  // never the pooled, inactive ones.
+  std::vector<PhysicsShape*> standalones;      // shapes with a standalone object
+  std::vector<PhysicsBody*> separationBodies;  // built separation bodies
+  std::vector<PhysicsBody*> simulatedBodies;   // built bodies in the Bullet world
   std::unordered_map<uint64_t, PhysicsShape*> byId;
   std::vector<PhysicsShape*> dirtyShapes;
   std::vector<PhysicsBody*> dirtyBodies;
@@ -158,6 +173,7 @@ struct PhysicsWorld::Impl {
   void leave(PhysicsShape& s);
   void leave(PhysicsBody& b);
   void forgetTouches(uint64_t shapeId);
+  std::vector<PhysicsBody*>& keptListOf(const PhysicsBody& b);
 
   // physics_build.cpp: turning dirty records into Bullet objects.
   void processDirty();
@@ -188,13 +204,21 @@ struct PhysicsWorld::Impl {
   void notifyObject(const Touch& t, Ref receiver, uint64_t selfId, uint64_t otherId, Event event);
 };
 
+// A record joins or leaves one of the kept lists; `kept` is its place there.
+template <class T>
+void keep(std::vector<T*>& list, T& record) {
+  record.kept = list.size();
+  list.push_back(&record);
+}
+template <class T>
+void dropKept(std::vector<T*>& list, T& record) {
+  list[record.kept] = list.back();
+  list[record.kept]->kept = record.kept;
+  list.pop_back();
+}
+
 // Helpers shared by the physics sources (physics_shapes.cpp).
 int layerOf(const GameObject& o);  // clamped to 0..31
-struct Stamps {
-  uint64_t transform = 0;  // changes whenever the world placement may have changed
-  uint64_t parents = 0;    // changes whenever the chain of ancestors changes
-};
-Stamps stampsOf(const GameObject& o);
 std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale);
 btTransform poseOf(const GameObject& o);      // position and rotation, no scale
 btTransform colliderPose(const Collider& c);  // the pose of the collider's centre

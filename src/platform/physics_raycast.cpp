@@ -41,10 +41,9 @@ void PhysicsWorld::Impl::raySeparationBodies(Vec3 origin, Vec3 dir, float reach,
   // Kept out of the Bullet world, they are tested one by one behind a bounding-sphere check.
   const btTransform from(btQuaternion::getIdentity(), toBt(origin));
   const btTransform to(btQuaternion::getIdentity(), toBt(origin + dir * reach));
-  for (size_t i = 0; i < bodies.size(); ++i) {
-    if (!built[i]) continue;
-    const PhysicsBody& b = *bodies[i];
-    if (b.kind != BodyKind::Separation || !b.handle.collides || !(layerMask >> b.handle.layer & 1u)) continue;
+  for (const PhysicsBody* body : separationBodies) {
+    const PhysicsBody& b = *body;
+    if (!b.handle.collides || !(layerMask >> b.handle.layer & 1u)) continue;
     const Vec3 centre = toVec(b.pose.getOrigin());
     const float along = std::clamp(glm::dot(centre - origin, dir), 0.0f, reach);
     if (glm::distance(origin + dir * along, centre) > b.boundRadius) continue;

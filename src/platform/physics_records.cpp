@@ -8,13 +8,11 @@ namespace eng {
 
 namespace {
 template <class T>
-void swapRemove(std::vector<std::unique_ptr<T>>& list, std::vector<uint8_t>& flags, T& record) {
+void swapRemove(std::vector<std::unique_ptr<T>>& list, T& record) {
   const size_t i = record.index;
   std::swap(list[i], list.back());
-  std::swap(flags[i], flags.back());
   list[i]->index = i;
   list.pop_back();
-  flags.pop_back();
 }
 }  // namespace
 
@@ -28,7 +26,6 @@ void PhysicsWorld::Impl::addShape(Collider& c) {
   byId[s->id] = s.get();
   markDirty(*s);
   shapes.push_back(std::move(s));
-  placed.push_back(0);
 }
 
 void PhysicsWorld::Impl::addBody(Rigidbody& r) {
@@ -39,7 +36,6 @@ void PhysicsWorld::Impl::addBody(Rigidbody& r) {
   recordOf(r) = b.get();
   markDirty(*b);
   bodies.push_back(std::move(b));
-  built.push_back(0);
   // Colliders here and below may belong to the new body now.
   markSubtreeDirty(r.gameObject());
 }
@@ -50,7 +46,7 @@ void PhysicsWorld::Impl::removeShape(PhysicsShape& s) {
   if (s.dirty) std::erase(dirtyShapes, &s);
   byId.erase(s.id);
   recordOf(*s.collider) = nullptr;
-  swapRemove(shapes, placed, s);
+  swapRemove(shapes, s);
 }
 
 void PhysicsWorld::Impl::removeBody(PhysicsBody& b) {
@@ -62,7 +58,7 @@ void PhysicsWorld::Impl::removeBody(PhysicsBody& b) {
   }
   if (b.dirty) std::erase(dirtyBodies, &b);
   recordOf(*b.rigidbody) = nullptr;
-  swapRemove(bodies, built, b);
+  swapRemove(bodies, b);
 }
 
 void PhysicsWorld::Impl::markDirty(PhysicsShape& s) {
@@ -91,7 +87,7 @@ void PhysicsWorld::Impl::leave(PhysicsShape& s) {
     forgetTouches(s.id);
     dynamics.removeCollisionObject(s.standalone.get());
     s.standalone.reset();
-    placed[s.index] = 0;
+    dropKept(standalones, s);
   }
   // A compound must never hold a shape that is about to change, so the body goes too.
   if (s.partOf) {
@@ -109,9 +105,13 @@ void PhysicsWorld::Impl::leave(PhysicsBody& b) {
   }
   if (b.kind != BodyKind::Separation) dynamics.removeRigidBody(b.body.get());
   b.body.reset();
-  built[b.index] = 0;
+  dropKept(keptListOf(b), b);
   b.compound.reset();
   b.parts.clear();
+}
+
+std::vector<PhysicsBody*>& PhysicsWorld::Impl::keptListOf(const PhysicsBody& b) {
+  return b.kind == BodyKind::Separation ? separationBodies : simulatedBodies;
 }
 
 void PhysicsWorld::Impl::forgetTouches(uint64_t shapeId) {

@@ -13,18 +13,27 @@ uint64_t mix(uint64_t h, uint64_t v) {
   h = (h ^ v) * 0x9E3779B97F4A7C15ull;
   return h ^ (h >> 29);
 }
-}  // namespace
 
-Stamps stampsOf(const GameObject& o) {
+// The ancestors' part of the stamps of a child of parent.
+Stamps chainStamps(const GameObject* parent) {
   // A transform version counts changes of one object only, so the whole chain goes in:
   // a parent that moves moves the child too.
-  Stamps s{mix(0, o.transformVersion()), 0};
-  for (const GameObject* p = o.parent().get(); p; p = p->parent().get()) {
-    s.parents = mix(s.parents, p->ref().serial());
-    s.transform = mix(mix(s.transform, p->ref().serial()), p->transformVersion());
+  Stamps s;
+  for (const GameObject* p = parent; p; p = p->parent().get()) {
+    const uint32_t serial = p->ref().serial();
+    s.parents = mix(s.parents, serial);
+    s.transform = mix(mix(s.transform, serial), p->transformVersion());
   }
   return s;
 }
+
+Stamps withOwn(Stamps chain, const GameObject& o) {
+  return {mix(chain.transform, o.transformVersion()), chain.parents};
+}
+
+}  // namespace
+
+Stamps stampsOf(const GameObject& o) { return withOwn(chainStamps(o.parent().get()), o); }
 
 std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale) {
   const Vec3 a = glm::abs(scale);
@@ -55,6 +64,7 @@ btTransform colliderPose(const Collider& c) {
 
 void PlacementCache::load(const GameObject& parent) {
   parent_ = &parent;
+  chain_ = chainStamps(&parent);
   matrix_ = parent.localToWorld();
   inverseLinear_ = glm::inverse(glm::mat3(matrix_));
   rotation_ = parent.rotation();
@@ -68,6 +78,13 @@ PlacementCache::Placement PlacementCache::of(const GameObject& o) {
   // The same sums as GameObject::position, rotation and lossyScale.
   return {Vec3(matrix_ * Vec4(o.localPosition(), 1)), glm::normalize(rotation_ * o.localRotation()),
           scale_ * o.localScale()};
+}
+
+Stamps PlacementCache::stampsOf(const GameObject& o) {
+  const GameObject* p = o.parent().get();
+  if (!p) return withOwn({}, o);
+  if (p != parent_) load(*p);
+  return withOwn(chain_, o);
 }
 
 Vec3 PlacementCache::localDelta(const GameObject& o, Vec3 worldDelta) {

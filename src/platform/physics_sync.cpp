@@ -8,10 +8,9 @@ void PhysicsWorld::Impl::sync(bool forQuery) {
   processDirty();
   dynamics.setGravity(toBt(front.gravity));
   PlacementCache placements;
-  for (size_t i = 0; i < bodies.size(); ++i)
-    if (built[i]) pull(*bodies[i], forQuery, placements);
-  for (size_t i = 0; i < shapes.size(); ++i)
-    if (placed[i]) pull(*shapes[i]);
+  for (PhysicsBody* b : simulatedBodies) pull(*b, forQuery, placements);
+  for (PhysicsBody* b : separationBodies) pull(*b, forQuery, placements);
+  for (PhysicsShape* s : standalones) pull(*s);
   // Layer, kind or scale changes found above rebuild before anything is tested.
   processDirty();
 }
@@ -57,7 +56,7 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
     return;
   }
   if (b.kind == BodyKind::Dynamic) pullSettings(b, front.gravity);
-  const uint64_t stamp = stampsOf(o).transform;
+  const uint64_t stamp = placements.stampsOf(o).transform;
   bool partMoved = false;
   for (PhysicsShape* p : b.parts)
     if (const GameObject& po = p->collider->gameObject(); &po != &o) {
@@ -121,10 +120,9 @@ void PhysicsWorld::Impl::pull(PhysicsShape& s) {
 void PhysicsWorld::Impl::separate() {
   spheres.clear();
   sphereBodies.clear();
-  for (size_t i = 0; i < bodies.size(); ++i) {
-    if (!built[i]) continue;
-    PhysicsBody& b = *bodies[i];
-    if (b.kind != BodyKind::Separation || !b.handle.collides) continue;
+  for (PhysicsBody* body : separationBodies) {
+    PhysicsBody& b = *body;
+    if (!b.handle.collides) continue;
     const btVector3 centre = b.pose * b.sphereCentre;
     const float mass = b.rigidbody->mass;
     spheres.push_back({toVec(centre), b.sphereRadius, mass > 0 ? 1 / mass : 1, b.handle.layer});
@@ -141,16 +139,14 @@ void PhysicsWorld::Impl::separate() {
     b.pose.setOrigin(b.pose.getOrigin() + toBt(delta));
     GameObject& o = b.rigidbody->gameObject();
     o.setLocalPosition(o.localPosition() + placements.localDelta(o, delta));
-    b.stamp = stampsOf(o).transform;
+    b.stamp = placements.stampsOf(o).transform;
     if (!o.children().empty()) placements.forget();  // it may be the parent of the next one
   }
 }
 
 void PhysicsWorld::Impl::push() {
-  for (size_t i = 0; i < bodies.size(); ++i) {
-    if (!built[i]) continue;
-    PhysicsBody& b = *bodies[i];
-    if (b.kind == BodyKind::Separation) continue;
+  for (PhysicsBody* kept : simulatedBodies) {
+    PhysicsBody& b = *kept;
     btRigidBody& body = *b.body;
     Rigidbody& r = *b.rigidbody;
     r.velocity = b.lastVelocity = toVec(body.getLinearVelocity());

@@ -86,10 +86,10 @@ TEST(GameLoop, FreshInstallationThroughMenuMatchAndBackToTheMenu) {
   EXPECT_EQ(store["weeklyStart"], "1");
   EXPECT_EQ(store["firstGame"], "1");
   EXPECT_EQ(store["numLvlPlayer"], "1");
-  // The seeded run repeats exactly: the crowd of 22 lasts the match, ends 6th with 25 and 200
-  // points, and is paid a quarter of them.
-  EXPECT_NE(out.find("match over: place 6th, crowd 25, score 200, coins 50"), std::string::npos) << out;
-  EXPECT_EQ(store["maxPet"], "25") << "the final crowd is the first record";
+  // The seeded run repeats exactly: the crowd of 22 lasts the match, ends below the first six
+  // (a dash) with 24 and 200 points, and is paid a quarter of them.
+  EXPECT_NE(out.find("match over: place -, crowd 24, score 200, coins 50"), std::string::npos) << out;
+  EXPECT_EQ(store["maxPet"], "24") << "the final crowd is the first record";
   EXPECT_EQ(store["gold"], std::to_string(3950 - 1200 + 50)) << "start, the upgrade, a quarter of the score";
   fs::remove_all(dir);
 }
