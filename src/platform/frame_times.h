@@ -21,7 +21,6 @@ class FrameTimes {
   //   {"kind":"frame","frame":INDEX,"ms":WHOLE_FRAME,"drawMs":DRAW_PART}
   // The file is written whole; false (and nothing said) when it can't be.
   bool write(const std::string& path) const;
-  size_t frames() const { return samples_.size(); }
 
  private:
   using Clock = std::chrono::steady_clock;
