@@ -34,7 +34,7 @@ list(FILTER DESKTOP_APP_SOURCES EXCLUDE REGEX "src/app/web/")
 # The web host: the page's canvas, input, Web Audio, storage as the store backend (in place of
 # the desktop's) and its main.
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS ${src}/platform/web/*.cpp)
-set(WEB_APP_SOURCES ${src}/app/web/main.cpp ${src}/app/trace_writer.cpp)
+set(WEB_APP_SOURCES ${src}/app/web/main.cpp ${src}/app/trace_writer.cpp ${src}/app/crowds_command.cpp)
 
 list(REMOVE_ITEM ENGINE_SOURCES ${DESKTOP_ENGINE_SOURCES})
 list(REMOVE_ITEM GL_SOURCES ${DESKTOP_GL_SOURCES})

@@ -156,6 +156,8 @@ int main(int argc, char** argv) {
   if (headless) {
     if (!o.screenshotFile.empty())
       std::fputs("farmcrowd: --screenshot needs a window; ignored with --headless\n", stderr);
+    if (!o.frameTimesFile.empty())
+      std::fputs("farmcrowd: --frame-times needs a window; ignored with --headless\n", stderr);
     result = runHeadless(o, world, script, recorder);
   } else {
     desktop::WindowOptions w;
@@ -165,6 +167,7 @@ int main(int argc, char** argv) {
     w.frames = o.frames.value_or(0);
     w.seconds = o.seconds.value_or(0);
     w.screenshotFile = o.screenshotFile;
+    w.frameTimesFile = o.frameTimesFile;
     app::MatchReport report;
     w.recorder = recorder.isOpen() ? &recorder : nullptr;
     w.afterFrame = [&] { report.afterFrame(world); };

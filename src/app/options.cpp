@@ -57,6 +57,10 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
       ->check(oneOf(kLanguages));
   cli.add_option("--screenshot", o.screenshotFile, "render and write a PNG after the last frame")
       ->type_name("FILE");
+  cli.add_option("--frame-times", o.frameTimesFile,
+                 "step a fixed 1/60 s a frame, uncapped, and write each frame's main-thread time (ms) "
+                 "as a JSON line")
+      ->type_name("FILE");
   cli.add_option("--window", window, "window size (default 540x960)")
       ->type_name("WxH")
       ->check(size2d(limit::kScreenSide));

@@ -18,6 +18,7 @@ struct Options {
   std::string traceFile;
   std::string dataDir;  // empty: the per-user data folder
   std::string screenshotFile;
+  std::string frameTimesFile;  // each window frame's main-thread time, stepping a fixed 1/60 s
   int windowWidth = 540;
   int windowHeight = 960;
   bool fullscreen = false;

@@ -606,6 +606,32 @@ async function playAndReload(browser) {
   }
 }
 
+// A scripted, timed run as scripts/web_bench.sh asks for one: the game scene on a seed, an input
+// script, a frame count and the frame times written to the console at the end.
+async function scriptedRun(browser) {
+  const context = await browser.createBrowserContext();  // a profile of its own: nothing cached
+  const page = await context.newPage();
+  const s = new Session(page, 'scripted');
+  const frames = 30;
+  try {
+    await page.setViewport({width: 360, height: 640, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+    await page.evaluateOnNewDocument((run) => { window.farmcrowdRun = run; },
+                                     {seed: 7, scene: 'game', input: '0.2 tap Hero\n0.3 crowds 5\n', frames, frameTimes: true});
+    await page.goto(served.url, {waitUntil: 'load'});
+    await s.waitFor('the end of the run', (l) => l.text.startsWith('web: run done'), 120000);
+    const times = s.lines('frame').map((l) => l.json);
+    check(times.length === frames && times.every((t, i) => t.frame === i && t.drawMs > 0 && t.drawMs <= t.ms),
+          `scripted run: one time a frame for its ${frames} frames, each with its draw inside it`);
+    const state = s.lastState();
+    check(state.scene === 'game' && state.unscaled.toFixed(3) === (frames / 60).toFixed(3) && state.crowd === 10,
+          'scripted run: the script played on a fixed 1/60 s a frame (the crowds command gave the player 10)');
+    check(s.errors.length === 0, 'scripted run: no errors on the console' + (s.errors.length ? ': ' + s.errors.join('; ') : ''));
+  } finally {
+    s.saveConsole();
+    await context.close();
+  }
+}
+
 async function main() {
   const {server, url} = await startServer();
   served.server = server;
@@ -623,6 +649,7 @@ async function main() {
     // profile of its own.
     for (const [index, phone] of PHONES.entries()) await phoneRun(browser, phone, index);
     console.log(`figure: the three phones took ${((Date.now() - began) / 1000).toFixed(0)} s`);
+    await scriptedRun(browser);
     await playAndReload(browser);
     console.log(`figure: the browser test took ${((Date.now() - began) / 1000).toFixed(0)} s`);
   } finally {

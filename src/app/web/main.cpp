@@ -1,8 +1,9 @@
 // farmcrowd in a browser: the game with its rewarded videos from the page's ad slot, progress in
 // the page's storage and the trace lines of the headless game on the console, plus a state line
-// every second.
+// every second. A page may ask for a scripted run (platform/web/page_run.h).
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/trace_writer.h"
@@ -11,10 +12,12 @@
 #include "match/controll.h"
 #include "match/named_objects.h"
 #include "platform/device.h"
+#include "platform/input_script.h"
 #include "platform/locale_language.h"
 #include "platform/settings_store.h"
 #include "platform/web/browser_device.h"
 #include "platform/web/browser_host.h"
+#include "platform/web/page_run.h"
 #include "platform/world.h"
 #include "progress/progress_keys.h"
 
@@ -48,6 +51,15 @@ int main() {
   static eng::World world;
   static const std::unique_ptr<eng::Device> device = web::makeBrowserDevice();
   static const eng::Host host{device.get(), &store};
+  std::string error;
+  const std::optional<web::PageRun> run = web::readPageRun(error);
+  static std::optional<eng::InputScript> script;
+  if (run && !run->input.empty()) script = eng::InputScript::parse(run->input, error);
+  if (!run || (!run->input.empty() && !script)) {
+    std::fprintf(stderr, "farmcrowd: %s\n", error.c_str());
+    return 1;
+  }
+  if (run->seed) world.random.setSeed(*run->seed);
   world.prepareBetweenFrames = true;
   static app::TraceWriter trace;
   // The SDK layer is on, with no phone host behind it: rewarded videos come from the page's ad
@@ -57,9 +69,17 @@ int main() {
   // The page speaks the language the texts are shown in.
   web::setPageLanguage(std::string(eng::textLanguageCode(world.device().systemLanguage())).c_str());
   content::registerScenes(world);
-  world.loadScene(content::firstScene());
+  const std::string scene = run->scene.empty() ? content::firstScene() : run->scene;
+  if (!world.hasScene(scene)) {
+    std::fprintf(stderr, "farmcrowd: no scene named '%s'\n", scene.c_str());
+    return 1;
+  }
+  world.loadScene(scene);
   world.frame(0);  // builds the first scene
   web::BrowserOptions options;
   options.report = [] { printState(world); };
+  options.script = script ? &*script : nullptr;
+  options.frames = run->frames;
+  options.frameTimes = run->frameTimes;
   return web::runBrowser(world, host, options) ? 0 : 1;
 }

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "platform/audio_mixer.h"
 #include "platform/desktop/audio_device.h"
 #include "platform/desktop/window.h"
+#include "platform/frame_times.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/screenshot.h"
 #include "platform/render/draw_items.h"
@@ -91,16 +93,21 @@ int runWindow(eng::World& world, const eng::Host&, const WindowOptions& o, eng::
   eng::Vec2 game = window.size();
   world.screenSize = game;
   const bool shot = !o.screenshotFile.empty();
+  const bool timed = !o.frameTimesFile.empty();
+  std::optional<eng::FrameTimes> times;
+  if (timed) times.emplace();
   const long frames = shot && o.frames <= 0 ? kScreenshotFrames : o.frames;
   render::RenderStats stats;
   bool counter = false;
   FrameClock clock;
   render::ViewRect view;
   world.onDraw = [&] {
+    if (times) times->startDraw();
     view = window.drawView(game);
     renderer.clearAll(window.framebufferSize());
     stats = renderer.draw(world, view);
     renderer.drawScreen(world, view, counter ? counterText(stats, clock.fps) : "");
+    if (times) times->endDraw();
   };
 
   InputPump pump;
@@ -119,10 +126,12 @@ int runWindow(eng::World& world, const eng::Host&, const WindowOptions& o, eng::
     }
     if (quit) break;
     const float real = clock.tick();
-    const float dt = shot ? kFixedFrame : std::clamp(real, 0.0f, eng::session::kLongestFrame);
+    const float dt = shot || timed ? kFixedFrame : std::clamp(real, 0.0f, eng::session::kLongestFrame);
     if (script) script->apply(world, world.time.unscaledTime + dt);
     if (o.recorder) o.recorder->record(world.input, dt);
+    if (times) times->startFrame();
     world.frame(dt);
+    if (times) times->endFrame();
     if (o.afterFrame) o.afterFrame();
     mixer.update();
     if (shot && frame + 1 == frames) {
@@ -131,9 +140,13 @@ int runWindow(eng::World& world, const eng::Host&, const WindowOptions& o, eng::
     }
     window.swap();
     if (o.seconds > 0 && world.time.unscaledTime >= o.seconds) break;
-    if (!shot) waitForCap(o.frameCap, frameStart);
+    if (!shot && !timed) waitForCap(o.frameCap, frameStart);
   }
   world.onDraw = nullptr;
+  if (times && !times->write(o.frameTimesFile)) {
+    std::fprintf(stderr, "farmcrowd: can't write the frame times to %s\n", o.frameTimesFile.c_str());
+    exitCode = 1;
+  }
   return exitCode;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/audio_mixer.h"
 #include "platform/camera.h"
 #include "platform/device.h"
+#include "platform/frame_times.h"
 #include "platform/game_object.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/locale_language.h"
@@ -33,7 +35,7 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kFont = "/font.ttf";  // where the language's font is fetched to
 constexpr float kSlowFrame = 1 / 30.0f;
-constexpr float kFastForwardFrame = 1 / 60.0f;
+constexpr float kFixedFrame = 1 / 60.0f;  // fast forwards and timed runs
 constexpr float kSecondsPerCheck = 2;
 
 struct Host {
@@ -54,8 +56,12 @@ struct Host {
   float checkedSeconds = 0;
   bool firstFrame = true;
   double lastReportMs = 0;
+  long frames = 0;
+  std::optional<eng::FrameTimes> times;
 
-  Host(eng::World& w, BrowserOptions o) : world(w), options(std::move(o)) {}
+  Host(eng::World& w, BrowserOptions o) : world(w), options(std::move(o)) {
+    if (options.frameTimes) times.emplace();
+  }
 
   void report() {
     if (options.report) options.report();
@@ -111,13 +117,21 @@ struct Host {
     return {view.origin.x + p.x / game.x * view.size.x, top + p.y / game.y * view.size.y};
   }
 
-  void frame(double nowMs) {
+  float frameStep(double nowMs) const {
+    if (times) return kFixedFrame;
+    return lastMs > 0 ? std::clamp(float((nowMs - lastMs) / 1000), 0.0f, eng::session::kLongestFrame) : 0;
+  }
+
+  // False once the run's frames are done: the loop stops.
+  bool frame(double nowMs) {
     fit();
-    if (hidden) return;
-    const float dt =
-        lastMs > 0 ? std::clamp(float((nowMs - lastMs) / 1000), 0.0f, eng::session::kLongestFrame) : 0;
+    if (hidden) return true;
+    const float dt = frameStep(nowMs);
     lastMs = nowMs;
+    if (options.script) options.script->apply(world, world.time.unscaledTime + dt);
+    if (times) times->startFrame();
     world.frame(dt);
+    if (times) times->endFrame();
     mixer.update();
     if (firstFrame) std::printf("web: first frame\n");
     firstFrame = false;
@@ -125,16 +139,24 @@ struct Host {
       lastReportMs = nowMs;
       report();
     }
-    adaptSceneResolution(emscripten_get_now());
+    // A timed run draws every frame at the same pixels, as the desktop does.
+    if (!times) adaptSceneResolution(emscripten_get_now());
+    if (options.frames <= 0 || ++frames < options.frames) return true;
+    finishRun();
+    return false;
+  }
+
+  void finishRun() {
+    report();
+    if (times && !times->write("/dev/stdout"))
+      std::fprintf(stderr, "farmcrowd: can't write the frame times\n");
+    std::printf("web: run done, %ld frames\n", frames);
   }
 };
 
 Host* g_host = nullptr;
 
-EM_BOOL onAnimationFrame(double nowMs, void*) {
-  g_host->frame(nowMs);
-  return EM_TRUE;
-}
+EM_BOOL onAnimationFrame(double nowMs, void*) { return g_host->frame(nowMs) ? EM_TRUE : EM_FALSE; }
 
 bool openContext() {
   EmscriptenWebGLContextAttributes a;
@@ -169,10 +191,12 @@ void start(const char*) {
   h.fit();
   h.input.listen(kCanvas);
   h.world.onDraw = [&h] {
+    if (h.times) h.times->startDraw();
     const render::ViewRect view = render::letterbox(h.framebuffer, h.game);
     h.renderer.clearAll(h.framebuffer);
     h.renderer.draw(h.world, view);
     h.renderer.drawScreen(h.world, view, "");
+    if (h.times) h.times->endDraw();
   };
   fc_page_start();
   fc_page_offer_start();
@@ -246,8 +270,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fc_draw_items() {
 extern "C" EMSCRIPTEN_KEEPALIVE void fc_fast_forward(float seconds) {
   web::Host& h = *web::g_host;
   const std::function<void()> draw = std::exchange(h.world.onDraw, nullptr);
-  for (float t = 0; t < seconds; t += web::kFastForwardFrame) {
-    h.world.frame(web::kFastForwardFrame);
+  for (float t = 0; t < seconds; t += web::kFixedFrame) {
+    h.world.frame(web::kFixedFrame);
     h.mixer.update();
   }
   h.world.onDraw = draw;

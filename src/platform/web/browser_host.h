@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/host.h"
+#include "platform/input_script.h"
 #include "platform/world.h"
 
 namespace web {
@@ -15,6 +16,12 @@ struct BrowserOptions {
   float maxPixelRatio = 3;
   // A line for the console once a second of play and at each change of visibility.
   std::function<void()> report;
+  // A scripted run (web/page_run.h): its input, fed before each frame; the frames to play (0:
+  // for as long as the page); and whether to step a fixed 1/60 s a frame, keep the scene's
+  // pixels as they are, and write each frame's main-thread time to the console at the end.
+  eng::InputScript* script = nullptr;
+  long frames = 0;
+  bool frameTimes = false;
 };
 
 // Starts the loop and returns; the loop runs for as long as the page. host: the web's parts

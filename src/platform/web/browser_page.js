@@ -76,6 +76,15 @@ mergeInto(LibraryManager.library, {
     slot.show((watched) => _fc_ad_done(id, watched ? 1 : 0));
   },
 
+  // A field of the scripted run the page asks for (window.farmcrowdRun, see page_run.h) as
+  // text, or null when not set.
+  fc_page_run__deps: ['$fcPage', 'malloc'],
+  fc_page_run: function (fieldPtr) {
+    const run = window.farmcrowdRun;
+    const value = run ? run[UTF8ToString(fieldPtr)] : undefined;
+    return value === undefined || value === null ? 0 : fcPage.allocString(String(value));
+  },
+
   fc_open_url: function (urlPtr) {
     window.open(UTF8ToString(urlPtr), '_blank', 'noopener');
   },
