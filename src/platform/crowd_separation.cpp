@@ -129,17 +129,18 @@ void CrowdSeparation::nearbyRanges(Cell c) {
 void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
   const uint32_t n = uint32_t(packed_.size());
   firstCandidate_.resize(n + 1);
-  candidates_.clear();
+  uint32_t count = 0;
   float shareOf[2] = {-1, -1}, share = 0.5f;  // inverse masses of the last pair, and its share
   for (uint32_t k = 0; k < n; ++k) {
     const Packed& a = packed_[k];
     // Spheres of one cell mostly sit together in bucket order and share their lookups.
     if (k == 0 || !(packed_[k - 1].cell == a.cell)) nearbyRanges(a.cell);
-    firstCandidate_[k] = uint32_t(candidates_.size());
+    firstCandidate_[k] = count;
     const uint32_t mask = layerMasks[a.layer];
     for (size_t r = 0; r < ranges_.size(); ++r) {
       // In its own cell a sphere meets only those after it.
       const uint32_t begin = r == 0 ? std::max(ranges_[0].begin, k + 1) : ranges_[r].begin;
+      if (candidates_.size() < count + (ranges_[r].end - begin)) candidates_.resize(2 * (count + n));
       for (uint32_t m = begin; m < ranges_[r].end; ++m) {
         const Packed& b = packed_[m];
         // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
@@ -154,11 +155,14 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
         const float reach = a.radius + b.radius;
         const Vec3 d = centres_[m] - centres_[k];
         const float far = reach * kCandidateReach;
-        if (glm::dot(d, d) < far * far) candidates_.push_back({m, share, reach});
+        // Written either way and kept if near: whether a neighbour is near is a coin toss the
+        // processor would mispredict.
+        candidates_[count] = {m, share, reach};
+        count += glm::dot(d, d) < far * far;
       }
     }
   }
-  firstCandidate_[n] = uint32_t(candidates_.size());
+  firstCandidate_[n] = count;
 }
 
 void CrowdSeparation::relax() {
