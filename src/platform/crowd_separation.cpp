@@ -29,6 +29,12 @@ Vec3 splitDirection(uint32_t i, uint32_t j) {
 
 Vec3 toVec3(CrowdSeparation::Lanes v) { return {v[0], v[1], v[2]}; }
 
+// Summed as glm::dot sums a Vec3's, so that the lanes give the same results to the bit.
+float lengthSquared(CrowdSeparation::Lanes v) {
+  const CrowdSeparation::Lanes square = v * v;
+  return square[0] + square[1] + square[2];
+}
+
 bool boxesOverlap(Vec3 center, float radius, Vec3 lo, Vec3 hi) {
   return glm::all(glm::greaterThanEqual(center + radius, lo)) &&
          glm::all(glm::lessThanEqual(center - radius, hi));
@@ -156,12 +162,11 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
           share = massSum > 0 ? a.inverseMass / massSum : 0.5f;
         }
         const float reach = a.radius + b.radius;
-        const Vec3 d = toVec3(centres_[m]) - toVec3(centres_[k]);
         const float far = reach * kCandidateReach;
         // Written either way and kept if near: whether a neighbour is near is a coin toss the
         // processor would mispredict.
         candidates_[count] = {m, share, reach};
-        count += glm::dot(d, d) < far * far;
+        count += lengthSquared(centres_[m] - centres_[k]) < far * far;
       }
     }
   }
@@ -181,8 +186,7 @@ void CrowdSeparation::relax() {
       const Candidate& c = candidates[i];
       Lanes& other = centres[c.index];
       const Lanes d = other - centre;
-      const Lanes square = d * d;
-      const float d2 = square[0] + square[1] + square[2];
+      const float d2 = lengthSquared(d);
       if (d2 >= c.reach * c.reach) continue;
       // The lighter sphere of the pair moves more.
       const float dist = std::sqrt(d2);
