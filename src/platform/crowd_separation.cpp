@@ -27,6 +27,14 @@ Vec3 splitDirection(uint32_t i, uint32_t j) {
   return {std::cos(angle), 0, std::sin(angle)};
 }
 
+Vec3 toVec3(CrowdSeparation::Lanes v) { return {v[0], v[1], v[2]}; }
+
+// Summed as glm::dot sums a Vec3's, so that the lanes give the same results to the bit.
+float lengthSquared(CrowdSeparation::Lanes v) {
+  const CrowdSeparation::Lanes square = v * v;
+  return square[0] + square[1] + square[2];
+}
+
 bool boxesOverlap(Vec3 center, float radius, Vec3 lo, Vec3 hi) {
   return glm::all(glm::greaterThanEqual(center + radius, lo)) &&
          glm::all(glm::lessThanEqual(center - radius, hi));
@@ -57,8 +65,9 @@ void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32
   for (int pass = 0; pass < iterations; ++pass) relax();
   for (size_t k = 0; k < packed_.size(); ++k) {
     Vec3& centre = spheres[packed_[k].id].center;
-    drift_ = std::max(drift_, glm::length(centres_[k] - centre));
-    centre = centres_[k];
+    const Vec3 at = toVec3(centres_[k]);
+    drift_ = std::max(drift_, glm::length(at - centre));
+    centre = at;
   }
 }
 
@@ -105,7 +114,7 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
     const SeparationSphere& s = spheres[i];
     const uint32_t k = end_[bucket_[i]]++;
     packed_[k] = {s.radius, s.inverseMass, s.layer, cells_[i], uint32_t(i)};
-    centres_[k] = s.center;
+    centres_[k] = Lanes{s.center.x, s.center.y, s.center.z, 0};
   }
 }
 
@@ -129,17 +138,18 @@ void CrowdSeparation::nearbyRanges(Cell c) {
 void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
   const uint32_t n = uint32_t(packed_.size());
   firstCandidate_.resize(n + 1);
-  candidates_.clear();
+  uint32_t count = 0;
   float shareOf[2] = {-1, -1}, share = 0.5f;  // inverse masses of the last pair, and its share
   for (uint32_t k = 0; k < n; ++k) {
     const Packed& a = packed_[k];
     // Spheres of one cell mostly sit together in bucket order and share their lookups.
     if (k == 0 || !(packed_[k - 1].cell == a.cell)) nearbyRanges(a.cell);
-    firstCandidate_[k] = uint32_t(candidates_.size());
+    firstCandidate_[k] = count;
     const uint32_t mask = layerMasks[a.layer];
     for (size_t r = 0; r < ranges_.size(); ++r) {
       // In its own cell a sphere meets only those after it.
       const uint32_t begin = r == 0 ? std::max(ranges_[0].begin, k + 1) : ranges_[r].begin;
+      if (candidates_.size() < count + (ranges_[r].end - begin)) candidates_.resize(2 * (count + n));
       for (uint32_t m = begin; m < ranges_[r].end; ++m) {
         const Packed& b = packed_[m];
         // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
@@ -152,37 +162,41 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
           share = massSum > 0 ? a.inverseMass / massSum : 0.5f;
         }
         const float reach = a.radius + b.radius;
-        const Vec3 d = centres_[m] - centres_[k];
         const float far = reach * kCandidateReach;
-        if (glm::dot(d, d) < far * far) candidates_.push_back({m, share, reach});
+        // Written either way and kept if near: whether a neighbour is near is a coin toss the
+        // processor would mispredict.
+        candidates_[count] = {m, share, reach};
+        count += lengthSquared(centres_[m] - centres_[k]) < far * far;
       }
     }
   }
-  firstCandidate_[n] = uint32_t(candidates_.size());
+  firstCandidate_[n] = count;
 }
 
 void CrowdSeparation::relax() {
   const uint32_t n = uint32_t(packed_.size());
-  Vec3* centres = centres_.data();
+  Lanes* centres = centres_.data();
   const Candidate* candidates = candidates_.data();
   for (uint32_t k = 0; k < n; ++k) {
     // Each push is measured from where the sphere stood at its turn, so the pairs of one
     // sphere don't wait on each other.
-    const Vec3 centre = centres[k];
-    Vec3 moved(0);
+    const Lanes centre = centres[k];
+    Lanes moved{0, 0, 0, 0};
     for (uint32_t i = firstCandidate_[k]; i < firstCandidate_[k + 1]; ++i) {
       const Candidate& c = candidates[i];
-      Vec3& other = centres[c.index];
-      const Vec3 d = other - centre;
-      const float d2 = glm::dot(d, d);
+      Lanes& other = centres[c.index];
+      const Lanes d = other - centre;
+      const float d2 = lengthSquared(d);
       if (d2 >= c.reach * c.reach) continue;
       // The lighter sphere of the pair moves more.
       const float dist = std::sqrt(d2);
-      Vec3 push;  // the whole push apart, along the line between the centres
-      if (dist > 1e-6f)
+      Lanes push;  // the whole push apart, along the line between the centres
+      if (dist > 1e-6f) {
         push = d * ((c.reach - dist) / dist);
-      else
-        push = splitDirection(packed_[k].id, packed_[c.index].id) * c.reach;
+      } else {
+        const Vec3 split = splitDirection(packed_[k].id, packed_[c.index].id) * c.reach;
+        push = Lanes{split.x, split.y, split.z, 0};
+      }
       moved -= push * c.shareA;
       other += push * (1 - c.shareA);
     }
@@ -212,7 +226,7 @@ void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const 
   // A box wider than the crowd (a ground, a long wall) is cheaper to test sphere by sphere.
   if (!(span.x * span.y * span.z <= double(packed_.size()))) {
     for (size_t k = 0; k < packed_.size(); ++k)
-      if (boxesOverlap(centres_[k], packed_[k].radius, lo, hi)) out.push_back(packed_[k].id);
+      if (boxesOverlap(toVec3(centres_[k]), packed_[k].radius, lo, hi)) out.push_back(packed_[k].id);
     return;
   }
   const glm::ivec3 from(glm::max(first, low)), to(glm::min(last, high));
@@ -225,7 +239,7 @@ void CrowdSeparation::queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_
   const Range r = rangeOf(cell);
   for (uint32_t m = r.begin; m < r.end; ++m) {
     const Packed& p = packed_[m];
-    if (p.cell == cell && boxesOverlap(centres_[m], p.radius, lo, hi)) out.push_back(p.id);
+    if (p.cell == cell && boxesOverlap(toVec3(centres_[m]), p.radius, lo, hi)) out.push_back(p.id);
   }
 }
 

@@ -24,6 +24,10 @@ class CrowdSeparation {
   // the box lo..hi.
   void query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const;
 
+  // A centre as the passes keep it: x, y, z and a zero, so that one vector instruction does
+  // each step of a push on all three axes.
+  using Lanes = float __attribute__((vector_size(16)));
+
  private:
   struct Cell {
     int x, y, z;
@@ -69,8 +73,8 @@ class CrowdSeparation {
   std::vector<uint32_t> bucket_;             // bucket of each sphere, by caller's index
   std::vector<Cell> cells_;                  // and its cell
   std::vector<Packed> packed_;
-  std::vector<Vec3> centres_;  // per entry of packed_, where the passes have moved it
-  std::vector<Range> ranges_;  // the own cell and the forward cells of the sphere being listed
+  std::vector<Lanes> centres_;  // per entry of packed_, where the passes have moved it; w is 0
+  std::vector<Range> ranges_;   // the own cell and the forward cells of the sphere being listed
   // The spheres each entry of packed_ may push, in the order the passes meet them: those after it
   // in its own cell, then those of the forward cells, on layers it collides with. The cells stay
   // as filed for the whole solve, so every pass walks the same flat lists.
