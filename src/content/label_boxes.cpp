@@ -54,7 +54,7 @@ void box(eng::TextLabel& label) {
 
 void boxLabelsInPanels(eng::World& world) {
   for (eng::Renderer* r : world.renderers())
-    if (auto* label = dynamic_cast<eng::TextLabel*>(r); label && !label->billboard) box(*label);
+    if (auto* label = eng::drawableAs<eng::TextLabel>(r); label && !label->billboard) box(*label);
 }
 
 }  // namespace content

@@ -10,6 +10,8 @@ namespace eng {
 
 class MeshRenderer : public Renderer {
  public:
+  static constexpr RendererKind kKind = RendererKind::Mesh;
+  MeshRenderer() : Renderer(kKind) {}
   MeshRef mesh;
   std::vector<MaterialRef> materials;  // one per mesh slot; a missing slot draws in white
   Bounds localBounds() const override;
@@ -23,6 +25,8 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 // A flat picture in the object's x-y plane, facing the object's -z (towards a camera behind it).
 class SpriteRenderer : public Renderer {
  public:
+  static constexpr RendererKind kKind = RendererKind::Sprite;
+  SpriteRenderer() : Renderer(kKind) {}
   SpriteRef sprite;  // nullptr draws nothing
   Color color{1};
   Vec2 size{1, 1};       // world units
@@ -37,6 +41,8 @@ enum class TextAlign { Left, Center, Right };
 // Text in the world (labels over leaders, interface texts on panels). Any UTF-8, Chinese included.
 class TextLabel : public Renderer {
  public:
+  static constexpr RendererKind kKind = RendererKind::Text;
+  TextLabel() : Renderer(kKind) {}
   std::string text;
   Color color{1};
   float size = 1;  // height of one line in world units
@@ -55,6 +61,8 @@ class TextLabel : public Renderer {
 // A progress bar in the object's x-y plane.
 class Slider : public Renderer {
  public:
+  static constexpr RendererKind kKind = RendererKind::Slider;
+  Slider() : Renderer(kKind) {}
   float value = 0;
   float minValue = 0;
   float maxValue = 1;
@@ -68,6 +76,8 @@ class Slider : public Renderer {
 // A burst of particles thrown out from the object. Plays when its object is made or on play().
 class ParticleBurst : public Renderer {
  public:
+  static constexpr RendererKind kKind = RendererKind::Burst;
+  ParticleBurst() : Renderer(kKind) {}
   int count = 24;
   Color color{1, 0.9f, 0.3f, 1};
   Color colorEnd{1, 1, 1, 0};
@@ -118,6 +128,8 @@ class Light : public Component {
 // left), e.g. the base and the stick of the on-screen joystick. Higher order draws on top.
 class ScreenCircle : public Renderer {
  public:
+  static constexpr RendererKind kKind = RendererKind::ScreenCircle;
+  ScreenCircle() : Renderer(kKind) {}
   float radius = 60;  // pixels
   Color color{1, 1, 1, 0.35f};
   Bounds localBounds() const override { return {Vec3(0), Vec3(0)}; }

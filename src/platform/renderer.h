@@ -5,12 +5,17 @@
 
 namespace eng {
 
+// What a renderer draws. The draw list tells thousands of renderers a frame apart by it: one
+// compare where a chain of dynamic_casts walked the class tree for each.
+enum class RendererKind { Mesh, Sprite, Text, Slider, Burst, ScreenCircle };
+
 class Renderer : public Component {
  public:
-  Renderer() = default;
-  Renderer(const Renderer& o) : Component(o), order(o.order), castShadows(o.castShadows) {}
+  explicit Renderer(RendererKind k) : kind(k) {}
+  Renderer(const Renderer& o) : Component(o), kind(o.kind), order(o.order), castShadows(o.castShadows) {}
   ~Renderer() override;
 
+  const RendererKind kind;
   int order = 0;  // drawing order among transparent and interface items; higher on top
   bool castShadows = true;
 
@@ -34,5 +39,15 @@ class Renderer : public Component {
   mutable Bounds boxFrom_;
   mutable uint32_t boxPlacement_ = 0;
 };
+
+// The renderer as the drawable T (which names its kind as T::kKind), or nullptr.
+template <class T>
+const T* drawableAs(const Renderer* r) {
+  return r && r->kind == T::kKind ? static_cast<const T*>(r) : nullptr;
+}
+template <class T>
+T* drawableAs(Renderer* r) {
+  return r && r->kind == T::kKind ? static_cast<T*>(r) : nullptr;
+}
 
 }  // namespace eng

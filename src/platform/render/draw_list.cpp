@@ -48,9 +48,9 @@ bool shadowReachesView(const eng::Bounds& box, eng::Vec3 light, float floor,
 }
 
 bool isBillboard(const eng::Renderer* r) {
-  if (auto* s = dynamic_cast<const eng::SpriteRenderer*>(r)) return s->billboard;
-  if (auto* t = dynamic_cast<const eng::TextLabel*>(r)) return t->billboard;
-  return dynamic_cast<const eng::ParticleBurst*>(r) != nullptr;
+  if (auto* s = eng::drawableAs<eng::SpriteRenderer>(r)) return s->billboard;
+  if (auto* t = eng::drawableAs<eng::TextLabel>(r)) return t->billboard;
+  return eng::drawableAs<eng::ParticleBurst>(r) != nullptr;
 }
 
 }  // namespace
@@ -101,10 +101,10 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   casters_.clear();
   float floor = std::numeric_limits<float>::infinity();  // lowest point of a mesh in view
   for (const eng::Renderer* r : world.awakeRenderers()) {
-    if (!r || !r->isActiveAndEnabled() || dynamic_cast<const eng::ScreenCircle*>(r)) continue;
+    if (!r || !r->isActiveAndEnabled() || eng::drawableAs<eng::ScreenCircle>(r)) continue;
     const eng::Mat4 m = drawnLocalToWorld(r->gameObject(), now);
     current_ = r;
-    const auto* mesh = dynamic_cast<const eng::MeshRenderer*>(r);
+    const auto* mesh = eng::drawableAs<eng::MeshRenderer>(r);
     if (mesh && mesh->mesh && r->castShadows) {
       const eng::Bounds box = cullBox(*r, m, false);
       if (boundsInFrustum(box, out.shadow.viewProjection)) casters_.push_back({mesh, m, box});
@@ -116,13 +116,13 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
       if (!mesh->mesh) continue;
       addMesh(*mesh, m, out);
       floor = std::min(floor, box.min().y);
-    } else if (auto* s = dynamic_cast<const eng::SpriteRenderer*>(r)) {
+    } else if (auto* s = eng::drawableAs<eng::SpriteRenderer>(r)) {
       addSprite(*s, m);
-    } else if (auto* t = dynamic_cast<const eng::TextLabel*>(r)) {
+    } else if (auto* t = eng::drawableAs<eng::TextLabel>(r)) {
       if (addLabel(*t, m)) ++out.labels;
-    } else if (auto* sl = dynamic_cast<const eng::Slider*>(r)) {
+    } else if (auto* sl = eng::drawableAs<eng::Slider>(r)) {
       addSlider(*sl, m);
-    } else if (auto* p = dynamic_cast<const eng::ParticleBurst*>(r)) {
+    } else if (auto* p = eng::drawableAs<eng::ParticleBurst>(r)) {
       addBurst(*p, m, now);
     }
   }
@@ -387,12 +387,12 @@ bool DrawListBuilder::listItem(const Pending& p, const eng::Mat4& viewProjection
     for (int corner = 0; corner < 8; ++corner)
       take(b.center + b.extents * eng::Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
   } else {
-    item.kind = dynamic_cast<const eng::TextLabel*>(p.from) ? "label" : "sprite";
+    item.kind = eng::drawableAs<eng::TextLabel>(p.from) ? "label" : "sprite";
     for (uint32_t i = p.draw.first; i < p.draw.first + p.draw.count; ++i)
       for (eng::Vec2 corner :
            {eng::Vec2(-0.5f), eng::Vec2(0.5f), eng::Vec2(-0.5f, 0.5f), eng::Vec2(0.5f, -0.5f)})
         take(eng::Vec3(quads_[i].model * eng::Vec4(corner, 0, 1)));
-    if (auto* label = dynamic_cast<const eng::TextLabel*>(p.from)) {
+    if (auto* label = eng::drawableAs<eng::TextLabel>(p.from)) {
       item.text = label->text;
       item.lineHeight = lineHeightOnScreen(*label, viewProjection, screen);
     }
@@ -401,7 +401,7 @@ bool DrawListBuilder::listItem(const Pending& p, const eng::Mat4& viewProjection
   if (item.object)
     if (const auto* c = item.object->get<eng::Collider>(); c && c->pressable && c->enabled()) item.tap = true;
   item.rect = {lo.x, lo.y, hi.x, hi.y};
-  if (auto* label = dynamic_cast<const eng::TextLabel*>(p.from);
+  if (auto* label = eng::drawableAs<eng::TextLabel>(p.from);
       label && (label->box.x > 0 || label->box.y > 0)) {
     const eng::Vec2 b = label->box;
     const float left = label->align == eng::TextAlign::Left     ? 0
@@ -422,8 +422,7 @@ void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
   out.glyphs.clear();
   std::vector<const eng::ScreenCircle*> circles;
   for (const eng::Renderer* r : world.awakeRenderers())
-    if (auto* c = dynamic_cast<const eng::ScreenCircle*>(r); c && c->isActiveAndEnabled())
-      circles.push_back(c);
+    if (auto* c = eng::drawableAs<eng::ScreenCircle>(r); c && c->isActiveAndEnabled()) circles.push_back(c);
   std::stable_sort(circles.begin(), circles.end(), [](auto* a, auto* b) { return a->order < b->order; });
   for (const eng::ScreenCircle* c : circles) {
     const eng::Vec3 p = c->gameObject().position();
