@@ -150,6 +150,27 @@ TEST(BadgeFade, TheNearerBadgeWinsUntilTheyPart) {
   EXPECT_FLOAT_EQ(farText->color.a, 0.8f);
 }
 
+// A covered badge whose box changes while it is faded: a part that joins fades with it, one that
+// goes is no longer written (the sanitizer build catches a write through a stale pointer).
+TEST(BadgeFade, FollowsPartsThatJoinAndLeaveItsBox) {
+  eng::World world;
+  world.create("camera")->add<eng::Camera>()->isMain = true;
+  eng::Ref near = world.create("near"), far = world.create("far");
+  near->setPosition({0, 0, 10});
+  far->setPosition({0, 0, 14});
+  near->add<eng::TextLabel>();
+  near->add<match_flow::BadgeFade>();
+  eng::Ref count = world.create("count", far);
+  count->add<eng::TextLabel>();
+  far->add<match_flow::BadgeFade>();
+  for (int i = 0; i < 10; ++i) world.frame(kFrame);
+  world.destroy(count);
+  eng::Ref symbol = world.create("symbol", far);
+  auto* symbolSprite = symbol->add<eng::SpriteRenderer>();
+  for (int i = 0; i < 3; ++i) world.frame(kFrame);
+  EXPECT_FLOAT_EQ(symbolSprite->color.a, match_flow::BadgeFade::kFaded);
+}
+
 TEST(ParticlesBase, SetParentParentsOnlyTheNextCopy) {
   eng::World world;
   eng::Ref system = world.create("_MainSystem");

@@ -26,6 +26,7 @@ void ArrowGUI::onStart() {
   timer = random.range(-0.99f, 1.12f);
   Hero = world().find(match::kHeroObject);
   match_ = world().find(Umbrix::kMainSystemObject);
+  system_ = match_ ? match_->get<MainSystem>() : nullptr;
   if (metka && Hero) {
     metka->setPosition(Hero->position());
     metka->setParent(Hero, true);
@@ -56,13 +57,14 @@ void ArrowGUI::onFrame() {
     world().destroy(holder());
     return;
   }
-  if (auto* system = match_ ? match_->get<MainSystem>() : nullptr; system && system->stepGame == 3) {
+  if (system_ && match_ && system_->stepGame == 3) {
     holder()->setLocalPosition(eng::Vec3(0, kHiddenHeight, 0));  // the match is over
     return;
   }
   metka->lookAt(Bot->position());
-  gameObject().setLocalEulerAngles({0, 0, -metka->eulerAngles().y});
-  if (mark) mark->setLocalEulerAngles({0, 0, metka->eulerAngles().y});
+  const float heading = metka->eulerAngles().y;
+  gameObject().setLocalEulerAngles({0, 0, -heading});
+  if (mark) mark->setLocalEulerAngles({0, 0, heading});
   timer += world().time.deltaTime;
   if (timer > kHideAfter && Hero) {
     const bool near = glm::distance(Hero->position(), Bot->position()) < kNearDistance;

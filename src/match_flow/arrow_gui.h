@@ -5,6 +5,8 @@
 
 namespace match_flow {
 
+class MainSystem;
+
 class ArrowGUI : public eng::Behaviour {
  public:
   eng::Ref Hero;    // the player's leader
@@ -27,6 +29,9 @@ class ArrowGUI : public eng::Behaviour {
  private:
   eng::Ref holder() const;
   eng::Ref match_;  // "_MainSystem": arrows hide once the match is over
+  // Its system, found once: it stays on its object for the whole match, so it is read only
+  // while match_ still resolves.
+  const MainSystem* system_ = nullptr;
 };
 
 }  // namespace match_flow

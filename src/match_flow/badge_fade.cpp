@@ -1,6 +1,7 @@
 #include "match_flow/badge_fade.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -15,16 +16,16 @@ std::vector<BadgeFade*>& all() {
   return badges;
 }
 
-eng::Color* colourOf(eng::Renderer* r) {
-  if (auto* s = dynamic_cast<eng::SpriteRenderer*>(r)) return &s->color;
-  if (auto* t = dynamic_cast<eng::TextLabel*>(r)) return &t->color;
+eng::Color* colourOf(eng::Component* c) {
+  if (auto* s = dynamic_cast<eng::SpriteRenderer*>(c)) return &s->color;
+  if (auto* t = dynamic_cast<eng::TextLabel*>(c)) return &t->color;
   return nullptr;
 }
 
-void collect(eng::GameObject& o, std::vector<eng::Renderer*>& out) {
-  for (const auto& c : o.components())
-    if (auto* r = dynamic_cast<eng::Renderer*>(c.get()); r && colourOf(r)) out.push_back(r);
-  for (const eng::Ref& child : o.children()) collect(*child, out);
+// Every component of the box's subtree with its type, in walk order.
+void walk(eng::GameObject& o, std::vector<BadgeFade::Seen>& out) {
+  for (const auto& c : o.components()) out.push_back({c.get(), &typeid(*c)});
+  for (const eng::Ref& child : o.children()) walk(*child, out);
 }
 
 }  // namespace
@@ -60,10 +61,19 @@ void BadgeFade::onAfterFrame() {
 }
 
 void BadgeFade::apply() {
-  std::vector<eng::Renderer*> renderers;
-  collect(gameObject(), renderers);
-  for (eng::Renderer* r : renderers) {
-    eng::Color& c = *colourOf(r);
+  // The box's subtree seldom changes: the casts that find its colours are redone only when
+  // the walk meets another component or type somewhere.
+  walked_.clear();
+  walk(gameObject(), walked_);
+  if (walked_ != seen_) {
+    seen_ = walked_;
+    colours_.clear();
+    for (const Seen& s : seen_)
+      if (eng::Color* c = colourOf(s.component))
+        colours_.push_back({static_cast<eng::Renderer*>(s.component), c});
+  }
+  for (const auto& [r, colour] : colours_) {
+    eng::Color& c = *colour;
     Alpha& a = alphas_.try_emplace(r, Alpha{c.a, -1}).first->second;
     if (c.a != a.written) a.own = c.a;
     c.a = a.own * fade;

@@ -2,10 +2,13 @@
 // Keeps crowd badges readable where crowds meet: a leader's counter box (its count, name and
 // symbol) fades while the box of a leader nearer the camera covers it on the screen, and comes
 // back once they part. The nearer badge always wins.
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/math.h"
 
 namespace eng {
 class Renderer;
@@ -27,6 +30,13 @@ class BadgeFade : public eng::Behaviour {
 
   void onAfterFrame() override;
 
+  // A component met in the walk of the box, with its type: the same pair reads the same colour.
+  struct Seen {
+    eng::Component* component;
+    const std::type_info* type;
+    bool operator==(const Seen&) const = default;
+  };
+
  private:
   bool covered() const;
   void apply();
@@ -37,6 +47,9 @@ class BadgeFade : public eng::Behaviour {
     float written = -1;
   };
   std::unordered_map<eng::Renderer*, Alpha> alphas_;
+  std::vector<Seen> seen_;    // the walk the colours below were found in
+  std::vector<Seen> walked_;  // this frame's walk, kept to reuse its room
+  std::vector<std::pair<eng::Renderer*, eng::Color*>> colours_;
 };
 
 }  // namespace match_flow

@@ -15,14 +15,6 @@ void Component::setEnabled(bool on) {
   enabledChanged();
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !removed_ && owner_ && owner_->activeInHierarchy() && !owner_->isTemplate();
-}
-
-bool Component::isOnActiveObject() const {
-  return !removed_ && owner_ && owner_->activeInHierarchy() && !owner_->isTemplate();
-}
-
 void Behaviour::enabledChanged() {
   if (!owner_ || removed_) return;
   if (enabled()) {

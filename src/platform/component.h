@@ -24,7 +24,8 @@ class Component {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
-  // Enabled and on an object that is active in the hierarchy.
+  // Enabled and on an object that is active in the hierarchy. Both inline in game_object.h:
+  // the frame passes ask them of every member.
   bool isActiveAndEnabled() const;
   // On an object that is active in the hierarchy, enabled or not (contacts and visibility reach
   // disabled behaviours, so a dormant behaviour can wake up on them).

@@ -119,8 +119,7 @@ Mat4 placement(Vec3 position, Quat rotation, Vec3 scale) {
 
 }  // namespace
 
-void GameObject::refreshWorld() const {
-  if (!worldDirty_) return;
+void GameObject::workOutWorld() const {
   const GameObject* p = parent_.get();
   if (p) p->refreshWorld();
   if (!p) {

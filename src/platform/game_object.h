@@ -105,7 +105,11 @@ class GameObject {
   void markTransformChanged();
   void invalidateChildren();
   void invalidateWorld();
-  void refreshWorld() const;
+  // Inline, as most asks find the placement worked out already.
+  void refreshWorld() const {
+    if (worldDirty_) workOutWorld();
+  }
+  void workOutWorld() const;
   const Mat4& worldToLocal() const;
   void refreshActiveInHierarchy(bool parentActive);
 
@@ -136,6 +140,12 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<CopyFn> copiers_;  // one per component, used when the object is copied
 };
+
+inline bool Component::isOnActiveObject() const {
+  return !removed_ && owner_ && owner_->activeInHierarchy() && !owner_->isTemplate();
+}
+
+inline bool Component::isActiveAndEnabled() const { return enabled_ && isOnActiveObject(); }
 
 template <class T, class... Args>
 T* GameObject::add(Args&&... args) {
