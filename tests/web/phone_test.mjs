@@ -267,6 +267,23 @@ function covered(items, index) {
   return false;
 }
 
+// Waits until the panel under root stands still: a panel pops in over a few frames, and on a
+// slow software-GL page a check made while it still grows reads its texts on pixels that are not
+// under them yet. Buttons and what lies on them pulse for ever, so only the rest is compared;
+// a panel that never rests (a count still running) is checked as it is, and said so.
+async function panelSettled(s, root) {
+  const still = (items) => JSON.stringify(items.filter((i) => i.path.includes(root) && !i.tap &&
+                                                        !i.path.some((p) => p.startsWith('b_'))).map((i) => i.rect));
+  let before = still(await s.drawItems());
+  for (let tries = 0; tries < 20; ++tries) {
+    await sleep(300);
+    const now = still(await s.drawItems());
+    if (now === before) return;
+    before = now;
+  }
+  console.log(`figure: ${s.name}: ${root} still moving after six seconds`);
+}
+
 // Every rule on one screen: the screenshot's pixels and the frame's draw items. Problems go to
 // the list; the smallest figures to seen.
 async function checkScreen(s, phone, label, problems, seen) {
@@ -426,6 +443,7 @@ async function phoneRun(browser, phone, index) {
     await s.tapItem('b_playmode');
     await sleep(300);
     await openOffer(s);
+    await panelSettled(s, 'rewardCrowdUp');
     await checkScreen(s, phone, 'offer', problems, seen);
 
     // The match: the crowd offer (rewarded at once on the web), the first tap, then play by
@@ -451,15 +469,18 @@ async function phoneRun(browser, phone, index) {
     await page.touchscreen.tap(phone.width / 2, phone.height / 2);
     await sleep(1000);
     check(shows(await s.drawItems(), 'rewardCrowdGame'), `${s.name}: the half-time offer shows`);
+    await panelSettled(s, 'rewardCrowdGame');
     await checkScreen(s, phone, 'half-time offer', problems, seen);
     await s.tapItem('b_nocrowd');
     const end = await playUntil(s, phone, ['ExtraTime', 'EndLevel'], 80);
     if (end === 'ExtraTime') {
+      await panelSettled(s, 'ExtraTime');
       await checkScreen(s, phone, 'extra-time offer', problems, seen);
       await s.tapItem('b_nothx');
       await sleep(1000);
     }
     check(shows(await s.drawItems(), 'EndLevel'), `${s.name}: the end panel shows`);
+    await panelSettled(s, 'EndLevel');
     await checkScreen(s, phone, 'end panel', problems, seen);
     s.mark();
     await s.tapItem('b_toMainMenu');
