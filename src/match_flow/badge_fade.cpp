@@ -24,7 +24,10 @@ eng::Color* colourOf(eng::Component* c) {
 
 // Every component of the box's subtree with its type, in walk order.
 void walk(eng::GameObject& o, std::vector<BadgeFade::Seen>& out) {
-  for (const auto& c : o.components()) out.push_back({c.get(), &typeid(*c)});
+  for (const auto& c : o.components()) {
+    eng::Component& component = *c;
+    out.push_back({&component, &typeid(component)});
+  }
   for (const eng::Ref& child : o.children()) walk(*child, out);
 }
 
