@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/named_objects.h"
 #include "content/field_settings.h"
 #include "match/bot.h"
 #include "match/controll.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr eng::WholeRange kCrowd{1, 1000};
 constexpr float kRing = 7;  // units from the player's leader: every crowd in view of its camera
 
-eng::GameObject* bot(eng::World& world, int i) { return world.find(std::to_string(i) + "Bot").get(); }
+eng::GameObject* bot(eng::World& world, int i) { return world.find(match::botObject(i)).get(); }
 
 eng::Vec3 ringPlace(const eng::GameObject& hero, int i) {
   const float a = float(i) * 6.2831853f / float(content::field::kBotCount);
@@ -63,7 +64,7 @@ void gatherCrowds(eng::World& world, int crowd) {
       o->setPosition(ringPlace(*hero, i));
       setCrowd(*o, crowd);
     }
-  if (!world.find("HeldRing")) world.create("HeldRing")->add<HeldRing>();
+  if (!world.find(app::kHeldRingObject)) world.create(app::kHeldRingObject)->add<HeldRing>();
 }
 
 const bool kRegistered = [] {
