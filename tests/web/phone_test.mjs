@@ -593,7 +593,7 @@ async function playAndReload(browser) {
     s.mark();
     const twoFingers = (await s.waitFor('a state line with two fingers down', (l) => l.json && l.json.kind === 'state', 5000)).json;
     await touches('touchEnd', []);
-    check(twoFingers.held === 1 && twoFingers.steerX > 0.5, `the first finger keeps the joystick (steerX ${twoFingers.steerX})`);
+    check(twoFingers.held === 1 && twoFingers.steerX > 0.5, `the first finger keeps the joystick (${JSON.stringify(twoFingers)})`);
 
     // Hidden, the game's clock stands still; shown again, it goes on.
     s.mark();
@@ -611,8 +611,11 @@ async function playAndReload(browser) {
     const after = (await s.waitFor('a state line after showing', (l) => l.json && l.json.kind === 'state', 5000)).json;
     check(after.unscaled - before.unscaled < 0.2,
           `hiding the page paused the clock (${(after.unscaled - before.unscaled).toFixed(2)} s passed in 2 s hidden)`);
-    await sleep(2000);
-    check(s.lastState().unscaled > after.unscaled + 0.5, 'shown again, the clock goes on');
+    // At a few frames a second on a busy machine the clock goes on slower than the wall's, so
+    // the test waits for it rather than reading it after a fixed while.
+    const going = (await s.waitFor('the clock going on after showing', (l) => l.json && l.json.kind === 'state' &&
+                                   l.json.unscaled > after.unscaled + 0.5, 15000)).json;
+    check(going.scene === after.scene, `shown again, the clock goes on (${(going.unscaled - after.unscaled).toFixed(2)} s)`);
 
     // Offline: the server is gone and the network off; the service worker starts the game.
     served.server.kill();
