@@ -535,7 +535,7 @@ async function playAndReload(browser) {
     s.mark();
     // Frames follow the real clock, so no two matches are alike: a strong starting crowd keeps
     // the steered leader from being knocked out before the test is done with it.
-    await page.evaluate((key) => localStorage.setItem(key, '22'), STORE_PREFIX + 'skill2');
+    await page.evaluate((key) => localStorage.setItem(key, '40'), STORE_PREFIX + 'skill2');
     await page.reload({waitUntil: 'load'});
     await s.waitFor('the menu after the reload', sceneIs('menu'), 120000);
     await s.waitFor('a state line', (l) => l.json && l.json.kind === 'state', 5000);
@@ -550,9 +550,28 @@ async function playAndReload(browser) {
     await s.waitFor('the match', sceneIs('game'), 60000);
     await sleep(1500);
 
-    // The first tap starts the leader; one finger then steers it round for 12 s. A second
-    // finger on the other side of the screen must not take over.
+    // The first tap starts the leader. One finger steers right; a second finger dragging to the
+    // left on the other side of the screen must not take over. Checked first, while the leader is
+    // surely in the match: later a bot may knock it out.
     await page.touchscreen.tap(195, 500);
+    const cdp = await page.createCDPSession();
+    const touches = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+    const down = {x: 195, y: 600, id: 1}, right = {x: 265, y: 600, id: 1};
+    await touches('touchStart', [down]);
+    await sleep(300);
+    await touches('touchMove', [right]);
+    await sleep(1500);
+    await touches('touchStart', [right, {x: 100, y: 300, id: 2}]);
+    for (let i = 1; i <= 10; ++i) {
+      await touches('touchMove', [right, {x: 100 - 8 * i, y: 300, id: 2}]);
+      await sleep(150);
+    }
+    s.mark();
+    const twoFingers = (await s.waitFor('a state line with two fingers down', (l) => l.json && l.json.kind === 'state', 5000)).json;
+    await touches('touchEnd', []);
+    check(twoFingers.held === 1 && twoFingers.steerX > 0.5, `the first finger keeps the joystick (${JSON.stringify(twoFingers)})`);
+
+    // Then one finger steers the leader round for 12 s.
     const centre = {x: 195, y: 600};
     await page.touchscreen.touchStart(centre.x, centre.y);
     const steerStart = Date.now();
@@ -576,24 +595,6 @@ async function playAndReload(browser) {
     const seconds = (s.lines('state').at(-1).at - s.lines('state').filter((l) => l.at >= steerStart)[0].at) / 1000;
     const scene = s.log.filter((l) => l.text.startsWith('web: frames are slow')).map((l) => l.text).at(-1) || 'the scene at the full pixel ratio';
     console.log(`figure: ${(frames / seconds).toFixed(1)} frames a second in the match (${frames} frames in ${seconds.toFixed(1)} s; ${scene})`);
-
-    // One finger steers right; a second finger dragging to the left changes nothing.
-    const cdp = await page.createCDPSession();
-    const touches = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
-    const down = {x: 195, y: 600, id: 1}, right = {x: 265, y: 600, id: 1};
-    await touches('touchStart', [down]);
-    await sleep(300);
-    await touches('touchMove', [right]);
-    await sleep(1500);
-    await touches('touchStart', [right, {x: 100, y: 300, id: 2}]);
-    for (let i = 1; i <= 10; ++i) {
-      await touches('touchMove', [right, {x: 100 - 8 * i, y: 300, id: 2}]);
-      await sleep(150);
-    }
-    s.mark();
-    const twoFingers = (await s.waitFor('a state line with two fingers down', (l) => l.json && l.json.kind === 'state', 5000)).json;
-    await touches('touchEnd', []);
-    check(twoFingers.held === 1 && twoFingers.steerX > 0.5, `the first finger keeps the joystick (${JSON.stringify(twoFingers)})`);
 
     // Hidden, the game's clock stands still; shown again, it goes on.
     s.mark();
