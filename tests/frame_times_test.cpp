@@ -1,10 +1,8 @@
 // A timed window run (--frame-times) and the busy match the frame-time benchmark plays with it
 // ("crowds N" in an input script), run from outside as the benchmark runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,17 +31,9 @@ struct Scratch {
 
 // The game in a small window under a virtual display with software GL.
 gametest::GameRun runInWindow(const std::string& args) {
-  gametest::GameRun run;
-  const std::string cmd =
+  return gametest::runShell(
       "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 400x400x24' '" +
-      std::string(FARMCROWD_BINARY) + "' --window 180x320 " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return run;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) run.out.append(buf.data(), n);
-  const int status = pclose(p);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+      std::string(FARMCROWD_BINARY) + "' --window 180x320 " + args);
 }
 
 bool haveDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }

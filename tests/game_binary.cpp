@@ -7,9 +7,9 @@
 
 namespace gametest {
 
-GameRun runGame(const std::string& args) {
+GameRun runShell(const std::string& line) {
   GameRun run;
-  const std::string cmd = std::string(FARMCROWD_BINARY) + " " + args + " 2>&1";
+  const std::string cmd = line + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return run;
   std::array<char, 4096> buf;
@@ -18,5 +18,7 @@ GameRun runGame(const std::string& args) {
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
+
+GameRun runGame(const std::string& args) { return runShell(std::string(FARMCROWD_BINARY) + " " + args); }
 
 }  // namespace gametest

@@ -9,6 +9,8 @@ struct GameRun {
   std::string out;  // standard output and standard error, as they came
 };
 
+// Runs a whole shell line, its standard error joined to its output.
+GameRun runShell(const std::string& line);
 // Runs the binary with `args` appended on a shell line.
 GameRun runGame(const std::string& args);
 
