@@ -4,11 +4,16 @@
 # a few of them again in 360x640 and 412x915 windows, and the play page and the end panel in
 # every other language the game offers. Each is the game's own --screenshot of a scripted run
 # under Xvfb with software GL.
-#   scripts/screenshots.sh [BINARY] [OUT_DIR]     (defaults: build/release/farmcrowd, docs)
+#   scripts/screenshots.sh [BINARY] [OUT_DIR]     (defaults: build/release/farmcrowd, built first; docs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/release/farmcrowd}
 out=${2:-docs}
+# The default binary is built here first, as ./play builds it, so the shots never show an old tree.
+if [[ $# -eq 0 ]]; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARMCROWD_TESTS=OFF -DFARMCROWD_BENCH=ON >/dev/null
+  cmake --build build/release --target farmcrowd >/dev/null
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
