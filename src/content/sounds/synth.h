@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the sound generator: a sample buffer, tones, filtered noise and the
 // finishing step. Everything is computed from fixed seeds, so a clip is the same every run.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,25 @@ class Buffer {
  private:
   std::vector<float> samples_;
   bool wrap_;
+};
+
+// sin(k * phase) for k = 1, 2, ... in turn, by turning the first harmonic's point on the unit
+// circle k times: one sine and one cosine for all the harmonics of a sample instead of one sine
+// each. The turns are made in double: over a deep voice's hundred or so harmonics the sines
+// stay within a few millionths.
+class HarmonicSines {
+ public:
+  explicit HarmonicSines(float phase)
+      : cos1_(std::cos(phase)), sin1_(std::sin(phase)), cos_(cos1_), sin_(sin1_) {}
+  double sine() const { return sin_; }  // of the current harmonic, the first to begin with
+  void next() {
+    const double s = sin_ * cos1_ + cos_ * sin1_;
+    cos_ = cos_ * cos1_ - sin_ * sin1_;
+    sin_ = s;
+  }
+
+ private:
+  double cos1_, sin1_, cos_, sin_;
 };
 
 enum class Wave { Sine, Triangle, Square, Saw };
