@@ -16,24 +16,30 @@ int harmonicLimit(float highestHz) {
 }
 
 // Band-limited by summing harmonics, so high notes don't alias: each harmonic's share of the
-// wave, the first harmonic first. Fixed per tone, so worked out once.
-std::vector<float> harmonicGains(Wave w, int limit) {
-  if (w == Wave::Sine) return {1};
-  std::vector<float> gains(size_t(limit), 0.0f);
-  for (int k = 1; k <= limit; ++k) {
-    float& g = gains[size_t(k - 1)];
-    if (w == Wave::Saw) g = 0.6f / float(k);
-    if (k % 2 == 0) continue;
-    if (w == Wave::Square) g = 0.6f / float(k);
-    if (w == Wave::Triangle) g = ((k / 2) % 2 ? -0.81f : 0.81f) / float(k * k);
+// wave, the first harmonic first, every stride-th after it (square and triangle waves have odd
+// harmonics only). Fixed per tone, so worked out once.
+struct Harmonics {
+  std::vector<float> gains;
+  int stride = 1;
+};
+
+Harmonics harmonics(Wave w, int limit) {
+  if (w == Wave::Sine) return {{1}};
+  if (w == Wave::Saw) {
+    Harmonics saw;
+    for (int k = 1; k <= limit; ++k) saw.gains.push_back(0.6f / float(k));
+    return saw;
   }
-  return gains;
+  Harmonics odd{{}, 2};
+  for (int k = 1; k <= limit; k += 2)
+    odd.gains.push_back(w == Wave::Square ? 0.6f / float(k) : ((k / 2) % 2 ? -0.81f : 0.81f) / float(k * k));
+  return odd;
 }
 
-float wave(float phase, const std::vector<float>& gains) {
-  HarmonicSines harmonic(phase);
+float wave(float phase, const Harmonics& h) {
+  HarmonicSines harmonic(phase, h.stride);
   float v = 0;
-  for (float g : gains) {
+  for (float g : h.gains) {
     v += g * float(harmonic.sine());
     harmonic.next();
   }
@@ -77,15 +83,14 @@ void addTone(Buffer& b, const Tone& t) {
   const long first = std::lround(t.start * kRate);
   const long count = std::lround(t.length * kRate);
   const float end = t.freqEnd > 0 ? t.freqEnd : t.freq;
-  const std::vector<float> gains =
-      harmonicGains(t.wave, harmonicLimit(std::max(t.freq, end) * (1 + t.vibratoDepth)));
+  const Harmonics partials = harmonics(t.wave, harmonicLimit(std::max(t.freq, end) * (1 + t.vibratoDepth)));
   float phase = 0;
   for (long i = 0; i < count; ++i) {
     const float time = float(i) / kRate;
     float f = glide(t.freq, end, time / t.length);
     if (t.vibratoHz > 0) f *= 1 + t.vibratoDepth * std::sin(kTwoPi * t.vibratoHz * time);
     phase = std::fmod(phase + kTwoPi * f / kRate, kTwoPi * 64);
-    b.add(first + i, t.amp * envelope(time, t.length, t.attack, t.decay, t.release) * wave(phase, gains));
+    b.add(first + i, t.amp * envelope(time, t.length, t.attack, t.decay, t.release) * wave(phase, partials));
   }
 }
 
