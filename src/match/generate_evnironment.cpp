@@ -21,7 +21,9 @@ void GenerateEvnironment::onStart() {
 
 void GenerateEvnironment::onFrame() {
   // Nothing spawns before the first tap: the spot's timer starts with the clock.
-  if (waitsForFirstTap(hero_)) return;
+  // A match never goes back to waiting, so the leader is asked only until it has started.
+  if (!tapped_ && waitsForFirstTap(hero_)) return;
+  tapped_ = true;
   timer += world().time.deltaTime;
   if (timer <= timerGenerate) return;
   timer = 0;

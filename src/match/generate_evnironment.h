@@ -28,7 +28,8 @@ class GenerateEvnironment : public eng::Behaviour {
   size_t pickEntry();
   bool removedAtOnce(const eng::GameObject& templ) const;
 
-  eng::Ref hero_;  // the player's leader: the spot waits for its first tap
+  eng::Ref hero_;        // the player's leader: the spot waits for its first tap
+  bool tapped_ = false;  // the first tap has come
 };
 
 }  // namespace match

@@ -58,7 +58,7 @@ void ArrowGUI::onFrame() {
     return;
   }
   if (system_ && match_ && system_->stepGame == 3) {
-    holder()->setLocalPosition(eng::Vec3(0, kHiddenHeight, 0));  // the match is over
+    place(eng::Vec3(0, kHiddenHeight, 0));  // the match is over
     return;
   }
   metka->lookAt(Bot->position());
@@ -68,8 +68,14 @@ void ArrowGUI::onFrame() {
   timer += world().time.deltaTime;
   if (timer > kHideAfter && Hero) {
     const bool near = glm::distance(Hero->position(), Bot->position()) < kNearDistance;
-    holder()->setLocalPosition(near ? eng::Vec3(0, kHiddenHeight, 0) : eng::Vec3(0));
+    place(near ? eng::Vec3(0, kHiddenHeight, 0) : eng::Vec3(0));
   }
+}
+
+// Written only when it moves: every write marks the arrow's whole subtree for a new transform.
+void ArrowGUI::place(eng::Vec3 at) const {
+  eng::GameObject& h = *holder();
+  if (h.localPosition() != at) h.setLocalPosition(at);
 }
 
 }  // namespace match_flow

@@ -48,10 +48,11 @@ bool BadgeFade::covered() const {
   const float myDistance = glm::distance(eye, here);
   for (const BadgeFade* other : all()) {
     if (other == this || &other->world() != &w || !other->isActiveAndEnabled()) continue;
+    // Only a nearer badge can cover this one; the projection is the dearer test, so it comes last.
     const eng::Vec3 there = other->gameObject().position();
+    if (glm::distance(eye, there) >= myDistance) continue;
     const auto theirs = camera->worldToScreen(there, w.screenSize);
-    if (theirs && glm::distance(*mine, *theirs) < kCoverPixels && glm::distance(eye, there) < myDistance)
-      return true;
+    if (theirs && glm::distance(*mine, *theirs) < kCoverPixels) return true;
   }
   return false;
 }

@@ -96,3 +96,15 @@ TEST(Sounds, WrappingBufferFoldsTheTailOntoTheStart) {
   plain.add(-1, 1);
   EXPECT_EQ(rms(plain.samples()), 0) << "without wrap, writes outside are dropped";
 }
+
+TEST(Sounds, HarmonicSinesFollowTheSineOfEachMultiple) {
+  // Phases as tones and voices reach them: near zero, mid-turn and far along before the wrap;
+  // up to the hundred or so harmonics of a deep voice, all of them or the odd ones alone.
+  for (int stride : {1, 2})
+    for (float phase : {1e-3f, 1.0f, 3.1f, 6.2f, 400.0f}) {
+      HarmonicSines h(phase, stride);
+      for (int k = 1; k <= 120; k += stride, h.next())
+        ASSERT_NEAR(h.sine(), std::sin(double(k) * double(phase)), 1e-5)
+            << "phase " << phase << ", k " << k << ", stride " << stride;
+    }
+}

@@ -54,9 +54,10 @@ void voiced(Buffer& b, long first, const Speaker& who, const Syllable& s) {
         weights[size_t(h - 1)] = weight(f0 * float(h), now, who.size) / float(h);
     }
     phase = std::fmod(phase + kTwoPi * f0 / kRate, kTwoPi);
+    HarmonicSines harmonic(phase);
     float v = 0;
-    for (int h = 1; h <= std::min(harmonics, int(weights.size())); ++h)
-      v += weights[size_t(h - 1)] * std::sin(float(h) * phase);
+    for (int h = 1; h <= std::min(harmonics, int(weights.size())); ++h, harmonic.next())
+      v += weights[size_t(h - 1)] * float(harmonic.sine());
     b.add(first + i, s.loud * envelope(float(i) / kRate, s.length, 0.025f, 0, 0.07f) * v);
   }
 }

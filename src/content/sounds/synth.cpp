@@ -15,17 +15,40 @@ int harmonicLimit(float highestHz) {
   return std::clamp(int(float(kRate) * 0.45f / std::max(highestHz, 1.0f)), 1, 16);
 }
 
-// Band-limited by summing harmonics, so high notes don't alias.
-float wave(Wave w, float phase, int limit) {
-  if (w == Wave::Sine) return std::sin(phase);
-  float v = 0;
-  for (int k = 1; k <= limit; ++k) {
-    if (w == Wave::Saw) v += std::sin(float(k) * phase) / float(k);
-    if (k % 2 == 0) continue;
-    if (w == Wave::Square) v += std::sin(float(k) * phase) / float(k);
-    if (w == Wave::Triangle) v += ((k / 2) % 2 ? -1.0f : 1.0f) * std::sin(float(k) * phase) / float(k * k);
+// Band-limited by summing harmonics, so high notes don't alias: each harmonic's share of the
+// wave, the first harmonic first, every stride-th after it (square and triangle waves have odd
+// harmonics only). Fixed per tone, so worked out once.
+struct Harmonics {
+  std::vector<float> gains;
+  int stride = 1;
+};
+
+Harmonics harmonics(Wave w, int limit) {
+  if (w == Wave::Sine) return {{1}};
+  if (w == Wave::Saw) {
+    Harmonics saw;
+    for (int k = 1; k <= limit; ++k) saw.gains.push_back(0.6f / float(k));
+    return saw;
   }
-  return w == Wave::Triangle ? v * 0.81f : v * 0.6f;
+  Harmonics odd{{}, 2};
+  for (int k = 1; k <= limit; k += 2)
+    odd.gains.push_back(w == Wave::Square ? 0.6f / float(k) : ((k / 2) % 2 ? -0.81f : 0.81f) / float(k * k));
+  return odd;
+}
+
+float wave(float phase, const Harmonics& h) {
+  HarmonicSines harmonic(phase, h.stride);
+  float v = 0;
+  for (float g : h.gains) {
+    v += g * float(harmonic.sine());
+    harmonic.next();
+  }
+  return v;
+}
+
+// Glides are exponential, as pitch is heard: from `from` at share 0 to `to` at share 1.
+float glide(float from, float to, float share) {
+  return to == from ? from : from * std::pow(to / from, share);
 }
 
 unsigned next(unsigned& state) {
@@ -60,16 +83,14 @@ void addTone(Buffer& b, const Tone& t) {
   const long first = std::lround(t.start * kRate);
   const long count = std::lround(t.length * kRate);
   const float end = t.freqEnd > 0 ? t.freqEnd : t.freq;
-  const int limit = harmonicLimit(std::max(t.freq, end) * (1 + t.vibratoDepth));
+  const Harmonics partials = harmonics(t.wave, harmonicLimit(std::max(t.freq, end) * (1 + t.vibratoDepth)));
   float phase = 0;
   for (long i = 0; i < count; ++i) {
     const float time = float(i) / kRate;
-    // Glides are exponential, as pitch is heard.
-    float f = t.freq * std::pow(end / t.freq, time / t.length);
+    float f = glide(t.freq, end, time / t.length);
     if (t.vibratoHz > 0) f *= 1 + t.vibratoDepth * std::sin(kTwoPi * t.vibratoHz * time);
     phase = std::fmod(phase + kTwoPi * f / kRate, kTwoPi * 64);
-    b.add(first + i,
-          t.amp * envelope(time, t.length, t.attack, t.decay, t.release) * wave(t.wave, phase, limit));
+    b.add(first + i, t.amp * envelope(time, t.length, t.attack, t.decay, t.release) * wave(phase, partials));
   }
 }
 
@@ -79,12 +100,13 @@ void addNoise(Buffer& b, const Noise& n) {
   const float end = n.centreEndHz > 0 ? n.centreEndHz : n.centreHz;
   const float damping = 2.0f * (1.0f - std::clamp(n.resonance, 0.0f, 0.95f));
   unsigned state = n.seed * 2654435761u + 1;
-  float low = 0, band = 0;
+  float low = 0, band = 0, fc = 0;
   for (long i = 0; i < count; ++i) {
     const float time = float(i) / kRate;
-    const float centre = n.centreHz * std::pow(end / n.centreHz, time / n.length);
     // State-variable filter; the coefficient is kept below the range where it turns unstable.
-    const float fc = std::min(2.0f * std::sin(3.14159265f * centre / kRate), 1.2f);
+    // Without a sweep the centre, and so the coefficient, holds for the whole burst.
+    if (i == 0 || end != n.centreHz)
+      fc = std::min(2.0f * std::sin(3.14159265f * glide(n.centreHz, end, time / n.length) / kRate), 1.2f);
     const float white = float(next(state) & 0xffff) / 32767.5f - 1.0f;
     const float high = white - low - damping * band;
     band += fc * high;

@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the sound generator: a sample buffer, tones, filtered noise and the
 // finishing step. Everything is computed from fixed seeds, so a clip is the same every run.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,29 @@ class Buffer {
  private:
   std::vector<float> samples_;
   bool wrap_;
+};
+
+// sin(k * phase) for k = 1, 1 + stride, 1 + 2 * stride, ... in turn, by turning the first
+// harmonic's point on the unit circle: one sine and one cosine for all the harmonics of a
+// sample instead of one sine each. Stride 2 gives the odd harmonics alone. The turns are made
+// in double: over a deep voice's hundred or so harmonics the sines stay within a few millionths.
+class HarmonicSines {
+ public:
+  explicit HarmonicSines(float phase, int stride = 1) : cos_(std::cos(phase)), sin_(std::sin(phase)) {
+    stepCos_ = cos_, stepSin_ = sin_;
+    for (int k = 1; k < stride; ++k) turn(stepCos_, stepSin_, cos_, sin_);
+  }
+  double sine() const { return sin_; }  // of the current harmonic, the first to begin with
+  void next() { turn(cos_, sin_, stepCos_, stepSin_); }
+
+ private:
+  // Turns the point (c, s) on by the angle whose point is (byCos, bySin).
+  static void turn(double& c, double& s, double byCos, double bySin) {
+    const double turned = s * byCos + c * bySin;
+    c = c * byCos - s * bySin;
+    s = turned;
+  }
+  double cos_, sin_, stepCos_, stepSin_;
 };
 
 enum class Wave { Sine, Triangle, Square, Saw };
