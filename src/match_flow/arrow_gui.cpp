@@ -1,5 +1,7 @@
 #include "match_flow/arrow_gui.h"
 
+#include <cmath>
+
 #include "match/messages.h"
 #include "match/named_objects.h"
 #include "match_flow/main_system.h"
@@ -61,10 +63,15 @@ void ArrowGUI::onFrame() {
     place(eng::Vec3(0, kHiddenHeight, 0));  // the match is over
     return;
   }
-  metka->lookAt(Bot->position());
-  const float heading = metka->eulerAngles().y;
-  gameObject().setLocalEulerAngles({0, 0, -heading});
-  if (mark) mark->setLocalEulerAngles({0, 0, heading});
+  // The bot's bearing from the aiming point, the turn about y that looking at the bot gives,
+  // worked out from the direction alone: turning the aiming point each frame cost a twentieth
+  // of the match.
+  const eng::Vec3 to = Bot->position() - metka->position();
+  if (glm::length(to) > 1e-6f) {
+    const float heading = glm::degrees(std::atan2(to.x, to.z));
+    gameObject().setLocalEulerAngles({0, 0, -heading});
+    if (mark) mark->setLocalEulerAngles({0, 0, heading});
+  }
   timer += world().time.deltaTime;
   if (timer > kHideAfter && Hero) {
     const bool near = glm::distance(Hero->position(), Bot->position()) < kNearDistance;
