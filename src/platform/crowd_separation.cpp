@@ -63,12 +63,14 @@ void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32
   buildGrid(spheres);
   findCandidates(layerMasks);
   for (int pass = 0; pass < iterations; ++pass) relax();
+  float drift2 = 0;  // the root of the largest square is the largest root
   for (size_t k = 0; k < packed_.size(); ++k) {
     Vec3& centre = spheres[packed_[k].id].center;
     const Vec3 at = toVec3(centres_[k]);
-    drift_ = std::max(drift_, glm::length(at - centre));
+    drift2 = std::max(drift2, glm::dot(at - centre, at - centre));
     centre = at;
   }
+  drift_ = std::sqrt(drift2);
 }
 
 CrowdSeparation::Cell CrowdSeparation::cellOf(Vec3 p) const {
@@ -78,14 +80,13 @@ CrowdSeparation::Cell CrowdSeparation::cellOf(Vec3 p) const {
 
 size_t CrowdSeparation::bucketOf(Cell c) const {
   const uint32_t h = uint32_t(c.x) * 73856093u ^ uint32_t(c.y) * 19349663u ^ uint32_t(c.z) * 83492791u;
-  return h & (start_.size() - 1);
+  return h & (spans_.size() - 1);
 }
 
 void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   const size_t n = spheres.size();
   const size_t buckets = bucketCountFor(n);
-  start_.resize(buckets);
-  end_.assign(buckets, 0);  // counts first
+  spans_.resize(buckets);  // only filled buckets are ever read, so none is cleared
   filled_.assign(buckets / 64, 0);
   bucket_.resize(n);
   cells_.resize(n);
@@ -97,22 +98,25 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
     const Cell c = cells_[i] = cellOf(spheres[i].center);
     lowest_ = {std::min(lowest_.x, c.x), std::min(lowest_.y, c.y), std::min(lowest_.z, c.z)};
     highest_ = {std::max(highest_.x, c.x), std::max(highest_.y, c.y), std::max(highest_.z, c.z)};
-    bucket_[i] = uint32_t(bucketOf(c));
-    ++end_[bucket_[i]];
-    filled_[bucket_[i] >> 6] |= uint64_t(1) << (bucket_[i] & 63);
+    const uint32_t b = bucket_[i] = uint32_t(bucketOf(c));
+    uint64_t& word = filled_[b >> 6];
+    const uint64_t bit = uint64_t(1) << (b & 63);
+    if (!(word & bit)) spans_[b].end = 0;  // counts first
+    word |= bit;
+    ++spans_[b].end;
   }
   // Only filled buckets get places (empty ones are never read past the bitmap), in bucket order.
   uint32_t placed = 0;
   for (size_t word = 0; word < filled_.size(); ++word)
     for (uint64_t bits = filled_[word]; bits; bits &= bits - 1) {
       const size_t b = word * 64 + size_t(std::countr_zero(bits));
-      start_[b] = placed;
-      placed += end_[b];
-      end_[b] = start_[b];
+      spans_[b].begin = placed;
+      placed += spans_[b].end;
+      spans_[b].end = spans_[b].begin;
     }
   for (size_t i = 0; i < n; ++i) {
     const SeparationSphere& s = spheres[i];
-    const uint32_t k = end_[bucket_[i]]++;
+    const uint32_t k = spans_[bucket_[i]].end++;
     packed_[k] = {s.radius, s.inverseMass, s.layer, cells_[i], uint32_t(i)};
     centres_[k] = Lanes{s.center.x, s.center.y, s.center.z, 0};
   }
@@ -123,15 +127,14 @@ void CrowdSeparation::nearbyRanges(Cell c) {
   static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1}, {1, -1, -1},
                                           {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0}, {1, 0, 1},
                                           {1, 1, -1}, {1, 1, 0},  {1, 1, 1}};
-  ranges_.clear();
-  ranges_.push_back(rangeOf(c));  // its own cell comes first
+  rangeCount_ = 0;
+  addRange(c);  // its own cell comes first, even when empty
   for (const auto& d : kForward) {
     // A flat crowd fills one row of cells in y; the rows above and below are empty.
     if (c.y + d[1] < lowest_.y || c.y + d[1] > highest_.y || c.x + d[0] > highest_.x ||
         c.z + d[2] < lowest_.z || c.z + d[2] > highest_.z)
       continue;
-    const Range r = rangeOf({c.x + d[0], c.y + d[1], c.z + d[2]});
-    if (r.begin < r.end) ranges_.push_back(r);
+    addRange({c.x + d[0], c.y + d[1], c.z + d[2]});
   }
 }
 
@@ -146,7 +149,7 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
     if (k == 0 || !(packed_[k - 1].cell == a.cell)) nearbyRanges(a.cell);
     firstCandidate_[k] = count;
     const uint32_t mask = layerMasks[a.layer];
-    for (size_t r = 0; r < ranges_.size(); ++r) {
+    for (size_t r = 0; r < rangeCount_; ++r) {
       // In its own cell a sphere meets only those after it.
       const uint32_t begin = r == 0 ? std::max(ranges_[0].begin, k + 1) : ranges_[r].begin;
       if (candidates_.size() < count + (ranges_[r].end - begin)) candidates_.resize(2 * (count + n));
@@ -204,10 +207,22 @@ void CrowdSeparation::relax() {
   }
 }
 
+void CrowdSeparation::addRange(Cell cell) {
+  const size_t bucket = bucketOf(cell);
+  const bool filled = filled_[bucket >> 6] >> (bucket & 63) & 1;
+  if (!filled && rangeCount_ > 0) return;
+  // Field by field: a whole Range built aside and copied in would be read back through memory
+  // in one piece right after its parts were written, which stalls.
+  Range& r = ranges_[rangeCount_++];
+  r.begin = filled ? spans_[bucket].begin : 0;
+  r.end = filled ? spans_[bucket].end : 0;
+  r.cell = cell;
+}
+
 CrowdSeparation::Range CrowdSeparation::rangeOf(Cell cell) const {
   const size_t bucket = bucketOf(cell);
   if (!(filled_[bucket >> 6] >> (bucket & 63) & 1)) return {0, 0, cell};
-  return {start_[bucket], end_[bucket], cell};
+  return {spans_[bucket].begin, spans_[bucket].end, cell};
 }
 
 void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {

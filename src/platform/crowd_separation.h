@@ -50,6 +50,7 @@ class CrowdSeparation {
     Cell cell;
   };
   Range rangeOf(Cell cell) const;
+  void addRange(Cell cell);  // to ranges_, unless it is empty and not the first
   void nearbyRanges(Cell cell);
   void findCandidates(const uint32_t (&layerMasks)[32]);
   // A sphere another may push, with the share of the push that moves the pushing sphere and
@@ -67,14 +68,18 @@ class CrowdSeparation {
   float maxRadius_ = 0;
   float drift_ = 0;                          // how far the last solve moved a sphere at most
   Cell lowest_{0, 0, 0}, highest_{0, 0, 0};  // the corners of the block of cells that hold spheres
-  std::vector<uint32_t> start_;              // first entry of each filled bucket in packed_
-  std::vector<uint32_t> end_;                // and the entry after its last
-  std::vector<uint64_t> filled_;             // a bit per bucket that holds spheres: most lookups end here
-  std::vector<uint32_t> bucket_;             // bucket of each sphere, by caller's index
-  std::vector<Cell> cells_;                  // and its cell
+  // Of each filled bucket, its entries in packed_: side by side, so a lookup misses the cache once.
+  struct Span {
+    uint32_t begin, end;
+  };
+  std::vector<Span> spans_;
+  std::vector<uint64_t> filled_;  // a bit per bucket that holds spheres: most lookups end here
+  std::vector<uint32_t> bucket_;  // bucket of each sphere, by caller's index
+  std::vector<Cell> cells_;       // and its cell
   std::vector<Packed> packed_;
   std::vector<Lanes> centres_;  // per entry of packed_, where the passes have moved it; w is 0
-  std::vector<Range> ranges_;   // the own cell and the forward cells of the sphere being listed
+  Range ranges_[14];            // the own cell and the filled forward cells of the sphere being listed
+  size_t rangeCount_ = 0;
   // The spheres each entry of packed_ may push, in the order the passes meet them: those after it
   // in its own cell, then those of the forward cells, on layers it collides with. The cells stay
   // as filed for the whole solve, so every pass walks the same flat lists.
