@@ -101,9 +101,9 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
     const uint32_t b = bucket_[i] = uint32_t(bucketOf(c));
     uint64_t& word = filled_[b >> 6];
     const uint64_t bit = uint64_t(1) << (b & 63);
-    if (!(word & bit)) spans_[b].end = 0;  // counts first
+    // Counts first, from zero in a bucket the bitmap had not marked yet.
+    spans_[b].end = word & bit ? spans_[b].end + 1 : 1;
     word |= bit;
-    ++spans_[b].end;
   }
   // Only filled buckets get places (empty ones are never read past the bitmap), in bucket order.
   uint32_t placed = 0;
