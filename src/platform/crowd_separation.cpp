@@ -80,13 +80,14 @@ CrowdSeparation::Cell CrowdSeparation::cellOf(Vec3 p) const {
 
 size_t CrowdSeparation::bucketOf(Cell c) const {
   const uint32_t h = uint32_t(c.x) * 73856093u ^ uint32_t(c.y) * 19349663u ^ uint32_t(c.z) * 83492791u;
-  return h & (spans_.size() - 1);
+  return h & (start_.size() - 1);
 }
 
 void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   const size_t n = spheres.size();
   const size_t buckets = bucketCountFor(n);
-  spans_.resize(buckets);  // only filled buckets are ever read, so none is cleared
+  start_.resize(buckets);
+  end_.assign(buckets, 0);  // counts first
   filled_.assign(buckets / 64, 0);
   bucket_.resize(n);
   cells_.resize(n);
@@ -98,25 +99,22 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
     const Cell c = cells_[i] = cellOf(spheres[i].center);
     lowest_ = {std::min(lowest_.x, c.x), std::min(lowest_.y, c.y), std::min(lowest_.z, c.z)};
     highest_ = {std::max(highest_.x, c.x), std::max(highest_.y, c.y), std::max(highest_.z, c.z)};
-    const uint32_t b = bucket_[i] = uint32_t(bucketOf(c));
-    uint64_t& word = filled_[b >> 6];
-    const uint64_t bit = uint64_t(1) << (b & 63);
-    // Counts first, from zero in a bucket the bitmap had not marked yet.
-    spans_[b].end = word & bit ? spans_[b].end + 1 : 1;
-    word |= bit;
+    bucket_[i] = uint32_t(bucketOf(c));
+    ++end_[bucket_[i]];
+    filled_[bucket_[i] >> 6] |= uint64_t(1) << (bucket_[i] & 63);
   }
   // Only filled buckets get places (empty ones are never read past the bitmap), in bucket order.
   uint32_t placed = 0;
   for (size_t word = 0; word < filled_.size(); ++word)
     for (uint64_t bits = filled_[word]; bits; bits &= bits - 1) {
       const size_t b = word * 64 + size_t(std::countr_zero(bits));
-      spans_[b].begin = placed;
-      placed += spans_[b].end;
-      spans_[b].end = spans_[b].begin;
+      start_[b] = placed;
+      placed += end_[b];
+      end_[b] = start_[b];
     }
   for (size_t i = 0; i < n; ++i) {
     const SeparationSphere& s = spheres[i];
-    const uint32_t k = spans_[bucket_[i]].end++;
+    const uint32_t k = end_[bucket_[i]]++;
     packed_[k] = {s.radius, s.inverseMass, s.layer, cells_[i], uint32_t(i)};
     centres_[k] = Lanes{s.center.x, s.center.y, s.center.z, 0};
   }
@@ -214,15 +212,15 @@ void CrowdSeparation::addRange(Cell cell) {
   // Field by field: a whole Range built aside and copied in would be read back through memory
   // in one piece right after its parts were written, which stalls.
   Range& r = ranges_[rangeCount_++];
-  r.begin = filled ? spans_[bucket].begin : 0;
-  r.end = filled ? spans_[bucket].end : 0;
+  r.begin = filled ? start_[bucket] : 0;
+  r.end = filled ? end_[bucket] : 0;
   r.cell = cell;
 }
 
 CrowdSeparation::Range CrowdSeparation::rangeOf(Cell cell) const {
   const size_t bucket = bucketOf(cell);
   if (!(filled_[bucket >> 6] >> (bucket & 63) & 1)) return {0, 0, cell};
-  return {spans_[bucket].begin, spans_[bucket].end, cell};
+  return {start_[bucket], end_[bucket], cell};
 }
 
 void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {

@@ -68,14 +68,11 @@ class CrowdSeparation {
   float maxRadius_ = 0;
   float drift_ = 0;                          // how far the last solve moved a sphere at most
   Cell lowest_{0, 0, 0}, highest_{0, 0, 0};  // the corners of the block of cells that hold spheres
-  // Of each filled bucket, its entries in packed_: side by side, so a lookup misses the cache once.
-  struct Span {
-    uint32_t begin, end;
-  };
-  std::vector<Span> spans_;
-  std::vector<uint64_t> filled_;  // a bit per bucket that holds spheres: most lookups end here
-  std::vector<uint32_t> bucket_;  // bucket of each sphere, by caller's index
-  std::vector<Cell> cells_;       // and its cell
+  std::vector<uint32_t> start_;              // first entry of each filled bucket in packed_
+  std::vector<uint32_t> end_;                // and the entry after its last
+  std::vector<uint64_t> filled_;             // a bit per bucket that holds spheres: most lookups end here
+  std::vector<uint32_t> bucket_;             // bucket of each sphere, by caller's index
+  std::vector<Cell> cells_;                  // and its cell
   std::vector<Packed> packed_;
   std::vector<Lanes> centres_;  // per entry of packed_, where the passes have moved it; w is 0
   Range ranges_[14];            // the own cell and the filled forward cells of the sphere being listed
