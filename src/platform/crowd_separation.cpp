@@ -63,12 +63,14 @@ void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32
   buildGrid(spheres);
   findCandidates(layerMasks);
   for (int pass = 0; pass < iterations; ++pass) relax();
+  float drift2 = 0;  // the root of the largest square is the largest root
   for (size_t k = 0; k < packed_.size(); ++k) {
     Vec3& centre = spheres[packed_[k].id].center;
     const Vec3 at = toVec3(centres_[k]);
-    drift_ = std::max(drift_, glm::length(at - centre));
+    drift2 = std::max(drift2, glm::dot(at - centre, at - centre));
     centre = at;
   }
+  drift_ = std::sqrt(drift2);
 }
 
 CrowdSeparation::Cell CrowdSeparation::cellOf(Vec3 p) const {
@@ -123,15 +125,14 @@ void CrowdSeparation::nearbyRanges(Cell c) {
   static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1}, {1, -1, -1},
                                           {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0}, {1, 0, 1},
                                           {1, 1, -1}, {1, 1, 0},  {1, 1, 1}};
-  ranges_.clear();
-  ranges_.push_back(rangeOf(c));  // its own cell comes first
+  rangeCount_ = 0;
+  addRange(c);  // its own cell comes first, even when empty
   for (const auto& d : kForward) {
     // A flat crowd fills one row of cells in y; the rows above and below are empty.
     if (c.y + d[1] < lowest_.y || c.y + d[1] > highest_.y || c.x + d[0] > highest_.x ||
         c.z + d[2] < lowest_.z || c.z + d[2] > highest_.z)
       continue;
-    const Range r = rangeOf({c.x + d[0], c.y + d[1], c.z + d[2]});
-    if (r.begin < r.end) ranges_.push_back(r);
+    addRange({c.x + d[0], c.y + d[1], c.z + d[2]});
   }
 }
 
@@ -146,7 +147,7 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
     if (k == 0 || !(packed_[k - 1].cell == a.cell)) nearbyRanges(a.cell);
     firstCandidate_[k] = count;
     const uint32_t mask = layerMasks[a.layer];
-    for (size_t r = 0; r < ranges_.size(); ++r) {
+    for (size_t r = 0; r < rangeCount_; ++r) {
       // In its own cell a sphere meets only those after it.
       const uint32_t begin = r == 0 ? std::max(ranges_[0].begin, k + 1) : ranges_[r].begin;
       if (candidates_.size() < count + (ranges_[r].end - begin)) candidates_.resize(2 * (count + n));
@@ -202,6 +203,18 @@ void CrowdSeparation::relax() {
     }
     centres[k] = centre + moved;
   }
+}
+
+void CrowdSeparation::addRange(Cell cell) {
+  const size_t bucket = bucketOf(cell);
+  const bool filled = filled_[bucket >> 6] >> (bucket & 63) & 1;
+  if (!filled && rangeCount_ > 0) return;
+  // Field by field: a whole Range built aside and copied in would be read back through memory
+  // in one piece right after its parts were written, which stalls.
+  Range& r = ranges_[rangeCount_++];
+  r.begin = filled ? start_[bucket] : 0;
+  r.end = filled ? end_[bucket] : 0;
+  r.cell = cell;
 }
 
 CrowdSeparation::Range CrowdSeparation::rangeOf(Cell cell) const {

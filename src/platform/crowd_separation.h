@@ -50,6 +50,7 @@ class CrowdSeparation {
     Cell cell;
   };
   Range rangeOf(Cell cell) const;
+  void addRange(Cell cell);  // to ranges_, unless it is empty and not the first
   void nearbyRanges(Cell cell);
   void findCandidates(const uint32_t (&layerMasks)[32]);
   // A sphere another may push, with the share of the push that moves the pushing sphere and
@@ -74,7 +75,8 @@ class CrowdSeparation {
   std::vector<Cell> cells_;                  // and its cell
   std::vector<Packed> packed_;
   std::vector<Lanes> centres_;  // per entry of packed_, where the passes have moved it; w is 0
-  std::vector<Range> ranges_;   // the own cell and the forward cells of the sphere being listed
+  Range ranges_[14];            // the own cell and the filled forward cells of the sphere being listed
+  size_t rangeCount_ = 0;
   // The spheres each entry of packed_ may push, in the order the passes meet them: those after it
   // in its own cell, then those of the forward cells, on layers it collides with. The cells stay
   // as filed for the whole solve, so every pass walks the same flat lists.

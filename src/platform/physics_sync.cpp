@@ -1,4 +1,6 @@
 // Around a step: code-moved transforms and changed settings go in, simulated poses come out.
+#include <optional>
+
 #include "platform/game_object.h"
 #include "platform/physics_internal.h"
 
@@ -79,10 +81,12 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
       return;
     }
   }
-  const btTransform pose(toBt(at.rotation), toBt(at.position));
-  if (b.kind == BodyKind::Separation) {
-    b.pose = pose;
-  } else {
+  // A separation body's pose is built where it is kept: most bodies of a step are these.
+  btTransform local;
+  btTransform& pose = b.kind == BodyKind::Separation ? b.pose : local;
+  pose.setOrigin(toBt(at.position));
+  pose.setRotation(toBt(at.rotation));
+  if (b.kind != BodyKind::Separation) {
     b.body->setWorldTransform(pose);
     // A dynamic body set by code jumps there; a kinematic one sweeps, so Bullet derives its velocity.
     if (b.kind == BodyKind::Dynamic) {
@@ -90,10 +94,12 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
       b.body->activate(true);
     }
   }
-  const btTransform toBody = pose.inverse();
+  // Only colliders on other objects than the body's need the way back into its frame.
+  std::optional<btTransform> toBody;
   for (size_t i = 0; i < b.parts.size(); ++i)
     if (const GameObject& po = b.parts[i]->collider->gameObject(); &po != &o) {
-      b.compound->updateChildTransform(int(i), toBody * colliderPose(*b.parts[i]->collider), false);
+      if (!toBody) toBody = pose.inverse();
+      b.compound->updateChildTransform(int(i), *toBody * colliderPose(*b.parts[i]->collider), false);
       b.parts[i]->stamp = stampsOf(po).transform;
     }
   if (b.parts.size() > 1) b.compound->recalculateLocalAabb();
