@@ -8,11 +8,12 @@
 #
 # The measured main threads, the desktop's and the page's (the browser's renderer), both run on
 # BENCH_CPU, one after the other in the same minutes (desktop, web, desktop, web, ...). The
-# browser's other processes run on OTHER_CPUS: its GPU process rasterises WebGL in software
-# there, off the measured thread, as a phone's GPU would. The desktop draws through Mesa with
-# GALLIUM_NOOP=1: every GL call is made and checked on the main thread, nothing is rasterised
-# (software raster would run on the main thread and swamp the figure; FULL_GL=1 adds a row
-# with it, LP_NUM_THREADS=0, for comparison).
+# browser's other processes run on OTHER_CPUS: its GPU process takes the page's WebGL calls there,
+# off the measured thread, as a phone's does. Both draw through Mesa with GALLIUM_NOOP=1 (the
+# page through ANGLE): every GL call is made and checked, nothing is rasterised (software raster
+# would swamp the figure and hold the page to a few frames a second), and both play their frames
+# back to back, uncapped (FULL_GL=1 adds a desktop row with software GL, LP_NUM_THREADS=0, for
+# comparison). Frames spaced out by a slow GPU run on cold caches and would not compare.
 # Prints, per phone and host, the mean, median and 95th percentile of the frame after the
 # warm-up, the update (the frame less its draw) and the draw, then the ratio web / desktop.
 # Sizes are CSS pixels at a pixel ratio; the desktop's window has the same device pixels.
