@@ -35,13 +35,16 @@ add_executable(farmcrowd ${WEB_APP_SOURCES} ${ENGINE_SOURCES} ${GL_SOURCES} ${GA
 target_include_directories(farmcrowd PRIVATE src)
 target_include_directories(farmcrowd SYSTEM PRIVATE ${WEB_HEADERS})
 target_link_libraries(farmcrowd PRIVATE web_bullet web_text)
-# Clang warns of private fields no code reads; the SDK facade keeps such a record on purpose.
-# -O3 and wasm SIMD (every current phone browser runs it) take about a sixth off the main
-# thread's frame against -O2 (scripts/web_bench.sh); link-time optimisation took nothing more.
-target_compile_options(farmcrowd PRIVATE -O3 -msimd128 -Wno-unused-private-field)
+# -O3 and wasm SIMD (every current phone browser runs it) take about a tenth off the main
+# thread's frame against -O2, and bulk memory (memory.copy and memory.fill for copies and fills)
+# with float-to-int conversions that need no range checks about 4 % more (scripts/web_bench.sh);
+# link-time optimisation took nothing more. Clang warns of private fields no code reads; the SDK
+# facade keeps such a record on purpose.
+target_compile_options(farmcrowd PRIVATE -O3 -msimd128 -mbulk-memory -mnontrapping-fptoint
+                                         -Wno-unused-private-field)
 set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/src/platform/web/browser_page.js)
 target_link_options(farmcrowd PRIVATE
-  -O3 -msimd128 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  -O3 -msimd128 -mbulk-memory -mnontrapping-fptoint -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sENVIRONMENT=web -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
   --js-library ${WEB_JS_LIBRARY})

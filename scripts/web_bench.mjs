@@ -3,9 +3,14 @@
 // The page plays the input script on the seed for FRAMES frames of a fixed 1/60 s at a phone of
 // WIDTH x HEIGHT CSS pixels at the pixel ratio, as the desktop's --frame-times run does, and
 // writes each frame's time to OUT_FILE and the trace lines to OUT_FILE.trace. The page's main
-// thread (the renderer's) is moved to core CPU once the page runs; the rest of the browser (the
-// GPU process rasterising WebGL in software) stays on the cores it was started on, so the
-// measured thread shares its core with nothing of its own.
+// thread (the renderer's) is moved to core CPU once the page runs; the rest of the browser stays
+// on the cores it was started on, so the measured thread shares its core with nothing of its own.
+// WebGL goes through ANGLE to Mesa's no-op driver (GALLIUM_NOOP=1), as the desktop's GL does:
+// every call is made, nothing is rasterised, and frames follow one another uncapped, as the
+// desktop's do. (A software rasteriser held the page to a few frames a second, and a frame after
+// a long idle gap runs on cold caches: the desktop's own frames took 2.4 times as long with a
+// 120 ms pause between them.) The page is served cross-origin isolated, so its clock counts
+// 5 microseconds, not 100.
 // With WEB_BENCH_PROFILE=FILE the page's main thread is also sampled by the DevTools profiler over
 // the run (FILE gets the .cpuprofile, which DevTools opens) and the functions taking the most
 // time of their own are printed: build with --profiling-funcs for their names.
@@ -81,17 +86,34 @@ function saveProfile(profile, file) {
   for (const [name, us] of top) console.log(`profile: ${(100 * us / total).toFixed(1).padStart(5)} % ${name}`);
 }
 
+// The page's document comes with the headers that isolate it: its clock then counts finely.
+async function isolate(page, url) {
+  const session = await page.createCDPSession();
+  await session.send('Fetch.enable', {patterns: [{urlPattern: url, requestStage: 'Response'}]});
+  session.on('Fetch.requestPaused', async (e) => {
+    const {body, base64Encoded} = await session.send('Fetch.getResponseBody', {requestId: e.requestId});
+    // The body comes decoded, so the headers of its encoding go.
+    const kept = (e.responseHeaders || []).filter((h) => !/^content-(encoding|length)$/i.test(h.name));
+    const headers = kept.concat([{name: 'Cross-Origin-Opener-Policy', value: 'same-origin'},
+                                                      {name: 'Cross-Origin-Embedder-Policy', value: 'require-corp'}]);
+    await session.send('Fetch.fulfillRequest', {requestId: e.requestId, responseCode: e.responseStatusCode,
+                                                responseHeaders: headers,
+                                                body: base64Encoded ? body : Buffer.from(body).toString('base64')});
+  });
+}
+
 async function main() {
   const {server, url} = await startServer();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'farmcrowd-chromium-'));
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu-sandbox',
+  const args = ['--use-angle=gl-egl', '--disable-gpu-vsync', '--disable-frame-rate-limit', '--disable-gpu-sandbox',
                 '--no-first-run', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--disable-quic', '--lang=en-US', '--autoplay-policy=user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   let browser = null;
   try {
     browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
-                                      args, userDataDir: profile, protocolTimeout: RUN_TIMEOUT_MS});
+                                      args, userDataDir: profile, protocolTimeout: RUN_TIMEOUT_MS,
+                                      env: {...process.env, GALLIUM_NOOP: '1'}});
     const page = await browser.newPage();
     await page.setViewport({width, height, deviceScaleFactor: Number(ratio), isMobile: true, hasTouch: true});
     const run = {seed: Number(seed), scene: 'game', input: fs.readFileSync(inputFile, 'utf8'),
@@ -127,7 +149,9 @@ async function main() {
       await profiler.send('Profiler.setSamplingInterval', {interval: 200});
       await profiler.send('Profiler.start');
     }
+    await isolate(page, url);
     await page.goto(url, {waitUntil: 'load'});
+    if (!(await page.evaluate(() => crossOriginIsolated))) throw new Error('the page is not cross-origin isolated');
     const timer = setTimeout(() => failed(new Error('the run took longer than ' + RUN_TIMEOUT_MS / 1000 + ' s')),
                              RUN_TIMEOUT_MS);
     await ran;

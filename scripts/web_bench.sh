@@ -8,15 +8,18 @@
 #
 # The measured main threads, the desktop's and the page's (the browser's renderer), both run on
 # BENCH_CPU, one after the other in the same minutes (desktop, web, desktop, web, ...). The
-# browser's other processes run on OTHER_CPUS: its GPU process rasterises WebGL in software
-# there, off the measured thread, as a phone's GPU would. The desktop draws through Mesa with
-# GALLIUM_NOOP=1: every GL call is made and checked on the main thread, nothing is rasterised
-# (software raster would run on the main thread and swamp the figure; FULL_GL=1 adds a row
-# with it, LP_NUM_THREADS=0, for comparison).
+# browser's other processes run on OTHER_CPUS: its GPU process takes the page's WebGL calls there,
+# off the measured thread, as a phone's does. Both draw through Mesa with GALLIUM_NOOP=1 (the
+# page through ANGLE): every GL call is made and checked, nothing is rasterised (software raster
+# would swamp the figure and hold the page to a few frames a second), and both play their frames
+# back to back, uncapped (FULL_GL=1 adds a desktop row with software GL, LP_NUM_THREADS=0, for
+# comparison). Frames spaced out by a slow GPU run on cold caches and would not compare.
 # Prints, per phone and host, the mean, median and 95th percentile of the frame after the
 # warm-up, the update (the frame less its draw) and the draw, then the ratio web / desktop.
 # Sizes are CSS pixels at a pixel ratio; the desktop's window has the same device pixels.
-# Other settings: SIZES ("390x844@3 360x640@1"), ROUNDS (2), FRAMES (600), WARM_UP (240).
+# Other settings: SIZES ("390x844@3 360x640@1"), ROUNDS (2), FRAMES (600), WARM_UP (240), and
+# BEFORE, a folder with an earlier build's desktop game (farmcrowd) and web build (web/): each
+# round then runs those too, in turn with this tree's, and their rows are printed alongside.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 allowed=$(taskset -cp $$ | sed 's/.*: //')
@@ -26,6 +29,7 @@ sizes=${SIZES:-390x844@3 360x640@1}
 rounds=${ROUNDS:-2}
 frames=${FRAMES:-600}
 warmUp=${WARM_UP:-240}
+before=${BEFORE:+$(realpath "$BEFORE")}
 seed=7
 script=$PWD/bench/busy_match.input
 
@@ -43,20 +47,20 @@ cp scripts/web_bench.mjs "$runner/"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# desktop NAME WIDTH HEIGHT ENV...: one timed desktop run into $out/NAME.jsonl.
+# desktop NAME GAME WIDTH HEIGHT ENV...: one timed desktop run of GAME into $out/NAME.jsonl.
 desktop() {
-  local name=$1 width=$2 height=$3
-  shift 3
+  local name=$1 game=$2 width=$3 height=$4
+  shift 4
   env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "$@" taskset -c "$cpu" \
-    xvfb-run -a -s "-screen 0 $((width + 16))x$((height + 16))x24" build/release/farmcrowd \
+    xvfb-run -a -s "-screen 0 $((width + 16))x$((height + 16))x24" "$game" \
     --data-dir "$out/data-$name" --scene game --seed "$seed" --input "$script" --frames "$frames" \
     --window "${width}x$height" --frame-times "$out/$name.jsonl" --trace "$out/$name.trace" >/dev/null
 }
 
-# web NAME CSS_WIDTH CSS_HEIGHT RATIO: one timed run in the browser into $out/NAME.jsonl.
+# web NAME WEB_DIR CSS_WIDTH CSS_HEIGHT RATIO: one timed run in the browser into $out/NAME.jsonl.
 web() {
-  taskset -c "$others" node "$runner/web_bench.mjs" "$PWD/build/web" "$PWD/scripts/serve_web.py" "$script" \
-    "$out/$1.jsonl" "$2x$3" "$4" "$seed" "$frames" "$cpu" | grep -v '^web state:' || true
+  taskset -c "$others" node "$runner/web_bench.mjs" "$2" "$PWD/scripts/serve_web.py" "$script" \
+    "$out/$1.jsonl" "$3x$4" "$5" "$seed" "$frames" "$cpu" | grep -v '^web state:' || true
   [[ -s "$out/$1.jsonl" ]]
 }
 
@@ -67,9 +71,13 @@ for size in $sizes; do
   ph=$(awk -v a="$h" -v r="$ratio" 'BEGIN { printf "%d", a * r + 0.5 }')
   for round in $(seq "$rounds"); do
     echo "$size, round $round: desktop ${pw}x$ph, then the browser" >&2
-    desktop "$size-desktop.$round" "$pw" "$ph" GALLIUM_NOOP=1
-    [[ -n "${FULL_GL:-}" ]] && desktop "$size-desktop-gl.$round" "$pw" "$ph" LP_NUM_THREADS=0
-    web "$size-web.$round" "$w" "$h" "$ratio"
+    if [[ -n "$before" ]]; then
+      desktop "$size-before-desktop.$round" "$before/farmcrowd" "$pw" "$ph" GALLIUM_NOOP=1
+      web "$size-before-web.$round" "$before/web" "$w" "$h" "$ratio"
+    fi
+    desktop "$size-desktop.$round" build/release/farmcrowd "$pw" "$ph" GALLIUM_NOOP=1
+    [[ -n "${FULL_GL:-}" ]] && desktop "$size-desktop-gl.$round" build/release/farmcrowd "$pw" "$ph" LP_NUM_THREADS=0
+    web "$size-web.$round" "$PWD/build/web" "$w" "$h" "$ratio"
   done
 done
 
@@ -93,7 +101,8 @@ def messages(path):
 
 print(f"{'phone':11} {'host':22} {'frames':>6}  {'frame ms mean/median/p95':>25}  {'update ms':>22}  {'draw ms':>22}")
 for size in sizes:
-    hosts = {"desktop": "desktop (GL calls only)", "desktop-gl": "desktop (software GL)", "web": "web (wasm)"}
+    hosts = {"before-desktop": "before: desktop", "before-web": "before: web", "desktop": "desktop (GL calls only)",
+             "desktop-gl": "desktop (software GL)", "web": "web (wasm)"}
     means = {}
     for host, label in hosts.items():
         rows = frames(host, size)
@@ -105,10 +114,13 @@ for size in sizes:
         means[host] = (f, u, d)
         show = lambda t: "%6.3f %6.3f %6.3f" % t
         print(f"{size:11} {label:22} {len(rows):6}  {show(f):>25}  {show(u):>22}  {show(d):>22}")
-    if "web" in means and "desktop" in means:
-        (wf, wu, wd), (nf, nu, nd) = means["web"], means["desktop"]
+    for prefix in ("before-", ""):
+        if prefix + "web" not in means or prefix + "desktop" not in means:
+            continue
+        (wf, wu, wd), (nf, nu, nd) = means[prefix + "web"], means[prefix + "desktop"]
         ratio = wf[0] / nf[0]
-        print(f"{size:11} {'ratio web / desktop':22} {'':6}  {wf[0] / nf[0]:6.2f} {wf[1] / nf[1]:6.2f} {wf[2] / nf[2]:6.2f}"
+        label = "before: web / desktop" if prefix else "ratio web / desktop"
+        print(f"{size:11} {label:22} {'':6}  {wf[0] / nf[0]:6.2f} {wf[1] / nf[1]:6.2f} {wf[2] / nf[2]:6.2f}"
               f"  {wu[0] / nu[0]:6.2f} {wu[1] / nu[1]:6.2f} {wu[2] / nu[2]:6.2f}  {wd[0] / nd[0]:6.2f} {wd[1] / nd[1]:6.2f}"
               f" {wd[2] / nd[2]:6.2f}   goal <= 1.5 on the frame mean: {'met' if ratio <= 1.5 else 'not met'}")
     # The same match on both: the named messages of the first rounds, frame by frame.

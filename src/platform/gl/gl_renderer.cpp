@@ -114,6 +114,17 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader,
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SpriteAtlas::kMipLevels - 1);
   if (!atlas.open(fontFiles, error)) return false;
   uploadAtlas();
+  // Samplers' units, the shadow map's texel and the glyph atlas' unit never change: set once.
+  glUseProgram(mesh_.id);
+  glUniform1i(mesh_.shadowMap, kShadowUnit);
+  glUniform1f(mesh_.shadowTexel, 1.0f / float(shadowMap_.resolution()));
+  glUseProgram(quad_.id);
+  glUniform1i(quad_.texture, 0);
+  glUniform1i(quad_.glyphs, kGlyphUnit);
+  glUseProgram(0);
+  glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glActiveTexture(GL_TEXTURE0);
   return true;
 }
 
@@ -248,11 +259,11 @@ void GlRenderer::drawShadows(RenderStats& stats) {
   uniformMatrix(depthViewProjection_, list_.shadow.viewProjection);
   for (size_t i = 0; i < list_.shadowCasters.size(); ++i) {
     const ShadowBatch& b = list_.shadowCasters[i];
-    const GpuMesh& g = meshes_.get(b.mesh);
+    GpuMesh& g = meshes_.get(b.mesh);
     if (!g.indexCount) continue;
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
-    instanceMatrix(kAttrMeshModel, kModelStride, shadowFirst_[i] * sizeof(eng::Mat4));
+    instanceMatrix(kAttrMeshModel, kModelStride, shadowFirst_[i] * sizeof(eng::Mat4), g.instanced);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(g.indexCount), GL_UNSIGNED_INT, nullptr,
                             GLsizei(b.models.size()));
     ++stats.drawCalls;
@@ -260,7 +271,7 @@ void GlRenderer::drawShadows(RenderStats& stats) {
   if (list_.baked.size() > list_.bakedShadowFirst) {
     glBindVertexArray(bakedVao_);
     glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
-    instanceMatrix(kAttrMeshModel, kModelStride, bakedShadowModel_ * sizeof(eng::Mat4));
+    instanceMatrix(kAttrMeshModel, kModelStride, bakedShadowModel_ * sizeof(eng::Mat4), bakedInstanced_);
     glDrawArraysInstanced(GL_TRIANGLES, GLint(list_.bakedShadowFirst),
                           GLsizei(list_.baked.size() - list_.bakedShadowFirst), 1);
     ++stats.drawCalls;
@@ -275,9 +286,7 @@ void GlRenderer::useMeshProgram() {
   glUniform3fv(mesh_.lightDirection, 1, &list_.sun.direction[0]);
   glUniform3fv(mesh_.lightColor, 1, &list_.sun.color[0]);
   glUniform3fv(mesh_.ambient, 1, &list_.sun.ambient[0]);
-  glUniform1f(mesh_.shadowTexel, 1.0f / float(shadowMap_.resolution()));
-  glUniform1i(mesh_.shadowMap, kShadowUnit);
-  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);  // the scene target may have bound its depth there
   glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0);
 }
@@ -303,31 +312,31 @@ void GlRenderer::drawBaked(RenderStats& stats) {
   setCulling(true);  // open meshes were baked both ways round
   glUniform1f(mesh_.firstSlot, 0);
   glBindVertexArray(bakedVao_);
-  bindMeshInstance(bakedInstance_);
+  bindMeshInstance(bakedInstance_, bakedInstanced_);
   glDrawArraysInstanced(GL_TRIANGLES, 0, GLsizei(list_.bakedShadowFirst), 1);
   ++stats.drawCalls;
   stats.instances += list_.bakedSlots;
 }
 
-void GlRenderer::bindMeshInstance(size_t first) {
+void GlRenderer::bindMeshInstance(size_t first, InstancedAttributes& instanced) {
   glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
   const size_t base = first * sizeof(MeshInstance);
-  instanceMatrix(kAttrMeshModel, kInstanceStride, base + offsetof(MeshInstance, model));
+  instanceMatrix(kAttrMeshModel, kInstanceStride, base + offsetof(MeshInstance, model), instanced);
   for (GLuint k = 0; k < kSlotsPerDraw; ++k)
     instanceVec4(kAttrSlotColors + k, kInstanceStride,
-                 base + offsetof(MeshInstance, colors) + k * sizeof(eng::Color));
-  instanceVec4(kAttrSlotEmission, kInstanceStride, base + offsetof(MeshInstance, emission));
+                 base + offsetof(MeshInstance, colors) + k * sizeof(eng::Color), instanced);
+  instanceVec4(kAttrSlotEmission, kInstanceStride, base + offsetof(MeshInstance, emission), instanced);
 }
 
 void GlRenderer::drawMesh(const eng::MeshRef& mesh, uint32_t firstSlot, size_t firstInstance, size_t count,
                           bool seeThrough, RenderStats& stats) {
-  const GpuMesh& g = meshes_.get(mesh);
+  GpuMesh& g = meshes_.get(mesh);
   if (!g.indexCount) return;
   // The far side of a see-through mesh shows through its near side.
   setCulling(g.closed && !seeThrough);
   glUniform1f(mesh_.firstSlot, float(firstSlot));
   glBindVertexArray(g.vao);
-  bindMeshInstance(firstInstance);
+  bindMeshInstance(firstInstance, g.instanced);
   glDrawElementsInstanced(GL_TRIANGLES, GLsizei(g.indexCount), GL_UNSIGNED_INT, nullptr, GLsizei(count));
   ++stats.drawCalls;
 }
@@ -369,19 +378,14 @@ void GlRenderer::uploadQuads(const std::vector<QuadInstance>& quads) {
 
 void GlRenderer::drawQuads(GLuint texture, size_t first, size_t count, RenderStats& stats) {
   if (!count) return;
-  glUniform1i(quad_.texture, 0);
-  glUniform1i(quad_.glyphs, kGlyphUnit);
-  glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadInstances_);
   const size_t base = first * sizeof(QuadInstance);
-  instanceMatrix(kAttrQuadModel, kQuadStride, base + offsetof(QuadInstance, model));
-  instanceVec4(kAttrQuadColor, kQuadStride, base + offsetof(QuadInstance, color));
-  instanceVec4(kAttrQuadUv, kQuadStride, base + offsetof(QuadInstance, uv));
-  instanceVec4(kAttrQuadFill, kQuadStride, base + offsetof(QuadInstance, fill));
+  instanceMatrix(kAttrQuadModel, kQuadStride, base + offsetof(QuadInstance, model), quadInstanced_);
+  instanceVec4(kAttrQuadColor, kQuadStride, base + offsetof(QuadInstance, color), quadInstanced_);
+  instanceVec4(kAttrQuadUv, kQuadStride, base + offsetof(QuadInstance, uv), quadInstanced_);
+  instanceVec4(kAttrQuadFill, kQuadStride, base + offsetof(QuadInstance, fill), quadInstanced_);
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(count));
   ++stats.drawCalls;
 }

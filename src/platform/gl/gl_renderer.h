@@ -64,7 +64,7 @@ class GlRenderer {
   void drawMesh(const eng::MeshRef& mesh, uint32_t firstSlot, size_t firstInstance, size_t count,
                 bool seeThrough, RenderStats& stats);
   void setCulling(bool cull);
-  void bindMeshInstance(size_t first);
+  void bindMeshInstance(size_t first, InstancedAttributes& instanced);
   void drawBaked(RenderStats& stats);
   void drawQuads(GLuint texture, size_t first, size_t count, RenderStats& stats);
   void useMeshProgram();
@@ -78,8 +78,10 @@ class GlRenderer {
   GLint depthViewProjection_ = -1;
   QuadProgram quad_;
   GLuint quadVao_ = 0, quadCorners_ = 0, quadInstances_ = 0;
+  InstancedAttributes quadInstanced_ = 0;
   GLuint meshInstances_ = 0, shadowModels_ = 0;
   GLuint bakedVao_ = 0, bakedVertices_ = 0;
+  InstancedAttributes bakedInstanced_ = 0;
   size_t bakedInstance_ = 0, bakedShadowModel_ = 0;  // identity instances the baked draws read
   bool culling_ = false;
   GLuint atlasTexture_ = 0, spriteTexture_ = 0;

@@ -4,10 +4,14 @@
 
 namespace render {
 
-void instanceVec4(GLuint location, GLsizei stride, size_t offset) {
-  glEnableVertexAttribArray(location);
+void instanceVec4(GLuint location, GLsizei stride, size_t offset, InstancedAttributes& instanced) {
+  const InstancedAttributes bit = InstancedAttributes(1) << location;
+  if (!(instanced & bit)) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribDivisor(location, 1);
+    instanced |= bit;
+  }
   glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-  glVertexAttribDivisor(location, 1);
 }
 
 void vertexAttributes() {
@@ -23,9 +27,9 @@ void vertexAttributes() {
   attrib(kAttrEmission, 1, offsetof(GpuVertex, emission));
 }
 
-void instanceMatrix(GLuint location, GLsizei stride, size_t offset) {
+void instanceMatrix(GLuint location, GLsizei stride, size_t offset, InstancedAttributes& instanced) {
   for (GLuint column = 0; column < 4; ++column)
-    instanceVec4(location + column, stride, offset + column * 4 * sizeof(float));
+    instanceVec4(location + column, stride, offset + column * 4 * sizeof(float), instanced);
 }
 
 }  // namespace render

@@ -1,6 +1,7 @@
 #pragma once
 // Vertex attribute locations shared by the shaders and the buffers that feed them.
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/gl/gl.h"
 
@@ -26,9 +27,13 @@ inline constexpr GLuint kAttrQuadFill = 7;
 
 // Points the mesh vertex attributes at GpuVertex data in the bound array buffer.
 void vertexAttributes();
+// The attribute locations of a vertex array already enabled per instance, a bit each: enabling
+// and the divisor are the array's own state, so each draw only points them again. WebGL makes
+// every call a call into the browser.
+using InstancedAttributes = uint32_t;
 // Points a mat4 attribute (four vec4 columns) at instance data starting at offset.
-void instanceMatrix(GLuint location, GLsizei stride, size_t offset);
+void instanceMatrix(GLuint location, GLsizei stride, size_t offset, InstancedAttributes& instanced);
 // Points a vec4 attribute at instance data starting at offset.
-void instanceVec4(GLuint location, GLsizei stride, size_t offset);
+void instanceVec4(GLuint location, GLsizei stride, size_t offset, InstancedAttributes& instanced);
 
 }  // namespace render

@@ -20,7 +20,7 @@ void GpuMeshes::release(GpuMesh& g) {
   g = {};
 }
 
-const GpuMesh& GpuMeshes::get(const eng::MeshRef& mesh) {
+GpuMesh& GpuMeshes::get(const eng::MeshRef& mesh) {
   Entry& e = entries_[mesh.get()];
   // A new mesh at the address of a dead one must not reuse the dead one's buffers.
   if (e.gpu.vao && e.mesh.lock() == mesh) return e.gpu;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gl/gl.h"
+#include "platform/gl/gpu_layout.h"
 #include "platform/mesh.h"
 #include "platform/render/mesh_slots.h"
 
@@ -19,6 +20,7 @@ struct GpuMesh {
   GLuint indices = 0;
   uint32_t indexCount = 0;  // 0 when the mesh is unusable (an index past its vertices)
   bool closed = false;      // closed and wound outwards: back faces never show
+  InstancedAttributes instanced = 0;
 };
 
 class GpuMeshes {
@@ -29,7 +31,7 @@ class GpuMeshes {
   ~GpuMeshes();
 
   // Bound-ready vertex array; the per-instance attributes are set by the caller.
-  const GpuMesh& get(const eng::MeshRef& mesh);
+  GpuMesh& get(const eng::MeshRef& mesh);
   // Frees the copies of meshes nobody holds any more.
   void collect();
 

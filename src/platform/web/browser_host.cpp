@@ -26,6 +26,7 @@ void fc_audio_start();
 void fc_page_start();
 void fc_page_offer_start();
 void fc_safe_area(float* insets);
+void fc_watch_canvas(int* resizes);
 }
 
 namespace web {
@@ -52,6 +53,9 @@ struct Host {
   float scenePixelRatio = 1;  // the 3D scene's, at most pixelRatio
   double lastFrameMs = 0;     // the page's clock at the last frame
   eng::Vec2 game{0}, css{0}, framebuffer{0};
+  // The page counts the canvas' size changes here; asking its size forces a layout, so a frame
+  // asks only after a change.
+  int resizes = 0, resizesFitted = -1;
   int slowFrames = 0, checkedFrames = 0;
   float checkedSeconds = 0;
   bool firstFrame = true;
@@ -75,6 +79,8 @@ struct Host {
 
   // The backing store follows the canvas' CSS size at the chosen pixel ratio.
   void fit() {
+    if (resizes == resizesFitted) return;
+    resizesFitted = resizes;
     const eng::Vec2 now = cssSize();
     const eng::Vec2 pixels = glm::round(now * pixelRatio);
     if (now == css && pixels == framebuffer) return;
@@ -188,6 +194,7 @@ void start(const char*) {
   }
   h.pixelRatio = std::min(float(emscripten_get_device_pixel_ratio()), h.options.maxPixelRatio);
   h.scenePixelRatio = h.pixelRatio;
+  fc_watch_canvas(&h.resizes);
   h.fit();
   h.input.listen(kCanvas);
   h.world.onDraw = [&h] {

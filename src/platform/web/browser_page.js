@@ -171,6 +171,11 @@ mergeInto(LibraryManager.library, {
     for (let i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = parseFloat(sides[i]) || 0;
   },
 
+  // Counts the canvas' size changes into an int of the game's memory.
+  fc_watch_canvas: function (resizes) {
+    new ResizeObserver(() => { HEAP32[resizes >> 2] += 1; }).observe(Module['canvas']);
+  },
+
   fc_page_start__deps: ['$fcPage'],
   fc_page_start: function () {
     const first = () => {
