@@ -72,7 +72,10 @@ void HostAdScreen::onFrame() {
   const eng::Ref tapped = eng::tappedObject(world());
   if (!tapped.isNull() && tapped == closeControl) return close(false);
   if (!tapped.isNull() && tapped == confirmControl) return close(true);
-  if (isFullScreen(kind) && world().input.keyDown(eng::Key::Back)) return close(false);
+  if (isFullScreen(kind) && world().input.keyDown(eng::Key::Back)) {
+    world().input.takeKey(eng::Key::Back);
+    return close(false);
+  }
   countDown();
 }
 

@@ -10,6 +10,7 @@ float Input::axis(std::string_view name) const {
 void Input::endFrame() {
   pointerDown = false;
   pointerUp = false;
+  keysLeft.swap(keysDown);
   keysDown.clear();
 }
 

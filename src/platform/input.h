@@ -17,6 +17,9 @@ struct Input {
   bool pointerUp = false;  // went up this frame
   Vec2 pointer{0};
   std::set<Key> keysDown;  // pressed this frame
+  // Pressed last frame and taken by no behaviour: the host may hand them to the system (the
+  // browser's back goes back in its history when the game did nothing with it).
+  std::set<Key> keysLeft;
   std::set<Key> keysHeld;
   // Direction from the keyboard or a script joystick, each axis in -1..1; the virtual
   // joystick turns it into a stick deflection.

@@ -8,7 +8,9 @@ namespace Umbrix {
 void ExitBtnChecker::onAfterFrame() {
   if (!world().input.keyDown(eng::Key::Back)) return;
   UmbrixSdk& sdk = UmbrixSdk::Instance(world());
-  if (sdk.HasExit()) sdk.Exit();
+  if (!sdk.HasExit()) return;
+  world().input.takeKey(eng::Key::Back);
+  sdk.Exit();
 }
 
 }  // namespace Umbrix

@@ -402,6 +402,7 @@ async function phoneRun(browser, phone, index) {
     // A store that shows every pop-up: the calendar on a new day, an award to collect, no coins
     // for an upgrade, and a crowd strong enough to last a match.
     await page.evaluateOnNewDocument((prefix) => {
+      if (location.href === 'about:blank') return;  // where the browser's back leads, at the end
       const entries = {firstStart: 1, weeklyStart: 1, weekDay: 3, newDay: 40, maxPet: 60, achi1: 1, gold: 0, skill2: 40};
       for (const [key, value] of Object.entries(entries)) localStorage.setItem(prefix + key, JSON.stringify(value));
     }, STORE_PREFIX);
@@ -438,7 +439,14 @@ async function phoneRun(browser, phone, index) {
       await sleep(300);
       if (label) await checkScreen(s, phone, label, problems, seen);
     }
-    await s.tapItem('b_norate');
+    if (index === 0) {
+      // The browser's back closes the pop-up in view, and the page stays.
+      await page.evaluate(() => history.back());
+      await sleep(800);
+      check(!shows(await s.drawItems(), 'b_norate'), `${s.name}: the browser's back closes the rating prompt`);
+    } else {
+      await s.tapItem('b_norate');
+    }
     await sleep(300);
     await s.tapItem('b_playmode');
     await sleep(300);
@@ -485,6 +493,14 @@ async function phoneRun(browser, phone, index) {
     s.mark();
     await s.tapItem('b_toMainMenu');
     await s.waitFor('the menu after the match', sceneIs('menu'), 60000);
+    if (index === 0) {
+      // With nothing in view to close, the back is the browser's: it leaves the page.
+      // (The page's own entry goes first, within the page; the game then sends the browser on.)
+      await sleep(1000);
+      await page.evaluate(() => history.back());
+      for (const end = Date.now() + 15000; page.url() !== 'about:blank' && Date.now() < end;) await sleep(100);
+      check(page.url() === 'about:blank', `${s.name}: the browser's back on the play page leaves it (${page.url()})`);
+    }
     console.log(`figure: ${s.name}: the match to its end panel took ${((Date.now() - matchStart) / 1000).toFixed(0)} s, ` +
                 `${(s.fastForwardMs / 1000).toFixed(0)} s of it played fast`);
 

@@ -25,6 +25,7 @@ extern "C" {
 void fc_audio_start();
 void fc_page_start();
 void fc_page_offer_start();
+void fc_page_back_done(int left);
 void fc_safe_area(float* insets);
 void fc_watch_canvas(int* resizes);
 }
@@ -138,6 +139,8 @@ struct Host {
     if (times) times->startFrame();
     world.frame(dt);
     if (times) times->endFrame();
+    // A back the game left alone (no pop-up to close, no page to go back to) leaves the page.
+    if (input.takeBrowserBack()) fc_page_back_done(world.input.keysLeft.count(eng::Key::Back) > 0);
     mixer.update();
     if (firstFrame) std::printf("web: first frame\n");
     firstFrame = false;

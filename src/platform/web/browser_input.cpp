@@ -65,6 +65,7 @@ EM_BOOL BrowserInput::onKey(int type, const EmscriptenKeyboardEvent* e, void* us
 }
 
 void BrowserInput::back() {
+  browserBack_ = true;
   in_.pressKey(eng::Key::Back);
   in_.releaseKey(eng::Key::Back);
 }

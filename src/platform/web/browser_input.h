@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <optional>
+#include <utility>
 
 #include "platform/input.h"
 #include "platform/render/letterbox.h"
@@ -25,6 +26,8 @@ class BrowserInput {
   void touch(int kind, long id, eng::Vec2 cssPoint);
   // The browser's back: a press of the back key, down and up within the frame.
   void back();
+  // Whether the browser's back came since the last call.
+  bool takeBrowserBack() { return std::exchange(browserBack_, false); }
 
  private:
   static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* user);
@@ -35,6 +38,7 @@ class BrowserInput {
   eng::Input& in_;
   std::optional<long> finger_;
   bool mouseHeld_ = false;
+  bool browserBack_ = false;
   eng::Vec2 css_{1}, game_{1};
   render::ViewRect view_;
 };

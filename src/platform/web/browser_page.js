@@ -135,6 +135,13 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // After the browser's back: the game used it (its entry goes back on top of the history), or
+  // left it (the browser goes back past the page, as it would for any other page).
+  fc_page_back_done: function (left) {
+    if (left) history.back();
+    else history.pushState({farmcrowd: 'back'}, '');
+  },
+
   // The page's language is the one the game's texts are shown in.
   fc_page_language: function (codePtr) {
     document.documentElement.lang = UTF8ToString(codePtr);
@@ -199,12 +206,10 @@ mergeInto(LibraryManager.library, {
       document.addEventListener(kind, (e) => { if (e.cancelable) e.preventDefault(); }, {passive: false});
     document.addEventListener('contextmenu', (e) => e.preventDefault());
     // The browser's back (a phone's back button or gesture) is the game's back key: the page
-    // keeps an entry of its own on top of the history to catch it.
+    // keeps an entry of its own on top of the history to catch it, and puts it back once the
+    // game has used the key (fc_page_back_done).
     history.pushState({farmcrowd: 'back'}, '');
-    window.addEventListener('popstate', () => {
-      history.pushState({farmcrowd: 'back'}, '');
-      _fc_back();
-    });
+    window.addEventListener('popstate', () => _fc_back());
     if (navigator.storage && navigator.storage.persist)
       navigator.storage.persist().then((granted) => console.log('farmcrowd: persistent storage ' +
                                                                 (granted ? 'granted' : 'not granted')));
