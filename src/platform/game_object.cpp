@@ -165,7 +165,7 @@ const Mat4& GameObject::worldToLocal() const {
 void GameObject::setLocalPosition(Vec3 p) {
   if (p == localPos_) return markTransformKept();
   localPos_ = p;
-  markTransformChanged();
+  offsetChanged();
 }
 
 void GameObject::setLocalRotation(Quat q) {
@@ -202,10 +202,17 @@ void GameObject::setPosition(Vec3 p) {
   const Vec3 local = direct ? p : Vec3(parent->worldToLocal() * Vec4(p, 1));
   if (local == localPos_) return markTransformKept();
   localPos_ = local;
+  offsetChanged();
+}
+
+void GameObject::offsetChanged() {
   ++transformVersion_;
   if (worldDirty_) return;  // its children are dirty already
-  // Only the offset moved: the placement stays worked out, the new offset summed as a refresh sums it.
-  worldMatrix_[3] = direct ? Vec4(localPos_, 1) : offsetIn(parent->worldMatrix_, localPos_);
+  // Only the offset moved: the placement stays worked out, the new offset summed as a refresh
+  // sums it. A clean object has clean ancestors, so the parent's placement is at hand.
+  const GameObject* parent = parent_;
+  worldMatrix_[3] =
+      !parent || parent->worldIdentity_ ? Vec4(localPos_, 1) : offsetIn(parent->worldMatrix_, localPos_);
   inverseDirty_ = true;
   ++placementVersion_;
   worldIdentity_ = worldIdentity_ && worldMatrix_[3] == Vec4(0, 0, 0, 1);

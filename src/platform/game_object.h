@@ -108,6 +108,7 @@ class GameObject {
   void markTransformChanged();
   // For a setter handed the value it holds: the version counts the call, the placement stays.
   void markTransformKept() { ++transformVersion_; }
+  void offsetChanged();  // after a new local position
   void invalidateChildren();
   void invalidateWorld();
   // Inline, as most asks find the placement worked out already.
