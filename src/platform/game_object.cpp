@@ -10,7 +10,7 @@
 namespace eng {
 
 GameObject::GameObject(World& w, Ref self, std::string name, bool isTemplate)
-    : world_(&w), self_(self), name_(std::move(name)), template_(isTemplate) {}
+    : template_(isTemplate), world_(&w), self_(self), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

@@ -119,22 +119,12 @@ class GameObject {
   const Mat4& worldToLocal() const;
   void refreshActiveInHierarchy(bool parentActive);
 
-  World* world_;
-  Ref self_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // What the frame passes read of thousands of objects comes first, together: activity and
+  // the placement, which the visibility pass reaches for each renderer. The rest follows.
   bool template_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;  // destruction flushed or queued; see World
-  // Held directly, as every placement asks for it: a parent outlives its children, which are
-  // destroyed before it.
-  GameObject* parent_ = nullptr;
-  std::vector<Ref> children_;
-  Vec3 localPos_{0};
-  Quat localRot_{1, 0, 0, 0};
-  Vec3 localScale_{1};
-  uint32_t transformVersion_ = 0;
   // The world placement, worked out when asked for after a change here or above.
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
@@ -143,11 +133,23 @@ class GameObject {
   // Some child holds a worked-out placement. While none does, a change here has no child to
   // reach: pets are moved several times a frame and their parts are placed once.
   mutable bool childPlaced_ = false;
+  mutable uint32_t placementVersion_ = 0;
+  uint32_t transformVersion_ = 0;
+  // Held directly, as every placement asks for it: a parent outlives its children, which are
+  // destroyed before it.
+  GameObject* parent_ = nullptr;
   mutable Mat4 worldMatrix_{1};
-  mutable Mat4 worldInverse_{1};  // of worldMatrix_, worked out when a child is placed in world terms
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1};
-  mutable uint32_t placementVersion_ = 0;
+  Vec3 localPos_{0};
+  Quat localRot_{1, 0, 0, 0};
+  Vec3 localScale_{1};
+  World* world_;
+  Ref self_;
+  std::vector<Ref> children_;
+  mutable Mat4 worldInverse_{1};  // of worldMatrix_, worked out when a child is placed in world terms
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<CopyFn> copiers_;  // one per component, used when the object is copied
 };

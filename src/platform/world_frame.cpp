@@ -96,14 +96,14 @@ void World::runTimers() {
 }
 
 void World::updateVisibility() {
-  std::vector<Frustum> frusta;
+  frusta_.clear();
   for (Camera* c : cameras_)
-    if (c->isActiveAndEnabled()) frusta.emplace_back(c->viewProjection(screenSize));
+    if (c->isActiveAndEnabled()) frusta_.emplace_back(c->viewProjection(screenSize));
   awake_.visit(renderers_.size(), [&](Renderer& r) {
     bool live = r.isActiveAndEnabled(), seen = false;
     if (live) {
       const Bounds b = r.worldBounds();
-      for (const Frustum& f : frusta)
+      for (const Frustum& f : frusta_)
         if (boundsInFrustum(b, f)) {
           seen = true;
           break;
