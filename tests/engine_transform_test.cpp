@@ -100,6 +100,36 @@ TEST(Transform, WorkedOutPlacementsFollowChangesAboveAndWithin) {
   EXPECT_GT(camera->worldToScreen({6, 0, 10}, screen)->x, wide.x);
 }
 
+// A pet's frame: its root moved and turned several times between reads of its parts, and
+// once set to what it holds already. Every read of a part follows every change above it.
+TEST(Transform, PartsFollowEveryMoveOfTheirRoot) {
+  eng::World w;
+  const eng::Ref pet = w.create("pet");
+  const eng::Ref body = w.create("body", pet);
+  const eng::Ref eye = w.create("eye", body);
+  eye->setLocalPosition({0, 1, 0});
+  expectNear(eye->position(), {0, 1, 0});
+  pet->setPosition({1, 0, 0});
+  pet->setPosition({2, 0, 0});  // its parts, unplaced since the first move, go unvisited
+  expectNear(eye->position(), {2, 1, 0});
+  pet->setPosition({3, 0, 0});
+  pet->setRotation(eng::fromEuler({0, 0, 90}));
+  expectNear(eye->position(), {2, 0, 0});
+  pet->setLocalScale({2, 2, 2});
+  expectNear(body->lossyScale(), {2, 2, 2});
+  expectNear(eye->position(), {1, 0, 0});
+
+  // The same value again: the object counts the set (physics reads the count), the placement
+  // and what was worked out from it stay good.
+  const uint32_t version = pet->transformVersion(), placed = eye->placementVersion();
+  pet->setRotation(pet->rotation());
+  pet->setPosition(pet->position());
+  pet->setLocalScale(pet->localScale());
+  EXPECT_EQ(pet->transformVersion(), version + 3);
+  EXPECT_EQ(eye->placementVersion(), placed);
+  expectNear(eye->position(), {1, 0, 0});
+}
+
 struct Watcher : eng::Behaviour {
   int seen = 0, unseen = 0;
   void onVisible() override { ++seen; }

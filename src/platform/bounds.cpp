@@ -6,14 +6,6 @@
 
 namespace eng {
 
-Bounds Bounds::transformed(const Mat4& m) const {
-  const Vec3 c = Vec3(m * Vec4(center, 1));
-  Vec3 e{0};
-  for (int axis = 0; axis < 3; ++axis)
-    for (int k = 0; k < 3; ++k) e[axis] += std::abs(m[k][axis]) * extents[k];
-  return {c, e};
-}
-
 void Mesh::computeBounds() {
   if (vertices.empty()) {
     bounds = {Vec3(0), Vec3(0)};

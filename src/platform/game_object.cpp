@@ -10,7 +10,7 @@
 namespace eng {
 
 GameObject::GameObject(World& w, Ref self, std::string name, bool isTemplate)
-    : world_(&w), self_(self), name_(std::move(name)), template_(isTemplate) {}
+    : template_(isTemplate), world_(&w), self_(self), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -31,8 +31,7 @@ void GameObject::setTag(std::string tag) {
 void GameObject::setActive(bool on) {
   if (activeSelf_ == on) return;
   activeSelf_ = on;
-  const GameObject* p = parent_.get();
-  refreshActiveInHierarchy(p ? p->activeInHierarchy_ : true);
+  refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
 void GameObject::refreshActiveInHierarchy(bool parentActive) {
@@ -52,15 +51,15 @@ Ref GameObject::findChild(const std::string& name) const {
 
 void GameObject::setParent(Ref parentRef, bool keepWorld) {
   GameObject* newParent = parentRef.get();
-  if (newParent == parent_.get()) return;
-  for (GameObject* p = newParent; p; p = p->parent_.get())
+  if (newParent == parent_) return;
+  for (GameObject* p = newParent; p; p = p->parent_)
     assert(p != this && "an object can't become its own descendant");
   assert((!newParent || newParent->template_ == template_) && "templates and live objects don't mix");
   const Vec3 worldPos = position();
   const Quat worldRot = rotation();
   const Vec3 worldScale = lossyScale();
-  if (GameObject* old = parent_.get()) std::erase(old->children_, self_);
-  parent_ = newParent ? parentRef : Ref{};
+  if (parent_) std::erase(parent_->children_, self_);
+  parent_ = newParent;
   if (newParent) newParent->children_.push_back(self_);
   if (keepWorld) {
     setPosition(worldPos);
@@ -86,6 +85,8 @@ void GameObject::invalidateWorld() {
 }
 
 void GameObject::invalidateChildren() {
+  if (!childPlaced_) return;
+  childPlaced_ = false;
   for (const Ref& c : children_)
     if (GameObject* child = c.get()) child->invalidateWorld();
 }
@@ -120,8 +121,11 @@ Mat4 placement(Vec3 position, Quat rotation, Vec3 scale) {
 }  // namespace
 
 void GameObject::workOutWorld() const {
-  const GameObject* p = parent_.get();
-  if (p) p->refreshWorld();
+  const GameObject* p = parent_;
+  if (p) {
+    p->refreshWorld();
+    p->childPlaced_ = true;
+  }
   if (!p) {
     worldMatrix_ = placement(localPos_, localRot_, localScale_);
     worldRotation_ = localRot_;
@@ -144,7 +148,9 @@ void GameObject::workOutWorld() const {
   worldDirty_ = false;
   inverseDirty_ = true;
   ++placementVersion_;
-  worldIdentity_ = worldMatrix_ == Mat4(1) && worldRotation_ == Quat(1, 0, 0, 0) && worldScale_ == Vec3(1);
+  // The offset first: it rules out nearly every object at once.
+  worldIdentity_ = worldMatrix_[3] == Vec4(0, 0, 0, 1) && worldMatrix_ == Mat4(1) &&
+                   worldRotation_ == Quat(1, 0, 0, 0) && worldScale_ == Vec3(1);
 }
 
 const Mat4& GameObject::worldToLocal() const {
@@ -157,23 +163,22 @@ const Mat4& GameObject::worldToLocal() const {
 }
 
 void GameObject::setLocalPosition(Vec3 p) {
+  if (p == localPos_) return markTransformKept();
   localPos_ = p;
-  markTransformChanged();
+  offsetChanged();
 }
 
 void GameObject::setLocalRotation(Quat q) {
-  localRot_ = glm::normalize(q);
+  const Quat r = glm::normalize(q);
+  if (r == localRot_) return markTransformKept();
+  localRot_ = r;
   markTransformChanged();
 }
 
 void GameObject::setLocalScale(Vec3 s) {
+  if (s == localScale_) return markTransformKept();
   localScale_ = s;
   markTransformChanged();
-}
-
-Mat4 GameObject::localToWorld() const {
-  refreshWorld();
-  return worldMatrix_;
 }
 
 Vec3 GameObject::position() const {
@@ -192,13 +197,22 @@ Vec3 GameObject::lossyScale() const {
 }
 
 void GameObject::setPosition(Vec3 p) {
-  const GameObject* parent = parent_.get();
+  const GameObject* parent = parent_;
   const bool direct = !parent || (parent->refreshWorld(), parent->worldIdentity_);
-  localPos_ = direct ? p : Vec3(parent->worldToLocal() * Vec4(p, 1));
+  const Vec3 local = direct ? p : Vec3(parent->worldToLocal() * Vec4(p, 1));
+  if (local == localPos_) return markTransformKept();
+  localPos_ = local;
+  offsetChanged();
+}
+
+void GameObject::offsetChanged() {
   ++transformVersion_;
   if (worldDirty_) return;  // its children are dirty already
-  // Only the offset moved: the placement stays worked out, the new offset summed as a refresh sums it.
-  worldMatrix_[3] = direct ? Vec4(localPos_, 1) : offsetIn(parent->worldMatrix_, localPos_);
+  // Only the offset moved: the placement stays worked out, the new offset summed as a refresh
+  // sums it. A clean object has clean ancestors, so the parent's placement is at hand.
+  const GameObject* parent = parent_;
+  worldMatrix_[3] =
+      !parent || parent->worldIdentity_ ? Vec4(localPos_, 1) : offsetIn(parent->worldMatrix_, localPos_);
   inverseDirty_ = true;
   ++placementVersion_;
   worldIdentity_ = worldIdentity_ && worldMatrix_[3] == Vec4(0, 0, 0, 1);
@@ -206,11 +220,12 @@ void GameObject::setPosition(Vec3 p) {
 }
 
 void GameObject::setRotation(Quat q) {
-  const GameObject* parent = parent_.get();
-  if (parent && !(parent->refreshWorld(), parent->worldIdentity_))
-    localRot_ = glm::normalize(glm::inverse(parent->worldRotation_) * q);
-  else
-    localRot_ = glm::normalize(q);
+  const GameObject* parent = parent_;
+  const Quat r = parent && !(parent->refreshWorld(), parent->worldIdentity_)
+                     ? glm::normalize(glm::inverse(parent->worldRotation_) * q)
+                     : glm::normalize(q);
+  if (r == localRot_) return markTransformKept();
+  localRot_ = r;
   markTransformChanged();
 }
 

@@ -37,7 +37,7 @@ class GameObject {
   void setActive(bool on);
 
   // Hierarchy.
-  Ref parent() const { return parent_; }
+  Ref parent() const { return parent_ ? parent_->self_ : Ref{}; }
   const std::vector<Ref>& children() const { return children_; }
   Ref findChild(const std::string& name) const;  // direct child, active or not
   // Re-parents; with keepWorld the world placement stays, else the local one does.
@@ -62,7 +62,10 @@ class GameObject {
   void setRotation(Quat q);
   Vec3 eulerAngles() const { return toEuler(rotation()); }
   void setEulerAngles(Vec3 e) { setRotation(fromEuler(e)); }
-  Mat4 localToWorld() const;
+  Mat4 localToWorld() const {
+    refreshWorld();
+    return worldMatrix_;
+  }
   Vec3 forward() const { return rotation() * kForward; }
   Vec3 up() const { return rotation() * kUp; }
   Vec3 right() const { return rotation() * kRight; }
@@ -103,6 +106,9 @@ class GameObject {
   using CopyFn = std::unique_ptr<Component> (*)(const Component&);
   Component* attach(std::unique_ptr<Component> c, CopyFn copy);
   void markTransformChanged();
+  // For a setter handed the value it holds: the version counts the call, the placement stays.
+  void markTransformKept() { ++transformVersion_; }
+  void offsetChanged();  // after a new local position
   void invalidateChildren();
   void invalidateWorld();
   // Inline, as most asks find the placement worked out already.
@@ -113,30 +119,37 @@ class GameObject {
   const Mat4& worldToLocal() const;
   void refreshActiveInHierarchy(bool parentActive);
 
-  World* world_;
-  Ref self_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // What the frame passes read of thousands of objects comes first, together: activity and
+  // the placement, which the visibility pass reaches for each renderer. The rest follows.
   bool template_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;  // destruction flushed or queued; see World
-  Ref parent_;
-  std::vector<Ref> children_;
-  Vec3 localPos_{0};
-  Quat localRot_{1, 0, 0, 0};
-  Vec3 localScale_{1};
-  uint32_t transformVersion_ = 0;
   // The world placement, worked out when asked for after a change here or above.
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
   // The placement is exactly the identity (a container at the origin): children skip the sums.
   mutable bool worldIdentity_ = false;
+  // Some child holds a worked-out placement. While none does, a change here has no child to
+  // reach: pets are moved several times a frame and their parts are placed once.
+  mutable bool childPlaced_ = false;
+  mutable uint32_t placementVersion_ = 0;
+  uint32_t transformVersion_ = 0;
+  // Held directly, as every placement asks for it: a parent outlives its children, which are
+  // destroyed before it.
+  GameObject* parent_ = nullptr;
   mutable Mat4 worldMatrix_{1};
-  mutable Mat4 worldInverse_{1};  // of worldMatrix_, worked out when a child is placed in world terms
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1};
-  mutable uint32_t placementVersion_ = 0;
+  Vec3 localPos_{0};
+  Quat localRot_{1, 0, 0, 0};
+  Vec3 localScale_{1};
+  World* world_;
+  Ref self_;
+  std::vector<Ref> children_;
+  mutable Mat4 worldInverse_{1};  // of worldMatrix_, worked out when a child is placed in world terms
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<CopyFn> copiers_;  // one per component, used when the object is copied
 };

@@ -6,16 +6,6 @@
 
 namespace eng {
 
-Ref::Ref(const Ref& other) : world_(other.world_), index_(other.index_), serial_(other.serial_) { remap(); }
-
-Ref& Ref::operator=(const Ref& other) {
-  world_ = other.world_;
-  index_ = other.index_;
-  serial_ = other.serial_;
-  remap();
-  return *this;
-}
-
 void Ref::remap() {
   if (serial_ == 0) return;
   const World* w = World::numbered(world_);

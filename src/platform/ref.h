@@ -2,6 +2,7 @@
 // A weak handle to a scene object. A destroyed object, or one of a world that is gone, reads as
 // absent; no pointer can dangle. The handle names the world that made it and resolves there, so
 // handles of several worlds (tests, hosts running worlds in turn) never mix.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -16,8 +17,17 @@ class Ref {
   Ref(uint32_t world, uint32_t index, uint32_t serial) : world_(world), index_(index), serial_(serial) {}
   // Copying a handle while its world copies a template remaps handles into the copy (see
   // World::instantiate): components are copied as values, so this is where their handles pass.
-  Ref(const Ref& other);
-  Ref& operator=(const Ref& other);
+  // Inline, as handles are copied everywhere and a copy is almost never under way.
+  Ref(const Ref& other) : world_(other.world_), index_(other.index_), serial_(other.serial_) {
+    if (copiesUnderWay_.load(std::memory_order_relaxed)) remap();
+  }
+  Ref& operator=(const Ref& other) {
+    world_ = other.world_;
+    index_ = other.index_;
+    serial_ = other.serial_;
+    if (copiesUnderWay_.load(std::memory_order_relaxed)) remap();
+    return *this;
+  }
 
   GameObject* get() const;         // nullptr when absent
   GameObject* operator->() const;  // asserts the object exists
@@ -31,7 +41,10 @@ class Ref {
   uint32_t serial() const { return serial_; }
 
  private:
+  friend class World;
   void remap();
+  // Worlds copying a template now, in any thread.
+  static inline std::atomic<int> copiesUnderWay_{0};
 
   uint32_t world_ = 0;
   uint32_t index_ = 0;

@@ -103,7 +103,7 @@ GameObject* World::newObject(const std::string& name, Ref parent, bool isTemplat
   ++liveObjects_;
   if (GameObject* p = parent.get()) {
     o->template_ = p->template_;
-    o->parent_ = parent;
+    o->parent_ = p;
     p->children_.push_back(self);
     o->activeInHierarchy_ = p->activeInHierarchy_;
   }
@@ -154,6 +154,7 @@ Ref World::instantiate(Ref original, Vec3 position, Quat rotation) {
 
   // Copy every component first, with handles remapped, so creation callbacks see a whole copy.
   copyMap_ = &map;
+  ++Ref::copiesUnderWay_;
   for (auto& [from, to] : pairs)
     for (size_t i = 0; i < from->components_.size(); ++i) {
       if (from->components_[i]->removed_) continue;
@@ -162,6 +163,7 @@ Ref World::instantiate(Ref original, Vec3 position, Quat rotation) {
       to->components_.push_back(std::move(c));
       to->copiers_.push_back(from->copiers_[i]);
     }
+  --Ref::copiesUnderWay_;
   copyMap_ = nullptr;
 
   for (auto& [from, to] : pairs)

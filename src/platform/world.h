@@ -26,6 +26,7 @@ namespace eng {
 
 struct Bounds;
 class Camera;
+struct Frustum;
 class Device;
 class PhysicsWorld;
 class Renderer;
@@ -187,6 +188,7 @@ class World {
   size_t removedRenderers_ = 0;   // nulls in renderers_ left for the end of the frame
   size_t removedBehaviours_ = 0;  // nulls in behaviours_ likewise
   std::vector<Camera*> cameras_;
+  std::vector<Frustum> frusta_;  // of the active cameras, kept between frames to save an allocation
   std::vector<Component*> removedComponents_;
   std::vector<Ref> destroyQueue_;
   std::vector<Timer> timers_;

@@ -96,14 +96,14 @@ void World::runTimers() {
 }
 
 void World::updateVisibility() {
-  std::vector<Frustum> frusta;
+  frusta_.clear();
   for (Camera* c : cameras_)
-    if (c->isActiveAndEnabled()) frusta.emplace_back(c->viewProjection(screenSize));
+    if (c->isActiveAndEnabled()) frusta_.emplace_back(c->viewProjection(screenSize));
   awake_.visit(renderers_.size(), [&](Renderer& r) {
     bool live = r.isActiveAndEnabled(), seen = false;
     if (live) {
       const Bounds b = r.worldBounds();
-      for (const Frustum& f : frusta)
+      for (const Frustum& f : frusta_)
         if (boundsInFrustum(b, f)) {
           seen = true;
           break;
@@ -171,7 +171,7 @@ void World::destroyNow(GameObject& o) {
     std::erase(removedComponents_, c);
     physics_->detach(*c);
   }
-  if (GameObject* p = o.parent_.get()) std::erase(p->children_, o.self_);
+  if (o.parent_) std::erase(o.parent_->children_, o.self_);
   if (!o.template_ && o.activeInHierarchy_) removeFromIndex(o);
   const uint32_t index = o.self_.index();
   slots_[index].serial = 0;
@@ -311,7 +311,7 @@ void World::switchScene(const std::string& name) {
   // The end of a match or a menu visit: no write can be waiting while the store settles.
   if (settings_) settings_->settle();
   for (Slot& s : slots_)
-    if (GameObject* o = s.object.get(); o && !o->parent_.get() && !o->dontDestroyOnLoad)
+    if (GameObject* o = s.object.get(); o && !o->parent_ && !o->dontDestroyOnLoad)
       destroyQueue_.push_back(o->ref());
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.owned; }),
                 timers_.end());
