@@ -76,6 +76,7 @@ void Controll::onStart() {
   wearSkin();
   timer2 = w.random.range(0.01f, 1.78f);
   Hero = w.find(kHeroObject);
+  player_ = Hero ? Hero->get<Controll>() : nullptr;
   poolContainer();
   readSkills();
   if (GameObject* box = countPetsBox.get()) box->detach();

@@ -89,7 +89,12 @@ class Controll : public eng::Behaviour {
   bool crowdSafe() const { return waitingForFirstTap() || tapSafety > 0; }
   // The player's leader still waits for its first tap: the field walks, but nothing on it
   // takes, grows, knocks out or spawns.
-  bool fieldWaiting() const { return waitsForFirstTap(Hero); }
+  bool fieldWaiting() const {
+    const Controll* p = player();
+    return p && p->waitingForFirstTap();
+  }
+  // The player's leader while "Hero" is in the world: bots ask it every frame.
+  const Controll* player() const { return Hero ? player_ : nullptr; }
 
  private:
   int digitOfName() const;
@@ -114,6 +119,7 @@ class Controll : public eng::Behaviour {
   bool stillTouching(eng::GameObject& other) const;
   void keepInField();
 
+  Controll* player_ = nullptr;             // Hero's leader, found once with Hero
   std::vector<eng::Ref> touchingLeaders_;  // leaders in contact, re-checked every physics step
   int shownCount_ = -1;                    // the count the label shows
 };
