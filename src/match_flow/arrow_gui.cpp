@@ -65,12 +65,13 @@ void ArrowGUI::onFrame() {
   }
   // The bot's bearing from the aiming point, the turn about y that looking at the bot gives,
   // worked out from the direction alone: turning the aiming point each frame cost a twentieth
-  // of the match.
+  // of the match. The arrow turns the other way about the screen's axis, its symbol back
+  // upright: one turn and its inverse, without going through angles.
   const eng::Vec3 to = Bot->position() - metka->position();
   if (glm::length(to) > 1e-6f) {
-    const float heading = glm::degrees(std::atan2(to.x, to.z));
-    gameObject().setLocalEulerAngles({0, 0, -heading});
-    if (mark) mark->setLocalEulerAngles({0, 0, heading});
+    const eng::Quat turn = glm::angleAxis(-std::atan2(to.x, to.z), eng::kForward);
+    gameObject().setLocalRotation(turn);
+    if (mark) mark->setLocalRotation(glm::conjugate(turn));
   }
   timer += world().time.deltaTime;
   if (timer > kHideAfter && Hero) {
