@@ -76,7 +76,6 @@ void Controll::onStart() {
   wearSkin();
   timer2 = w.random.range(0.01f, 1.78f);
   Hero = w.find(kHeroObject);
-  player_ = Hero ? Hero->get<Controll>() : nullptr;
   poolContainer();
   readSkills();
   if (GameObject* box = countPetsBox.get()) box->detach();
@@ -86,6 +85,16 @@ void Controll::onStart() {
   if (GameObject* label = textName.get())
     if (auto* t = label->get<eng::TextLabel>()) t->text = names;
   setUpBoxChildren();
+}
+
+const Controll* Controll::player() const {
+  const GameObject* hero = Hero.get();
+  if (!hero) return nullptr;
+  if (!(playerObject_ == Hero)) {
+    playerObject_ = Hero;
+    player_ = hero->get<Controll>();
+  }
+  return player_;
 }
 
 void Controll::wearSkin() {

@@ -93,8 +93,9 @@ class Controll : public eng::Behaviour {
     const Controll* p = player();
     return p && p->waitingForFirstTap();
   }
-  // The player's leader while "Hero" is in the world: bots ask it every frame.
-  const Controll* player() const { return Hero ? player_ : nullptr; }
+  // The leader on Hero while it is in the world: bots ask it every frame, so it is looked up
+  // only when Hero names another object.
+  const Controll* player() const;
 
  private:
   int digitOfName() const;
@@ -119,7 +120,8 @@ class Controll : public eng::Behaviour {
   bool stillTouching(eng::GameObject& other) const;
   void keepInField();
 
-  Controll* player_ = nullptr;             // Hero's leader, found once with Hero
+  mutable eng::Ref playerObject_;  // the Hero player_ was found on
+  mutable const Controll* player_ = nullptr;
   std::vector<eng::Ref> touchingLeaders_;  // leaders in contact, re-checked every physics step
   int shownCount_ = -1;                    // the count the label shows
 };
