@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -71,18 +72,29 @@ void BadgeFade::apply() {
   walk(gameObject(), walked_);
   if (walked_ != seen_) {
     seen_ = walked_;
-    colours_.clear();
-    for (const Seen& s : seen_)
-      if (eng::Color* c = colourOf(s.component))
-        colours_.push_back({static_cast<eng::Renderer*>(s.component), c});
+    findTints();
   }
-  for (const auto& [r, colour] : colours_) {
-    eng::Color& c = *colour;
-    Alpha& a = alphas_.try_emplace(r, Alpha{c.a, -1}).first->second;
-    if (c.a != a.written) a.own = c.a;
-    c.a = a.own * fade;
-    a.written = c.a;
+  for (Tint& t : tints_) {
+    eng::Color& c = *t.colour;
+    if (c.a != t.written) t.own = c.a;
+    c.a = t.own * fade;
+    t.written = c.a;
   }
+}
+
+// A renderer still in the box keeps the alphas it had; a new one starts from its colour.
+void BadgeFade::findTints() {
+  std::vector<Tint> found;
+  for (const Seen& s : seen_) {
+    eng::Color* c = colourOf(s.component);
+    if (!c) continue;
+    auto* r = static_cast<eng::Renderer*>(s.component);
+    const auto kept =
+        std::find_if(tints_.begin(), tints_.end(), [&](const Tint& t) { return t.renderer == r; });
+    found.push_back(kept != tints_.end() ? *kept : Tint{r, c, c->a});
+    found.back().colour = c;
+  }
+  tints_ = std::move(found);
 }
 
 }  // namespace match_flow

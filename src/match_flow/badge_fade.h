@@ -3,8 +3,6 @@
 // symbol) fades while the box of a leader nearer the camera covers it on the screen, and comes
 // back once they part. The nearer badge always wins.
 #include <typeinfo>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -40,16 +38,18 @@ class BadgeFade : public eng::Behaviour {
  private:
   bool covered() const;
   void apply();
-  // Alpha of each renderer of the box as its owner set it, and what this last wrote over it:
+  void findTints();
+  // A colour of the box, with its alpha as its owner set it and what this last wrote over it:
   // a colour written by someone else since is taken as the new own alpha.
-  struct Alpha {
-    float own = 1;
+  struct Tint {
+    eng::Renderer* renderer;
+    eng::Color* colour;
+    float own;
     float written = -1;
   };
-  std::unordered_map<eng::Renderer*, Alpha> alphas_;
-  std::vector<Seen> seen_;    // the walk the colours below were found in
+  std::vector<Seen> seen_;    // the walk the tints below were found in
   std::vector<Seen> walked_;  // this frame's walk, kept to reuse its room
-  std::vector<std::pair<eng::Renderer*, eng::Color*>> colours_;
+  std::vector<Tint> tints_;
 };
 
 }  // namespace match_flow
