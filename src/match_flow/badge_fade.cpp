@@ -44,7 +44,7 @@ bool BadgeFade::covered() const {
   if (!camera) return false;
   const eng::Vec3 eye = camera->gameObject().position();
   const eng::Vec3 here = gameObject().position();
-  const auto mine = camera->worldToScreen(here, w.screenSize);
+  const auto mine = onScreen(*camera);
   if (!mine) return false;
   const float myDistance = glm::distance(eye, here);
   for (const BadgeFade* other : all()) {
@@ -52,10 +52,26 @@ bool BadgeFade::covered() const {
     // Only a nearer badge can cover this one; the projection is the dearer test, so it comes last.
     const eng::Vec3 there = other->gameObject().position();
     if (glm::distance(eye, there) >= myDistance) continue;
-    const auto theirs = camera->worldToScreen(there, w.screenSize);
+    const auto theirs = other->onScreen(*camera);
     if (theirs && glm::distance(*mine, *theirs) < kCoverPixels) return true;
   }
   return false;
+}
+
+std::optional<eng::Vec2> BadgeFade::onScreen(const eng::Camera& camera) const {
+  const eng::World& w = world();
+  const eng::GameObject& box = gameObject();
+  Projection now;
+  now.frame = w.time.frameCount;
+  now.camera = &camera;
+  now.eye = camera.gameObject().placementVersion();
+  now.box = box.placementVersion();
+  now.screen = w.screenSize;
+  if (!(now == projection_)) {
+    now.at = camera.worldToScreen(box.position(), now.screen);
+    projection_ = now;
+  }
+  return projection_.at;
 }
 
 void BadgeFade::onAfterFrame() {
