@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -258,7 +259,10 @@ void MainSystem::TimeConvert() {
   }
   const int minutes = int(std::floor(gameTimer / 60));
   const int seconds = int(std::floor(gameTimer) - 60 * float(minutes));
-  text->text = std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
+  // Made in place and written only when it reads otherwise: the clock runs every frame.
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%d:%s%d", minutes, seconds < 10 ? "0" : "", seconds);
+  if (text->text != shown) text->text = shown;
 }
 
 void MainSystem::GameFinished() {
