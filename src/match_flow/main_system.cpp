@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -255,14 +254,15 @@ void MainSystem::TimeConvert() {
   if (!text) return;
   if (gameTimer < 0) {
     text->text = "0:00";
+    shownClock_ = {-1, -1};
     return;
   }
   const int minutes = int(std::floor(gameTimer / 60));
   const int seconds = int(std::floor(gameTimer) - 60 * float(minutes));
-  // Made in place and written only when it reads otherwise: the clock runs every frame.
-  char shown[32];
-  std::snprintf(shown, sizeof shown, "%d:%s%d", minutes, seconds < 10 ? "0" : "", seconds);
-  if (text->text != shown) text->text = shown;
+  // The clock runs every frame; its label changes once a second.
+  if (std::pair(minutes, seconds) == shownClock_) return;
+  shownClock_ = {minutes, seconds};
+  text->text = std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
 }
 
 void MainSystem::GameFinished() {
