@@ -87,9 +87,11 @@ TEST_F(ArrowFixture, HidesNearTheBotOnlyAfterItsTimerPasses) {
   arrow->timer = 2.15f;
   world.frame(kFrame);
   EXPECT_TRUE(hidden());
-  bot->setPosition({0, 0, 6.6f});
+  // Shown again, it points the way the bot lies now, not where it pointed when it hid.
+  bot->setPosition({6.6f, 0, 0});
   world.frame(kFrame);
   EXPECT_FALSE(hidden());
+  EXPECT_NEAR(arrow->gameObject().localEulerAngles().z, 270, 0.01f);
 }
 
 TEST_F(ArrowFixture, GivesItsColourAndPointsTheWayTheBotLies) {

@@ -18,8 +18,7 @@ constexpr int kMaxMinimumGain = 3;
 
 void Controll::BotCountSetting() {
   eng::Random& random = world().random;
-  const eng::GameObject* hero = Hero.get();
-  const Controll* player = hero ? hero->get<Controll>() : nullptr;
+  const Controll* player = this->player();
   if (!player) return;
   const int h = player->countPet;
   const int a = random.range(-2, countRank + 1);  // 0 once in countRank + 3

@@ -52,7 +52,7 @@ void taunt(Controll& bot) {
 // Flee and chase points are world points, as the bots have always steered.
 void closeContact(Controll& bot, const eng::GameObject& hero) {
   taunt(bot);
-  const Controll* player = hero.get<Controll>();
+  const Controll* player = bot.player();
   const eng::Vec3 own = bot.gameObject().position();
   if (player && bot.countPet < player->countPet)
     bot.target = kFleeReach * (own - hero.position());
@@ -104,7 +104,7 @@ void decisionTick(Controll& bot) {
   const float d = hero ? glm::distance(bot.gameObject().position(), hero->position()) : 0;
   // A player still waiting for its first tap is no one to chase or flee: bots don't gather
   // round it to knock it out the moment it starts.
-  const Controll* player = hero ? hero->get<Controll>() : nullptr;
+  const Controll* player = bot.player();
   if (hero && d < kBotCloseContact && (!player || player->inEncounters()))
     closeContact(bot, *hero);
   else
@@ -115,9 +115,9 @@ void decisionTick(Controll& bot) {
 // The player's crowd just after its first tap: a bot near it heads straight away, every frame,
 // so no crowd is left touching it when its safety ends.
 bool keepOff(Controll& bot) {
-  const eng::GameObject* hero = bot.Hero.get();
-  const Controll* player = hero ? hero->get<Controll>() : nullptr;
+  const Controll* player = bot.player();
   if (!player || player->tapSafety <= 0) return false;
+  const eng::GameObject* hero = bot.Hero.get();
   const eng::Vec3 own = bot.gameObject().position();
   const eng::Vec3 away = own - hero->position();
   if (glm::length(away) >= kBotKeepOff) return false;

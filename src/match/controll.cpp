@@ -87,6 +87,16 @@ void Controll::onStart() {
   setUpBoxChildren();
 }
 
+const Controll* Controll::player() const {
+  const GameObject* hero = Hero.get();
+  if (!hero) return nullptr;
+  if (!(playerObject_ == Hero)) {
+    playerObject_ = Hero;
+    player_ = hero->get<Controll>();
+  }
+  return player_;
+}
+
 void Controll::wearSkin() {
   eng::World& w = world();
   GameObject* collector = w.find(kSkinCollectorObject).get();

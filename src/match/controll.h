@@ -89,7 +89,13 @@ class Controll : public eng::Behaviour {
   bool crowdSafe() const { return waitingForFirstTap() || tapSafety > 0; }
   // The player's leader still waits for its first tap: the field walks, but nothing on it
   // takes, grows, knocks out or spawns.
-  bool fieldWaiting() const { return waitsForFirstTap(Hero); }
+  bool fieldWaiting() const {
+    const Controll* p = player();
+    return p && p->waitingForFirstTap();
+  }
+  // The leader on Hero while it is in the world: bots ask it every frame, so it is looked up
+  // only when Hero names another object.
+  const Controll* player() const;
 
  private:
   int digitOfName() const;
@@ -114,6 +120,8 @@ class Controll : public eng::Behaviour {
   bool stillTouching(eng::GameObject& other) const;
   void keepInField();
 
+  mutable eng::Ref playerObject_;  // the Hero player_ was found on
+  mutable const Controll* player_ = nullptr;
   std::vector<eng::Ref> touchingLeaders_;  // leaders in contact, re-checked every physics step
   int shownCount_ = -1;                    // the count the label shows
 };

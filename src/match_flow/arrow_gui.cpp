@@ -63,20 +63,25 @@ void ArrowGUI::onFrame() {
     place(eng::Vec3(0, kHiddenHeight, 0));  // the match is over
     return;
   }
-  // The bot's bearing from the aiming point, the turn about y that looking at the bot gives,
-  // worked out from the direction alone: turning the aiming point each frame cost a twentieth
-  // of the match.
-  const eng::Vec3 to = Bot->position() - metka->position();
-  if (glm::length(to) > 1e-6f) {
-    const float heading = glm::degrees(std::atan2(to.x, to.z));
-    gameObject().setLocalEulerAngles({0, 0, -heading});
-    if (mark) mark->setLocalEulerAngles({0, 0, heading});
-  }
   timer += world().time.deltaTime;
   if (timer > kHideAfter && Hero) {
     const bool near = glm::distance(Hero->position(), Bot->position()) < kNearDistance;
     place(near ? eng::Vec3(0, kHiddenHeight, 0) : eng::Vec3(0));
   }
+  // A hidden arrow is turned again in the frame it shows.
+  if (holder()->localPosition() != eng::Vec3(0, kHiddenHeight, 0)) point();
+}
+
+// The bot's bearing from the aiming point, the turn about y that looking at the bot gives,
+// worked out from the direction alone: turning the aiming point each frame cost a twentieth
+// of the match. The arrow turns the other way about the screen's axis, its symbol back
+// upright: one turn and its inverse, without going through angles.
+void ArrowGUI::point() {
+  const eng::Vec3 to = Bot->position() - metka->position();
+  if (glm::length(to) <= 1e-6f) return;
+  const eng::Quat turn = glm::angleAxis(-std::atan2(to.x, to.z), eng::kForward);
+  gameObject().setLocalRotation(turn);
+  if (mark) mark->setLocalRotation(glm::conjugate(turn));
 }
 
 // Written only when it moves: every write marks the arrow's whole subtree for a new transform.

@@ -29,6 +29,7 @@ class ArrowGUI : public eng::Behaviour {
  private:
   eng::Ref holder() const;
   void place(eng::Vec3 at) const;  // the holder's local position: shown at 0, hidden high
+  void point();                    // turns the arrow toward the bot
   eng::Ref match_;                 // "_MainSystem": arrows hide once the match is over
   // Its system, found once: it stays on its object for the whole match, so it is read only
   // while match_ still resolves.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/camera.h"
 #include "platform/drawables.h"
@@ -43,7 +44,7 @@ bool BadgeFade::covered() const {
   if (!camera) return false;
   const eng::Vec3 eye = camera->gameObject().position();
   const eng::Vec3 here = gameObject().position();
-  const auto mine = camera->worldToScreen(here, w.screenSize);
+  const auto mine = onScreen(*camera);
   if (!mine) return false;
   const float myDistance = glm::distance(eye, here);
   for (const BadgeFade* other : all()) {
@@ -51,10 +52,26 @@ bool BadgeFade::covered() const {
     // Only a nearer badge can cover this one; the projection is the dearer test, so it comes last.
     const eng::Vec3 there = other->gameObject().position();
     if (glm::distance(eye, there) >= myDistance) continue;
-    const auto theirs = camera->worldToScreen(there, w.screenSize);
+    const auto theirs = other->onScreen(*camera);
     if (theirs && glm::distance(*mine, *theirs) < kCoverPixels) return true;
   }
   return false;
+}
+
+std::optional<eng::Vec2> BadgeFade::onScreen(const eng::Camera& camera) const {
+  const eng::World& w = world();
+  const eng::GameObject& box = gameObject();
+  Projection now;
+  now.frame = w.time.frameCount;
+  now.camera = &camera;
+  now.eye = camera.gameObject().placementVersion();
+  now.box = box.placementVersion();
+  now.screen = w.screenSize;
+  if (!(now == projection_)) {
+    now.at = camera.worldToScreen(box.position(), now.screen);
+    projection_ = now;
+  }
+  return projection_.at;
 }
 
 void BadgeFade::onAfterFrame() {
@@ -71,18 +88,29 @@ void BadgeFade::apply() {
   walk(gameObject(), walked_);
   if (walked_ != seen_) {
     seen_ = walked_;
-    colours_.clear();
-    for (const Seen& s : seen_)
-      if (eng::Color* c = colourOf(s.component))
-        colours_.push_back({static_cast<eng::Renderer*>(s.component), c});
+    findTints();
   }
-  for (const auto& [r, colour] : colours_) {
-    eng::Color& c = *colour;
-    Alpha& a = alphas_.try_emplace(r, Alpha{c.a, -1}).first->second;
-    if (c.a != a.written) a.own = c.a;
-    c.a = a.own * fade;
-    a.written = c.a;
+  for (Tint& t : tints_) {
+    eng::Color& c = *t.colour;
+    if (c.a != t.written) t.own = c.a;
+    c.a = t.own * fade;
+    t.written = c.a;
   }
+}
+
+// A renderer still in the box keeps the alphas it had; a new one starts from its colour.
+void BadgeFade::findTints() {
+  std::vector<Tint> found;
+  for (const Seen& s : seen_) {
+    eng::Color* c = colourOf(s.component);
+    if (!c) continue;
+    auto* r = static_cast<eng::Renderer*>(s.component);
+    const auto kept =
+        std::find_if(tints_.begin(), tints_.end(), [&](const Tint& t) { return t.renderer == r; });
+    found.push_back(kept != tints_.end() ? *kept : Tint{r, c, c->a});
+    found.back().colour = c;
+  }
+  tints_ = std::move(found);
 }
 
 }  // namespace match_flow

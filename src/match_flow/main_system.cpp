@@ -254,10 +254,14 @@ void MainSystem::TimeConvert() {
   if (!text) return;
   if (gameTimer < 0) {
     text->text = "0:00";
+    shownClock_ = {-1, -1};
     return;
   }
   const int minutes = int(std::floor(gameTimer / 60));
   const int seconds = int(std::floor(gameTimer) - 60 * float(minutes));
+  // The clock runs every frame; its label changes once a second.
+  if (std::pair(minutes, seconds) == shownClock_) return;
+  shownClock_ = {minutes, seconds};
   text->text = std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
 }
 

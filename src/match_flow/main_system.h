@@ -4,6 +4,7 @@
 // in-match buttons. The boost pickups it spawns come from the `MatchAssets` on its object.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -72,7 +73,8 @@ class MainSystem : public eng::Behaviour {
   eng::Ref panelUnderCamera(eng::Ref templ, eng::Quat rotation, const std::string& name);
   eng::Ref panelUnderGui(eng::Ref templ, const std::string& name);
 
-  std::vector<eng::Ref> boosts_;  // the pickups spawned, until taken or gone
+  std::vector<eng::Ref> boosts_;            // the pickups spawned, until taken or gone
+  std::pair<int, int> shownClock_{-1, -1};  // minutes and seconds t_timer shows; -1 none yet
 };
 
 }  // namespace match_flow

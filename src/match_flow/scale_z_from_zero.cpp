@@ -30,6 +30,8 @@ void ScaleZfromZero::onFrame() {
     gameObject().setLocalScale({sc, sc, 1});
     return;
   }
+  // At rest: the same scale again would only mark the panel's subtree for a new placement.
+  if (d == 0) return;
   sc += d;
   gameObject().setLocalScale({sc, sc, 1});
   if (sc > startSc * scale) step = 1;
