@@ -105,7 +105,7 @@ std::string steering(float until) {
 TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
   const std::string out =
       // A seed on which the player's leader lasts the whole match.
-      run("--headless --scene game --seed 1 --sdk off --seconds 187" + trace() + " --input " +
+      run("--headless --scene game --seed 4 --sdk off --seconds 187" + trace() + " --input " +
           script(steering(187) + "61 tap 270 600\n"  // the break's tap opens the bonus offer
                                  "62 tap b_nocrowd\n"
                                  "123 tap b_getit\n"  // the video counts as watched at once
@@ -134,7 +134,7 @@ TEST_F(MatchEndToEnd, SdkOffDeclinesTheBonusTakesExtraTimeAndLeaves) {
 TEST_F(MatchEndToEnd, AndroidHostBonusCrowdAndTripledCoinsAfterTheirVideos) {
   const std::string closeInterstitial = " tap 473 910\n", closeNative = " tap 446 430\n";
   const std::string out =
-      run("--headless --scene game --seed 7 --sdk sim --seconds 139" + trace() + " --input " +
+      run("--headless --scene game --seed 6 --sdk sim --seconds 139" + trace() + " --input " +
           script(steering(139) + "61" + closeInterstitial + "61.5" + closeNative +
                  "62 tap 270 600\n"
                  "62.5 tap b_crowd\n"  // pays 5.3 s later: the second half runs to ~128

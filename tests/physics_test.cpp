@@ -415,6 +415,20 @@ TEST_F(SeparationTest, OnlyOverlappingPetsOnCollidingLayersMove) {
   EXPECT_NEAR(light.position().x, 0.55f, 1e-3f);
 }
 
+TEST_F(SeparationTest, APileMeetsOnlyThePetsItTouchesInHeight) {
+  // One spot of ground, three heights: the two low pets overlap, the high one touches neither,
+  // and a box up at its height finds only it.
+  GameObject& low = pet({1, 0, 1});
+  GameObject& mid = pet({1.1f, 0.4f, 1});
+  GameObject& high = pet({1, 3, 1});
+  GameObject& perch = make("perch", {1, 3.5f, 1}, ColliderShape::Box, "kinematic");
+  frames(1);
+  EXPECT_NEAR(glm::distance(low.position(), mid.position()), 0.6f, 1e-3f);
+  EXPECT_EQ(high.position(), Vec3(1, 3, 1));
+  ASSERT_EQ(rec(perch).contacts.size(), 1u);
+  EXPECT_EQ(rec(perch).contacts[0].other, high.ref());
+}
+
 TEST_F(SeparationTest, BodiesLeavingAndComingBackLeaveTheOthersWorking) {
   // Three overlapping pairs of pets and three dynamic bodies; the first of each leaves the
   // world, so the last one takes its place in the step's lists.

@@ -73,13 +73,15 @@ void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32
   drift_ = std::sqrt(drift2);
 }
 
+// Cells are columns over the ground. A crowd piles only a few rows high, and the lookups of
+// a sphere's neighbouring cells, not the spheres they hold, are most of a search's cost: a
+// column's one lookup beats the rows' it replaces. Heights still count in every distance.
 CrowdSeparation::Cell CrowdSeparation::cellOf(Vec3 p) const {
-  return {int(std::floor(p.x / cellSize_)), int(std::floor(p.y / cellSize_)),
-          int(std::floor(p.z / cellSize_))};
+  return {int(std::floor(p.x / cellSize_)), int(std::floor(p.z / cellSize_))};
 }
 
 size_t CrowdSeparation::bucketOf(Cell c) const {
-  const uint32_t h = uint32_t(c.x) * 73856093u ^ uint32_t(c.y) * 19349663u ^ uint32_t(c.z) * 83492791u;
+  const uint32_t h = uint32_t(c.x) * 73856093u ^ uint32_t(c.z) * 83492791u;
   return h & (start_.size() - 1);
 }
 
@@ -93,12 +95,12 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   cells_.resize(n);
   packed_.resize(n);
   centres_.resize(n);
-  lowest_ = {INT32_MAX, INT32_MAX, INT32_MAX};
-  highest_ = {INT32_MIN, INT32_MIN, INT32_MIN};
+  lowest_ = {INT32_MAX, INT32_MAX};
+  highest_ = {INT32_MIN, INT32_MIN};
   for (size_t i = 0; i < n; ++i) {
     const Cell c = cells_[i] = cellOf(spheres[i].center);
-    lowest_ = {std::min(lowest_.x, c.x), std::min(lowest_.y, c.y), std::min(lowest_.z, c.z)};
-    highest_ = {std::max(highest_.x, c.x), std::max(highest_.y, c.y), std::max(highest_.z, c.z)};
+    lowest_ = {std::min(lowest_.x, c.x), std::min(lowest_.z, c.z)};
+    highest_ = {std::max(highest_.x, c.x), std::max(highest_.z, c.z)};
     bucket_[i] = uint32_t(bucketOf(c));
     ++end_[bucket_[i]];
     filled_[bucket_[i] >> 6] |= uint64_t(1) << (bucket_[i] & 63);
@@ -121,18 +123,13 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
 }
 
 void CrowdSeparation::nearbyRanges(Cell c) {
-  // Half of the neighbouring cells: a pair in two cells is met from the lower one only.
-  static constexpr int kForward[13][3] = {{0, 0, 1},  {0, 1, -1}, {0, 1, 0},  {0, 1, 1}, {1, -1, -1},
-                                          {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0}, {1, 0, 1},
-                                          {1, 1, -1}, {1, 1, 0},  {1, 1, 1}};
+  // Half of the neighbouring columns: a pair in two columns is met from the lower one only.
+  static constexpr int kForward[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
   rangeCount_ = 0;
-  addRange(c);  // its own cell comes first, even when empty
+  addRange(c);  // its own column comes first, even when empty
   for (const auto& d : kForward) {
-    // A flat crowd fills one row of cells in y; the rows above and below are empty.
-    if (c.y + d[1] < lowest_.y || c.y + d[1] > highest_.y || c.x + d[0] > highest_.x ||
-        c.z + d[2] < lowest_.z || c.z + d[2] > highest_.z)
-      continue;
-    addRange({c.x + d[0], c.y + d[1], c.z + d[2]});
+    if (c.x + d[0] > highest_.x || c.z + d[1] < lowest_.z || c.z + d[1] > highest_.z) continue;
+    addRange({c.x + d[0], c.z + d[1]});
   }
 }
 
@@ -228,24 +225,23 @@ void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const 
   if (packed_.empty()) return;
   // Spheres are filed where they were before the solve moved them by up to drift_.
   const float reach = maxRadius_ + drift_;
-  const glm::dvec3 first = glm::floor(glm::dvec3(lo - reach) / double(cellSize_));
-  const glm::dvec3 last = glm::floor(glm::dvec3(hi + reach) / double(cellSize_));
-  const glm::dvec3 span = last - first + 1.0;
-  // Cells outside the block that holds spheres are empty; one cell more on each side covers
-  // rounding at the cell edges.
-  const glm::dvec3 low(lowest_.x - 1, lowest_.y - 1, lowest_.z - 1);
-  const glm::dvec3 high(highest_.x + 1, highest_.y + 1, highest_.z + 1);
+  const glm::dvec2 first = glm::floor(glm::dvec2(lo.x - reach, lo.z - reach) / double(cellSize_));
+  const glm::dvec2 last = glm::floor(glm::dvec2(hi.x + reach, hi.z + reach) / double(cellSize_));
+  const glm::dvec2 span = last - first + 1.0;
+  // Columns outside the block that holds spheres are empty; one more on each side covers
+  // rounding at the column edges.
+  const glm::dvec2 low(lowest_.x - 1, lowest_.z - 1);
+  const glm::dvec2 high(highest_.x + 1, highest_.z + 1);
   if (glm::any(glm::lessThan(last, low)) || glm::any(glm::greaterThan(first, high))) return;
   // A box wider than the crowd (a ground, a long wall) is cheaper to test sphere by sphere.
-  if (!(span.x * span.y * span.z <= double(packed_.size()))) {
+  if (!(span.x * span.y <= double(packed_.size()))) {
     for (size_t k = 0; k < packed_.size(); ++k)
       if (boxesOverlap(toVec3(centres_[k]), packed_[k].radius, lo, hi)) out.push_back(packed_[k].id);
     return;
   }
-  const glm::ivec3 from(glm::max(first, low)), to(glm::min(last, high));
+  const glm::ivec2 from(glm::max(first, low)), to(glm::min(last, high));
   for (int x = from.x; x <= to.x; ++x)
-    for (int y = from.y; y <= to.y; ++y)
-      for (int z = from.z; z <= to.z; ++z) queryCell({x, y, z}, lo, hi, out);
+    for (int z = from.y; z <= to.y; ++z) queryCell({x, z}, lo, hi, out);
 }
 
 void CrowdSeparation::queryCell(Cell cell, Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {

@@ -30,7 +30,7 @@ class CrowdSeparation {
 
  private:
   struct Cell {
-    int x, y, z;
+    int x, z;
     bool operator==(const Cell&) const = default;
   };
   // A sphere as the grid files it, stored in bucket order so that a cell's spheres sit together.
@@ -66,16 +66,16 @@ class CrowdSeparation {
 
   float cellSize_ = 1;
   float maxRadius_ = 0;
-  float drift_ = 0;                          // how far the last solve moved a sphere at most
-  Cell lowest_{0, 0, 0}, highest_{0, 0, 0};  // the corners of the block of cells that hold spheres
-  std::vector<uint32_t> start_;              // first entry of each filled bucket in packed_
-  std::vector<uint32_t> end_;                // and the entry after its last
-  std::vector<uint64_t> filled_;             // a bit per bucket that holds spheres: most lookups end here
-  std::vector<uint32_t> bucket_;             // bucket of each sphere, by caller's index
-  std::vector<Cell> cells_;                  // and its cell
+  float drift_ = 0;                    // how far the last solve moved a sphere at most
+  Cell lowest_{0, 0}, highest_{0, 0};  // the corners of the block of columns that hold spheres
+  std::vector<uint32_t> start_;        // first entry of each filled bucket in packed_
+  std::vector<uint32_t> end_;          // and the entry after its last
+  std::vector<uint64_t> filled_;       // a bit per bucket that holds spheres: most lookups end here
+  std::vector<uint32_t> bucket_;       // bucket of each sphere, by caller's index
+  std::vector<Cell> cells_;            // and its cell
   std::vector<Packed> packed_;
   std::vector<Lanes> centres_;  // per entry of packed_, where the passes have moved it; w is 0
-  Range ranges_[14];            // the own cell and the filled forward cells of the sphere being listed
+  Range ranges_[5];             // the own column and the filled forward ones of the sphere being listed
   size_t rangeCount_ = 0;
   // The spheres each entry of packed_ may push, in the order the passes meet them: those after it
   // in its own cell, then those of the forward cells, on layers it collides with. The cells stay
