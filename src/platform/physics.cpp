@@ -72,22 +72,22 @@ bool PhysicsWorld::isSeparationLayer(int layer) const {
 }
 
 void PhysicsWorld::attach(Component& c) {
-  if (auto* col = dynamic_cast<Collider*>(&c); col && !col->record_) impl_->addShape(*col);
-  if (auto* rb = dynamic_cast<Rigidbody*>(&c); rb && !rb->record_) impl_->addBody(*rb);
+  if (auto* col = asPhysics<Collider>(c); col && !col->record_) impl_->addShape(*col);
+  if (auto* rb = asPhysics<Rigidbody>(c); rb && !rb->record_) impl_->addBody(*rb);
 }
 
 void PhysicsWorld::detach(Component& c) {
-  if (auto* col = dynamic_cast<Collider*>(&c); col && col->record_) impl_->removeShape(*col->record_);
-  if (auto* rb = dynamic_cast<Rigidbody*>(&c); rb && rb->record_) impl_->removeBody(*rb->record_);
+  if (auto* col = asPhysics<Collider>(c); col && col->record_) impl_->removeShape(*col->record_);
+  if (auto* rb = asPhysics<Rigidbody>(c); rb && rb->record_) impl_->removeBody(*rb->record_);
 }
 
 void PhysicsWorld::activeChanged(GameObject& object) {
   for (const auto& c : object.components()) {
-    if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->record_) {
+    if (auto* col = asPhysics<Collider>(*c); col && col->record_) {
       impl_->leave(*col->record_);
       impl_->markDirty(*col->record_);
     }
-    if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->record_) {
+    if (auto* rb = asPhysics<Rigidbody>(*c); rb && rb->record_) {
       impl_->leave(*rb->record_);
       impl_->markDirty(*rb->record_);
     }

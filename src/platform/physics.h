@@ -46,7 +46,7 @@ class World;
 struct PhysicsBody;
 struct PhysicsShape;
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   Rigidbody() = default;
   Rigidbody(const Rigidbody& o);
@@ -68,7 +68,7 @@ enum class ColliderShape { Box, Sphere, Capsule };
 
 // Shapes are scaled by the object's lossy scale: a box by each axis, a sphere by the largest
 // axis, a capsule's radius by the larger of x and z and its height by y.
-class Collider : public Component {
+class Collider final : public Component {
  public:
   Collider() = default;
   Collider(const Collider& o);

@@ -149,13 +149,14 @@ void PhysicsWorld::Impl::notify(const Touch& t, uint64_t selfId, uint64_t otherI
 
 void PhysicsWorld::Impl::notifyObject(const Touch& t, Ref receiver, uint64_t selfId, uint64_t otherId,
                                       Event event) {
-  for (size_t i = 0;; ++i) {
-    // Every call may deactivate, disable or add things: look everything up again.
-    GameObject* o = receiver.get();
-    PhysicsShape* self = live(selfId);
-    PhysicsShape* other = live(otherId);
-    if (!o || !self || !other || i >= o->components().size()) return;
-    auto* b = dynamic_cast<Behaviour*>(o->components()[i].get());
+  GameObject* o = receiver.get();
+  PhysicsShape* other = live(otherId);
+  bool present = o && other && live(selfId);
+  for (size_t i = 0; present && i < o->components().size(); ++i) {
+    Component& c = *o->components()[i];
+    // Most members of a touching object are its collider and body: no cast for those.
+    if (asPhysics<Collider>(c) || asPhysics<Rigidbody>(c)) continue;
+    auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b || !b->isOnActiveObject()) continue;
     switch (event) {
       case Event::Contact:
@@ -168,6 +169,10 @@ void PhysicsWorld::Impl::notifyObject(const Touch& t, Ref receiver, uint64_t sel
         b->onTriggerStay(*other->collider);
         break;
     }
+    // The call may have deactivated, disabled or added things: look everything up again.
+    o = receiver.get();
+    other = live(otherId);
+    present = o && other && live(selfId);
   }
 }
 

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -215,6 +217,14 @@ void dropKept(std::vector<T*>& list, T& record) {
   list[record.kept] = list.back();
   list[record.kept]->kept = record.kept;
   list.pop_back();
+}
+
+// The component as a Collider or Rigidbody, else null. Both classes are final, so the exact type
+// tells: the world hands every component of every object here, and a cast walks class trees.
+template <class T>
+T* asPhysics(Component& c) {
+  static_assert(std::is_final_v<T>);
+  return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
 }
 
 // Helpers shared by the physics sources (physics_shapes.cpp).

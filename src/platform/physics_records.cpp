@@ -75,8 +75,8 @@ void PhysicsWorld::Impl::markDirty(PhysicsBody& b) {
 
 void PhysicsWorld::Impl::markSubtreeDirty(GameObject& o) {
   for (const auto& c : o.components()) {
-    if (auto* col = dynamic_cast<Collider*>(c.get()); col && recordOf(*col)) markDirty(*recordOf(*col));
-    if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && recordOf(*rb)) markDirty(*recordOf(*rb));
+    if (auto* col = asPhysics<Collider>(*c); col && recordOf(*col)) markDirty(*recordOf(*col));
+    if (auto* rb = asPhysics<Rigidbody>(*c); rb && recordOf(*rb)) markDirty(*recordOf(*rb));
   }
   for (const Ref& child : o.children())
     if (GameObject* g = child.get()) markSubtreeDirty(*g);
