@@ -6,14 +6,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "content/menu_scene.h"
+#include "content/named_objects.h"
 #include "es_context.h"
 #include "layout_check.h"
+#include "match_flow/gui_rank_system.h"
+#include "match_flow/named_objects.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_values.h"
 #include "menu/text_contrast.h"
@@ -319,5 +323,38 @@ TEST_P(MatchLayout, TutorialBreakOffersAndEndPanelKeepTheirLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MatchLayout, ::testing::ValuesIn(kScreens), screenName);
+
+// The widest a row gets: a name of the "玩家" kind, ending in digits, beside a three-digit count,
+// in the narrowest window. The two must not read as one number.
+TEST(MatchLeaderboard, ANameEndingInDigitsKeepsAGapBeforeTheCount) {
+  eng::World w;
+  eng::FakeDevice device;
+  device.language = "Chinese";
+  w.screenSize = {360, 640};
+  w.setDevice(&device);
+  w.random.setSeed(7);
+  content::registerScenes(w);
+  w.loadScene("game");
+  w.frame(0);
+  eng::Ref board = w.find(content::kLeaderboardObject);
+  ASSERT_TRUE(board);
+  for (eng::Ref row : board->get<match_flow::guiRankSystem>()->unitsGUI) {
+    row->findChild(match_flow::kRowName)->get<eng::TextLabel>()->text = "玩家98339";
+    row->findChild(match_flow::kRowCount)->get<eng::TextLabel>()->text = "150";
+  }
+  layout::Checker check;
+  std::map<const eng::GameObject*, eng::Vec4> names, counts;
+  for (const render::DrawItem& i : render::listDrawItems(w, check.text)) {
+    if (!i.object) continue;
+    if (i.object->name() == match_flow::kRowName) names[&*i.object->parent()] = i.rect;
+    if (i.object->name() == match_flow::kRowCount) counts[&*i.object->parent()] = i.rect;
+  }
+  ASSERT_EQ(names.size(), 10u);
+  for (const auto& [row, name] : names) {
+    ASSERT_TRUE(counts.count(row)) << row->name();
+    const float gap = (counts[row].x - name.z) * layout::cssPerPixel(w.screenSize);
+    EXPECT_GE(gap, 3) << row->name() << ": the name ends " << gap << " CSS px before the count";
+  }
+}
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr eng::Vec3 kBoardCorner{-2.95f, 3.9f, 0};
 constexpr float kBoardScale = 0.6f;
 constexpr float kRowWidth = 2.6f;
 constexpr float kRowText = 0.42f;     // 15 CSS pixels once the board is shrunk
+constexpr float kCountRoom = 0.95f;   // three digits, the row's margin and a gap before the name
 constexpr float kCrownHeight = 3.7f;  // above the counter box that floats 2 over a leader, and its name
 
 eng::Ref row(eng::World& world, const std::string& name, eng::Ref board, const match_flow::RivalMark* rival) {
@@ -44,8 +45,9 @@ eng::Ref row(eng::World& world, const std::string& name, eng::Ref board, const m
   eng::Ref nameLabel = label(world, match_flow::kRowName, r, {nameAt, 0, -0.01f}, "", kRowText, eng::Color(1),
                              kBoardOrder + 1);
   nameLabel->get<eng::TextLabel>()->align = eng::TextAlign::Left;
-  // A long name shrinks to keep clear of the count (up to three digits) at the row's end.
-  nameLabel->get<eng::TextLabel>()->box = {kRowWidth - 0.75f - nameAt, kRowText};
+  // A long name shrinks to keep clear of the count (up to three digits) at the row's end, with a
+  // gap between them so that a name ending in digits doesn't read on into the count.
+  nameLabel->get<eng::TextLabel>()->box = {kRowWidth - kCountRoom - nameAt, kRowText};
   nameLabel->get<eng::TextLabel>()->outline = kFieldTextOutline;  // readable on light row colours too
   eng::Ref count = label(world, match_flow::kRowCount, r, {kRowWidth - 0.12f, 0, -0.01f}, "0", kRowText,
                          eng::Color(1), kBoardOrder + 1);
