@@ -111,8 +111,10 @@ void World::updateVisibility() {
   boxes_.resize(passed);
   for (size_t k = 0; k < passed; ++k) {
     const Renderer* r = awake_.members[k];
-    const bool live = r && r->isActiveAndEnabled();
-    boxes_.set(k, live ? r->worldBounds() : Bounds{}, live);
+    if (r && r->isActiveAndEnabled())
+      boxes_.set(k, r->worldBounds(), true);
+    else
+      boxes_.set(k, Bounds{}, false);
   }
   boxes_.test(frusta_);
   bool told = false;
