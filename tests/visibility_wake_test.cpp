@@ -38,4 +38,33 @@ TEST(Visibility, ReachesDisabledBehavioursToo) {
   EXPECT_EQ(sleeper->unseen, 1);
 }
 
+// What a callback does to the renderers after its own counts in the same pass, as each is
+// looked at in its turn.
+class Mover : public eng::Behaviour {
+ public:
+  eng::Ref comes, goes;
+  void onVisible() override {
+    comes->setPosition({0, 0, 5});
+    goes->setActive(false);
+  }
+};
+
+TEST(Visibility, ACallbackMovingLaterRenderersCountsInTheSamePass) {
+  eng::World w;
+  w.create("camera")->add<eng::Camera>();
+  const eng::Ref first = w.create("first"), comes = w.create("comes"), goes = w.create("goes");
+  first->setPosition({0, 0, 5});
+  comes->setPosition({0, 0, -5});
+  goes->setPosition({0, 0, 5});
+  first->add<eng::MeshRenderer>();
+  auto* came = comes->add<eng::MeshRenderer>();
+  auto* gone = goes->add<eng::MeshRenderer>();
+  auto* mover = first->add<Mover>();
+  mover->comes = comes;
+  mover->goes = goes;
+  w.frame(0.1f);
+  EXPECT_TRUE(came->isVisible());
+  EXPECT_FALSE(gone->isVisible());
+}
+
 }  // namespace

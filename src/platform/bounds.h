@@ -14,12 +14,12 @@ struct Bounds {
   Vec3 min() const { return center - extents; }
   Vec3 max() const { return center + extents; }
   // The world box around this local box placed by m. Inline: the visibility pass places
-  // thousands a frame.
+  // thousands a frame. The half sizes are summed as whole vectors: summed an axis at a time,
+  // they went through memory in pieces that the next wide read had to wait for.
   Bounds transformed(const Mat4& m) const {
     const Vec3 c = Vec3(m * Vec4(center, 1));
-    Vec3 e{0};
-    for (int axis = 0; axis < 3; ++axis)
-      for (int k = 0; k < 3; ++k) e[axis] += std::abs(m[k][axis]) * extents[k];
+    const Vec3 e = glm::abs(Vec3(m[0])) * extents.x + glm::abs(Vec3(m[1])) * extents.y +
+                   glm::abs(Vec3(m[2])) * extents.z;
     return {c, e};
   }
 };

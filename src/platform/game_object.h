@@ -38,6 +38,8 @@ class GameObject {
 
   // Hierarchy.
   Ref parent() const { return parent_ ? parent_->self_ : Ref{}; }
+  // The parent itself, for walks up the hierarchy: no handle made and resolved at each step.
+  GameObject* parentObject() const { return parent_; }
   const std::vector<Ref>& children() const { return children_; }
   Ref findChild(const std::string& name) const;  // direct child, active or not
   // Re-parents; with keepWorld the world placement stays, else the local one does.

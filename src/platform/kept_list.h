@@ -5,6 +5,7 @@
 // pooled objects that sleep cost it nothing.
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -43,14 +44,18 @@ class KeptList {
 
   // Calls visit on each member at a place below end, in place order. A member that joins
   // during the pass at a place not yet passed is visited too, one that leaves before its turn
-  // is not: as a walk over the long list reading each place's state at its turn.
+  // is not: as a walk over the long list reading each place's state at its turn. A visit that
+  // takes two arguments is also handed the member's entry in members, as it is at that turn.
   template <class Visit>
   void visit(size_t end, Visit&& visit) {
     for (size_t k = 0; k < places.size() && places[k] < end; ++k) {
       T* m = members[k];
       if (!m) continue;
       const size_t place = places[k], count = places.size();
-      visit(*m);
+      if constexpr (std::is_invocable_v<Visit&, T&, size_t>)
+        visit(*m, k);
+      else
+        visit(*m);
       if (places.size() != count) k = first(place);  // a join moved the entries after it
     }
   }

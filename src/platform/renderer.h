@@ -23,7 +23,9 @@ class Renderer : public Component {
   virtual Bounds localBounds() const = 0;
   // The local box placed in the world; worked out again only when the box or the placement
   // changed, as most renderers in play stand still.
-  Bounds worldBounds() const;
+  // Handed out where it is kept: a copy of the box went out in pieces too narrow for the
+  // caller's wide reads, which then waited on them.
+  const Bounds& worldBounds() const;
   // Seen by at least one camera at the last visibility pass.
   bool isVisible() const { return visible_; }
 

@@ -19,6 +19,7 @@
 #include "platform/input.h"
 #include "platform/kept_list.h"
 #include "platform/random.h"
+#include "platform/renderer_boxes.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -189,6 +190,7 @@ class World {
   size_t removedBehaviours_ = 0;  // nulls in behaviours_ likewise
   std::vector<Camera*> cameras_;
   std::vector<Frustum> frusta_;  // of the active cameras, kept between frames to save an allocation
+  RendererBoxes boxes_;          // of the awake renderers at the visibility pass, kept likewise
   std::vector<Component*> removedComponents_;
   std::vector<Ref> destroyQueue_;
   std::vector<Timer> timers_;

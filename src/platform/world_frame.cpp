@@ -99,22 +99,41 @@ void World::updateVisibility() {
   frusta_.clear();
   for (Camera* c : cameras_)
     if (c->isActiveAndEnabled()) frusta_.emplace_back(c->viewProjection(screenSize));
-  awake_.visit(renderers_.size(), [&](Renderer& r) {
-    bool live = r.isActiveAndEnabled(), seen = false;
-    if (live) {
-      const Bounds b = r.worldBounds();
-      for (const Frustum& f : frusta_)
-        if (boundsInFrustum(b, f)) {
-          seen = true;
-          break;
-        }
+  const auto inAnyFrustum = [&](const Bounds& b) {
+    for (const Frustum& f : frusta_)
+      if (boundsInFrustum(b, f)) return true;
+    return false;
+  };
+  // Every awake box is placed and tested first, in one stream. The answers hold until a
+  // visibility callback runs, as it may move, wake or switch off any renderer after its own:
+  // from then on each renderer is tested at its turn.
+  const size_t passed = awake_.members.size();
+  boxes_.resize(passed);
+  for (size_t k = 0; k < passed; ++k) {
+    const Renderer* r = awake_.members[k];
+    if (r && r->isActiveAndEnabled())
+      boxes_.set(k, r->worldBounds(), true);
+    else
+      boxes_.set(k, Bounds{}, false);
+  }
+  boxes_.test(frusta_);
+  bool told = false;
+  awake_.visit(renderers_.size(), [&](Renderer& r, size_t k) {
+    bool live, seen;
+    if (told) {
+      live = r.isActiveAndEnabled();
+      seen = live && inAnyFrustum(r.worldBounds());
+    } else {
+      live = boxes_.live[k];
+      seen = boxes_.seen[k];
     }
     if (seen != r.visible_) {
       r.visible_ = seen;
+      told = true;
       GameObject& o = r.gameObject();
       // Disabled behaviours hear it too: a dormant behaviour may wake itself when first seen.
-      for (size_t k = 0; k < o.components_.size(); ++k)
-        if (auto* b = dynamic_cast<Behaviour*>(o.components_[k].get()); b && !b->removed_ && b->created_) {
+      for (size_t c = 0; c < o.components_.size(); ++c)
+        if (auto* b = dynamic_cast<Behaviour*>(o.components_[c].get()); b && !b->removed_ && b->created_) {
           if (seen)
             b->onVisible();
           else

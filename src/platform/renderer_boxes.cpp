@@ -1,0 +1,46 @@
+#include "platform/renderer_boxes.h"
+
+#include "platform/camera.h"
+
+namespace eng {
+
+void RendererBoxes::resize(size_t n) {
+  for (std::vector<float>* column : {&centerX, &centerY, &centerZ, &extentX, &extentY, &extentZ})
+    column->resize(n);
+  live.resize(n);
+}
+
+void RendererBoxes::set(size_t i, const Bounds& box, bool counts) {
+  centerX[i] = box.center.x;
+  centerY[i] = box.center.y;
+  centerZ[i] = box.center.z;
+  extentX[i] = box.extents.x;
+  extentY[i] = box.extents.y;
+  extentZ[i] = box.extents.z;
+  live[i] = counts;
+}
+
+void RendererBoxes::test(const std::vector<Frustum>& frusta) {
+  const size_t n = size();
+  seen.assign(n, 0);
+  const float *cx = centerX.data(), *cy = centerY.data(), *cz = centerZ.data();
+  const float *ex = extentX.data(), *ey = extentY.data(), *ez = extentZ.data();
+  uint32_t* out = seen.data();
+  for (const Frustum& f : frusta) {
+    // A box is outside when fully behind one plane; a box in no frustum so far stays unseen.
+    for (size_t i = 0; i < n; ++i) {
+      uint32_t inside = 1;
+      for (int p = 0; p < 6; ++p) {
+        const Vec4& plane = f.planes[p];
+        const Vec3& s = f.spans[p];
+        const float r = s.x * ex[i] + s.y * ey[i] + s.z * ez[i];
+        const float d = plane.x * cx[i] + plane.y * cy[i] + plane.z * cz[i];
+        inside &= uint32_t(!(d + plane.w + r < 0));
+      }
+      out[i] |= inside;
+    }
+  }
+  for (size_t i = 0; i < n; ++i) out[i] &= live[i];
+}
+
+}  // namespace eng
