@@ -138,18 +138,53 @@ void DrawListBuilder::bakeSmallBatches(DrawList& out) {
   baker_.collect();
   out.baked.clear();
   out.bakedSlots = 0;
+  stillFlags_.clear();
+  for (const MeshBatch& b : out.opaque)
+    if (MeshBaker::fits(*b.mesh, b.instances.size()))
+      for (const MeshInstance& i : b.instances)
+        stillFlags_.push_back(out.still.still({b.mesh.get(), b.firstSlot, 0, i}));
+  for (const ShadowBatch& b : out.shadowCasters)
+    if (MeshBaker::fits(*b.mesh, b.models.size()))
+      for (const eng::Mat4& m : b.models) stillFlags_.push_back(out.still.still({b.mesh.get(), 0, 1, {m}}));
+  if (out.still.changed()) bakeStill(out);
+
+  size_t next = 0;  // in stillFlags_
   std::erase_if(out.opaque, [&](const MeshBatch& b) {
     if (!MeshBaker::fits(*b.mesh, b.instances.size())) return false;
-    for (const MeshInstance& i : b.instances) baker_.bake(b.mesh, b.firstSlot, i, out.baked);
+    for (const MeshInstance& i : b.instances)
+      if (!stillFlags_[next++]) baker_.bake(b.mesh, b.firstSlot, i, out.baked);
     out.bakedSlots += b.slots;
     return true;
   });
   out.bakedShadowFirst = out.baked.size();
   std::erase_if(out.shadowCasters, [&](const ShadowBatch& b) {
     if (!MeshBaker::fits(*b.mesh, b.models.size())) return false;
-    for (const eng::Mat4& m : b.models) baker_.bakeShadow(b.mesh, m, out.baked);
+    for (const eng::Mat4& m : b.models)
+      if (!stillFlags_[next++]) baker_.bakeShadow(b.mesh, m, out.baked);
     return true;
   });
+}
+
+void DrawListBuilder::bakeStill(DrawList& out) {
+  std::vector<GpuVertex>& v = out.still.vertices;
+  v.clear();
+  out.still.meshes.clear();
+  size_t next = 0;
+  for (const MeshBatch& b : out.opaque)
+    if (MeshBaker::fits(*b.mesh, b.instances.size()))
+      for (const MeshInstance& i : b.instances)
+        if (stillFlags_[next++]) {
+          baker_.bake(b.mesh, b.firstSlot, i, v);
+          out.still.meshes.push_back(b.mesh);
+        }
+  out.still.shadowFirst = v.size();
+  for (const ShadowBatch& b : out.shadowCasters)
+    if (MeshBaker::fits(*b.mesh, b.models.size()))
+      for (const eng::Mat4& m : b.models)
+        if (stillFlags_[next++]) {
+          baker_.bakeShadow(b.mesh, m, v);
+          out.still.meshes.push_back(b.mesh);
+        }
 }
 
 void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out) {
