@@ -115,6 +115,38 @@ TEST_F(DrawListTest, MeshesWithFewInstancesAreBakedIntoOneDrawOpenOnesBothWaysRo
   EXPECT_EQ(list.draws(), 2);                                 // one colour draw, one shadow draw
 }
 
+// What stands still for kStillFrames builds is baked once into the list's still part; what
+// moves is baked every build, apart from it.
+TEST_F(DrawListTest, BakedInstancesThatStandStillAreBakedOnceApartFromWhatMoves) {
+  meshAt(Vec3(0, 0, 5), {red});
+  auto* mover = meshAt(Vec3(1, 0, 5), {red});
+  build();
+  const std::vector<render::GpuVertex> first = list.baked;
+  const size_t colour = list.bakedShadowFirst;
+  for (int i = 0; i < render::StillBake::kStillFrames; ++i) {
+    EXPECT_EQ(list.baked.size(), first.size()) << "still after " << i << " builds";
+    build();
+  }
+  EXPECT_TRUE(list.baked.empty());
+  ASSERT_EQ(list.still.vertices.size(), first.size());
+  EXPECT_EQ(list.still.shadowFirst, colour);
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(list.still.vertices[i].position, first[i].position);
+  EXPECT_EQ(list.bakedSlots, 4);
+  EXPECT_EQ(list.draws(), 2);
+  const uint64_t version = list.still.version;
+  build();
+  EXPECT_EQ(list.still.version, version);  // nothing to bake or upload again
+
+  mover->gameObject().setPosition(Vec3(2, 0, 5));
+  build();
+  EXPECT_NE(list.still.version, version);
+  EXPECT_EQ(list.still.vertices.size(), first.size() / 2);  // the one that stayed
+  EXPECT_EQ(list.baked.size(), first.size() / 2);           // the one that moved
+  EXPECT_EQ(list.baked[0].position, Vec3(1.5f, 0, 5));
+  EXPECT_EQ(list.bakedSlots, 4);
+  EXPECT_EQ(list.draws(), 4);
+}
+
 TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {
   meshAt(Vec3(0, 0, 5), {red});
   meshAt(Vec3(0, 0, -20), {red});   // behind the camera

@@ -198,7 +198,8 @@ class DrawListBuilder {
   std::vector<Caster> casters_;
   std::vector<QuadInstance> quads_;
   std::vector<Particle> particles_;
-  std::vector<uint8_t> stillFlags_;  // of each baked instance in the frame, in baking order
+  std::vector<uint8_t> bakedBatches_;  // of each batch, colour then shadow: whether it is baked
+  std::vector<uint8_t> stillFlags_;    // of each baked instance, in baking order
   eng::Mat4 viewProjection_{1};
   eng::Vec3 eye_{0};
   eng::Vec3 forward_{0, 0, 1};

@@ -19,9 +19,7 @@ bool StillBake::still(const BakeKey& key) {
   const auto it = ages_.find(key);
   const int age = it == ages_.end() ? 0 : std::min(it->second + 1, kStillFrames);
   next_.emplace(key, age);
-  if (age < kStillFrames) return false;
-  frame_.push_back(key);
-  return true;
+  return age == kStillFrames;
 }
 
 bool StillBake::changed() {

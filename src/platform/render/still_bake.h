@@ -33,8 +33,10 @@ class StillBake {
   std::vector<eng::MeshRef> meshes;
 
   // Whether the frame's instance has stood unchanged for kStillFrames frames; call once for each
-  // instance of a frame, in its order.
+  // baked instance of a frame.
   bool still(const BakeKey& key);
+  // Puts a still instance into the frame's still part, in the frame's order.
+  void keep(const BakeKey& key) { frame_.push_back(key); }
   // Ends the frame's choice: true when its still instances differ from those the vertices hold,
   // which must then be baked again from them (with their meshes).
   bool changed();
