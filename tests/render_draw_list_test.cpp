@@ -147,6 +147,33 @@ TEST_F(DrawListTest, BakedInstancesThatStandStillAreBakedOnceApartFromWhatMoves)
   EXPECT_EQ(list.draws(), 4);
 }
 
+// Meshes with many indices that move are drawn instanced; once still they are baked too, and
+// when one of them moves again only that one is baked every build.
+TEST_F(DrawListTest, ManyMovingIndicesAreInstancedUntilTheyStandStill) {
+  auto big = std::make_shared<eng::Mesh>(*mesh);
+  while (big->indices.size() * 2 <= render::MeshBaker::kMovingBudget)
+    big->indices.insert(big->indices.end(), {0, 1, 2});
+  big->submeshes = {{0, uint32_t(big->indices.size())}};
+  mesh = big;
+  meshAt(Vec3(0, 0, 5), {red});
+  auto* mover = meshAt(Vec3(1, 0, 5), {red});
+  build();
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].instances.size(), 2u);
+  EXPECT_TRUE(list.baked.empty());
+  for (int i = 0; i < render::StillBake::kStillFrames; ++i) build();
+  EXPECT_TRUE(list.opaque.empty());
+  EXPECT_TRUE(list.shadowCasters.empty());
+  const size_t still = list.still.vertices.size();
+  EXPECT_GT(still, 0u);
+  mover->gameObject().setPosition(Vec3(2, 0, 5));
+  build();
+  EXPECT_TRUE(list.opaque.empty());
+  EXPECT_EQ(list.still.vertices.size(), still / 2);
+  EXPECT_EQ(list.baked.size(), still / 2);
+  EXPECT_EQ(list.draws(), 4);
+}
+
 TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {
   meshAt(Vec3(0, 0, 5), {red});
   meshAt(Vec3(0, 0, -20), {red});   // behind the camera

@@ -188,19 +188,19 @@ TEST_F(GlPixels, MeshesTakeMaterialColoursAndCastShadows) {
 TEST_F(GlPixels, AStillSceneLooksAsItDidAndWhatMovesLeavesIt) {
   eng::GameObject* block = blockOverGround(world, *camera);
   auto* corner = world.create("corner camera")->add<eng::Camera>();  // a second list of its own
-  corner->viewport = {0, 0, 0.5f, 0.5f};
+  corner->viewport = {0, 0, 0.3f, 0.3f};
   corner->gameObject().setPosition(Vec3(0, 8, 0));
   corner->gameObject().setEulerAngles(Vec3(90, 0, 0));
   draw();
   const std::vector<uint8_t> moving = image.rgb;
   for (int i = 0; i < render::StillBake::kStillFrames; ++i) draw();
   EXPECT_TRUE(image.rgb == moving);
-  block->setPosition(Vec3(2, 1.5f, -1));
+  block->setPosition(Vec3(0, 1.5f, 2));
   draw();
-  EXPECT_THAT(at(Vec3(2, 2, -1)), Near(Vec3(1, 0, 0)));
+  EXPECT_THAT(at(Vec3(0, 2, 2)), Near(Vec3(1, 0, 0)));
   EXPECT_THAT(at(Vec3(0, 2, -1)), testing::Not(Near(Vec3(1, 0, 0))));
   for (int i = 0; i <= render::StillBake::kStillFrames; ++i) draw();  // still again, where it now stands
-  EXPECT_THAT(at(Vec3(2, 2, -1)), Near(Vec3(1, 0, 0)));
+  EXPECT_THAT(at(Vec3(0, 2, 2)), Near(Vec3(1, 0, 0)));
   EXPECT_THAT(at(Vec3(0, 2, -1)), testing::Not(Near(Vec3(1, 0, 0))));
 }
 
