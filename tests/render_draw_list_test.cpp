@@ -147,8 +147,8 @@ TEST_F(DrawListTest, BakedInstancesThatStandStillAreBakedOnceApartFromWhatMoves)
   EXPECT_EQ(list.draws(), 4);
 }
 
-// Meshes with many indices that move are drawn instanced; once still they are baked too, and
-// when one of them moves again only that one is baked every build.
+// Meshes with many indices that move are drawn instanced (their shadows still baked); once still
+// they are baked too, and when one of them moves again only that one is baked every build.
 TEST_F(DrawListTest, ManyMovingIndicesAreInstancedUntilTheyStandStill) {
   auto big = std::make_shared<eng::Mesh>(*mesh);
   while (big->indices.size() * 2 <= render::MeshBaker::kMovingBudget)
@@ -160,7 +160,9 @@ TEST_F(DrawListTest, ManyMovingIndicesAreInstancedUntilTheyStandStill) {
   build();
   ASSERT_EQ(list.opaque.size(), 1u);
   EXPECT_EQ(list.opaque[0].instances.size(), 2u);
-  EXPECT_TRUE(list.baked.empty());
+  EXPECT_EQ(list.bakedShadowFirst, 0u);
+  EXPECT_TRUE(list.shadowCasters.empty());
+  EXPECT_FALSE(list.baked.empty());
   for (int i = 0; i < render::StillBake::kStillFrames; ++i) build();
   EXPECT_TRUE(list.opaque.empty());
   EXPECT_TRUE(list.shadowCasters.empty());

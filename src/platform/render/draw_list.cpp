@@ -141,13 +141,15 @@ void DrawListBuilder::bakeSmallBatches(DrawList& out) {
   stillFlags_.clear();
   bakedBatches_.clear();
   // Whether a batch of n instances is baked, its instances' flags (still or moving) added if so.
-  auto choose = [&](const eng::Mesh& mesh, size_t n, auto key) {
+  // Shadows are baked however much moves: positions are cheap to bake, and the software
+  // rasteriser draws a many-vertex mesh's instanced depth pass far slower than baked triangles.
+  auto choose = [&](const eng::Mesh& mesh, size_t n, bool shadow, auto key) {
     const size_t from = stillFlags_.size();
     bool baked = MeshBaker::fits(mesh, n);
     if (baked) {
       for (size_t i = 0; i < n; ++i) stillFlags_.push_back(out.still.still(key(i)));
-      baked = MeshBaker::fitsMoving(
-          mesh, size_t(std::count(stillFlags_.begin() + long(from), stillFlags_.end(), 0)));
+      baked = shadow || MeshBaker::fitsMoving(
+                            mesh, size_t(std::count(stillFlags_.begin() + long(from), stillFlags_.end(), 0)));
     }
     if (!baked) stillFlags_.resize(from);
     for (size_t i = 0; baked && i < n; ++i)
@@ -155,11 +157,13 @@ void DrawListBuilder::bakeSmallBatches(DrawList& out) {
     bakedBatches_.push_back(baked);
   };
   for (const MeshBatch& b : out.opaque)
-    choose(*b.mesh, b.instances.size(), [&](size_t i) {
+    choose(*b.mesh, b.instances.size(), false, [&](size_t i) {
       return BakeKey{b.mesh.get(), b.firstSlot, 0, b.instances[i]};
     });
   for (const ShadowBatch& b : out.shadowCasters)
-    choose(*b.mesh, b.models.size(), [&](size_t i) { return BakeKey{b.mesh.get(), 0, 1, {b.models[i]}}; });
+    choose(*b.mesh, b.models.size(), true, [&](size_t i) {
+      return BakeKey{b.mesh.get(), 0, 1, {b.models[i]}};
+    });
   if (out.still.changed()) bakeStill(out);
 
   size_t batch = 0, next = 0;  // in bakedBatches_ and stillFlags_
