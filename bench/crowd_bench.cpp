@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/camera.h"
+#include "platform/crowd_separation.h"
 #include "platform/drawables.h"
 #include "platform/physics.h"
 #include "platform/world.h"
@@ -168,6 +169,30 @@ void BM_CrowdFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CrowdFrame)->Arg(50)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The separation solve alone, on the pets where the same five seconds of walking left them:
+// nearly half of a frame's time, measured without the noise of the rest of it.
+void BM_CrowdSolve(benchmark::State& state) {
+  CrowdField field(int(state.range(0)));
+  for (int i = 0; i < 300; ++i) field.world.frame(kFrame);
+  std::vector<eng::SeparationSphere> crowd;
+  for (const auto& pets : field.crowds)
+    for (const Ref& p : pets)
+      crowd.push_back(
+          {p->position(), p->get<eng::Collider>()->radius, 1 / p->get<eng::Rigidbody>()->mass, kPetLayer});
+  uint32_t masks[32] = {};
+  masks[kPetLayer] = 1u << kPetLayer;
+  eng::CrowdSeparation separation;
+  std::vector<eng::SeparationSphere> spheres;
+  for (auto _ : state) {
+    spheres = crowd;
+    separation.solve(spheres, masks, kReferenceIterations);
+    benchmark::DoNotOptimize(spheres.data());
+  }
+  state.counters["pets"] = double(crowd.size());
+}
+
+BENCHMARK(BM_CrowdSolve)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
