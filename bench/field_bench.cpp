@@ -68,7 +68,9 @@ void FieldFrameFullCrowds(benchmark::State& state) {
   state.counters["renderers"] = double(w->renderers().size());
   state.counters["renderers_awake"] = double(w->awakeRenderers().size());
 }
-BENCHMARK(FieldFrameFullCrowds)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(3);
+// A set number of frames (a minute of play), not a set time: the field keeps changing as the
+// crowds walk, so a faster build given more frames would be timed on another field.
+BENCHMARK(FieldFrameFullCrowds)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 void FieldBuildAndSetUp(benchmark::State& state) {
   for (auto _ : state) {
