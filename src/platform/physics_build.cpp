@@ -7,7 +7,7 @@
 namespace eng {
 
 PhysicsBody* PhysicsWorld::Impl::ownerOf(const GameObject& o) {
-  for (const GameObject* p = &o; p; p = p->parent().get())
+  for (const GameObject* p = &o; p; p = p->parentObject())
     if (Rigidbody* r = p->get<Rigidbody>()) return recordOf(*r);
   return nullptr;
 }
@@ -147,6 +147,7 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   body.setUserPointer(&b.handle);
   if (b.kind == BodyKind::Separation) {
     b.pose = pose;
+    b.rotation = o.rotation();
     placeSeparationSphere(b);
   } else {
     if (!dynamic) {

@@ -12,6 +12,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -21,11 +22,10 @@
 #include <vector>
 
 #include "platform/crowd_separation.h"
+#include "platform/game_object.h"
 #include "platform/physics.h"
 
 namespace eng {
-
-class GameObject;
 
 // What a Bullet collision object stands for; its user pointer points here.
 struct PhysicsHandle {
@@ -66,6 +66,7 @@ struct PhysicsBody {
   // A separation body is kept out of the Bullet world; these place it for the separation pass
   // (the first sphere collider, else a sphere around all colliders) and for ray casts.
   btTransform pose = btTransform::getIdentity();  // its placement; the Bullet body gets it when tested
+  Quat rotation{1, 0, 0, 0};                      // the turn pose was built from
   btVector3 sphereCentre{0, 0, 0};                // in the body's frame
   float sphereRadius = 0;
   float boundRadius = 0;  // around the body's origin, all colliders inside
@@ -99,13 +100,16 @@ class PlacementCache {
   Stamps stampsOf(const GameObject& o);  // as eng::stampsOf
   // The change of local position that moves o by worldDelta.
   Vec3 localDelta(const GameObject& o, Vec3 worldDelta);
-  void forget() { parent_ = nullptr; }
+  // o has just moved: what is kept of its subtree is stale.
+  void moved(const GameObject& o);
 
  private:
   void load(const GameObject& parent);
   const GameObject* parent_ = nullptr;
   Mat4 matrix_{1};
-  glm::mat3 inverseLinear_{1};
+  glm::mat3 inverseLinear_{1};  // of matrix_, worked out when first asked for
+  bool inverseReady_ = false;
+  bool linearIdentity_ = false;  // matrix_ neither turns nor scales
   Quat rotation_{1, 0, 0, 0};
   Vec3 scale_{1};
   Stamps chain_;
@@ -228,7 +232,7 @@ T* asPhysics(Component& c) {
 }
 
 // Helpers shared by the physics sources (physics_shapes.cpp).
-int layerOf(const GameObject& o);  // clamped to 0..31
+inline int layerOf(const GameObject& o) { return std::clamp(o.layer, 0, 31); }
 std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale);
 btTransform poseOf(const GameObject& o);      // position and rotation, no scale
 btTransform colliderPose(const Collider& c);  // the pose of the collider's centre

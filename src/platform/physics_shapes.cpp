@@ -6,8 +6,6 @@
 
 namespace eng {
 
-int layerOf(const GameObject& o) { return std::clamp(o.layer, 0, 31); }
-
 namespace {
 uint64_t mix(uint64_t h, uint64_t v) {
   h = (h ^ v) * 0x9E3779B97F4A7C15ull;
@@ -19,7 +17,7 @@ Stamps chainStamps(const GameObject* parent) {
   // A transform version counts changes of one object only, so the whole chain goes in:
   // a parent that moves moves the child too.
   Stamps s;
-  for (const GameObject* p = parent; p; p = p->parent().get()) {
+  for (const GameObject* p = parent; p; p = p->parentObject()) {
     const uint32_t serial = p->ref().serial();
     s.parents = mix(s.parents, serial);
     s.transform = mix(mix(s.transform, serial), p->transformVersion());
@@ -33,7 +31,7 @@ Stamps withOwn(Stamps chain, const GameObject& o) {
 
 }  // namespace
 
-Stamps stampsOf(const GameObject& o) { return withOwn(chainStamps(o.parent().get()), o); }
+Stamps stampsOf(const GameObject& o) { return withOwn(chainStamps(o.parentObject()), o); }
 
 std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale) {
   const Vec3 a = glm::abs(scale);
@@ -66,13 +64,15 @@ void PlacementCache::load(const GameObject& parent) {
   parent_ = &parent;
   chain_ = chainStamps(&parent);
   matrix_ = parent.localToWorld();
-  inverseLinear_ = glm::inverse(glm::mat3(matrix_));
+  // Crowds sit in containers at the origin: a change of place there needs no inverse.
+  linearIdentity_ = glm::mat3(matrix_) == glm::mat3(1);
+  inverseReady_ = false;
   rotation_ = parent.rotation();
   scale_ = parent.lossyScale();
 }
 
 PlacementCache::Placement PlacementCache::of(const GameObject& o) {
-  const GameObject* p = o.parent().get();
+  const GameObject* p = o.parentObject();
   if (!p) return {o.localPosition(), o.localRotation(), o.localScale()};
   if (p != parent_) load(*p);
   // The same sums as GameObject::position, rotation and lossyScale.
@@ -81,17 +81,31 @@ PlacementCache::Placement PlacementCache::of(const GameObject& o) {
 }
 
 Stamps PlacementCache::stampsOf(const GameObject& o) {
-  const GameObject* p = o.parent().get();
+  const GameObject* p = o.parentObject();
   if (!p) return withOwn({}, o);
   if (p != parent_) load(*p);
   return withOwn(chain_, o);
 }
 
 Vec3 PlacementCache::localDelta(const GameObject& o, Vec3 worldDelta) {
-  const GameObject* p = o.parent().get();
+  const GameObject* p = o.parentObject();
   if (!p) return worldDelta;
   if (p != parent_) load(*p);
+  if (linearIdentity_) return worldDelta;
+  // Only the separation pass moves things back; the sync loops never need the inverse.
+  if (!inverseReady_) {
+    inverseLinear_ = glm::inverse(glm::mat3(matrix_));
+    inverseReady_ = true;
+  }
   return inverseLinear_ * worldDelta;
+}
+
+void PlacementCache::moved(const GameObject& o) {
+  for (const GameObject* p = parent_; p; p = p->parentObject())
+    if (p == &o) {
+      parent_ = nullptr;
+      return;
+    }
 }
 
 PhysicsShape* shapeOf(const btCollisionObject* o, int part) {

@@ -1,4 +1,5 @@
 // Around a step: code-moved transforms and changed settings go in, simulated poses come out.
+#include <cstring>
 #include <optional>
 
 #include "platform/game_object.h"
@@ -18,6 +19,9 @@ void PhysicsWorld::Impl::sync(bool forQuery) {
 }
 
 namespace {
+
+// Equal to the bit: the same quaternion makes the same rotation matrix.
+bool sameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
 
 void pullSettings(PhysicsBody& b, const Vec3& worldGravity) {
   Rigidbody& r = *b.rigidbody;
@@ -81,11 +85,15 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
       return;
     }
   }
-  // A separation body's pose is built where it is kept: most bodies of a step are these.
+  // A separation body's pose is built where it is kept: most bodies of a step are these, and
+  // most keep their turn while they move.
   btTransform local;
   btTransform& pose = b.kind == BodyKind::Separation ? b.pose : local;
   pose.setOrigin(toBt(at.position));
-  pose.setRotation(toBt(at.rotation));
+  if (b.kind != BodyKind::Separation || !sameBits(at.rotation, b.rotation)) {
+    pose.setRotation(toBt(at.rotation));
+    b.rotation = at.rotation;
+  }
   if (b.kind != BodyKind::Separation) {
     b.body->setWorldTransform(pose);
     // A dynamic body set by code jumps there; a kinematic one sweeps, so Bullet derives its velocity.
@@ -146,7 +154,7 @@ void PhysicsWorld::Impl::separate() {
     GameObject& o = b.rigidbody->gameObject();
     o.setLocalPosition(o.localPosition() + placements.localDelta(o, delta));
     b.stamp = placements.stampsOf(o).transform;
-    if (!o.children().empty()) placements.forget();  // it may be the parent of the next one
+    placements.moved(o);
   }
 }
 
