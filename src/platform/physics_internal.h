@@ -34,6 +34,9 @@ struct PhysicsHandle {
   bool trigger = false;           // a trigger volume (standalone objects only)
   PhysicsBody* rigid = nullptr;   // the body it moves with; null when static
   PhysicsShape* shape = nullptr;  // set on standalone objects: the one collider they are
+  // The Bullet object's update revision when its box was last worked out; -1 when not since it
+  // was made. Static and kinematic objects move only by code, which bumps the revision.
+  int boxedRevision = -1;
 };
 
 enum class BodyKind { Dynamic, Kinematic, Separation };
@@ -130,6 +133,15 @@ struct LayerPairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// The Bullet world. Each step it works out the box of every awake object, and static triggers
+// stay awake: here a static or kinematic object unmoved since its box was worked out hands the
+// broadphase the same box again, which does the same work in the same order, minus the sums.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override;
+};
+
 struct PhysicsWorld::Impl {
   explicit Impl(World& w, PhysicsWorld& p);
   ~Impl();
@@ -143,7 +155,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   LayerPairFilter filter;
   uint32_t masks[32];
   uint32_t separationLayers = 0;

@@ -173,4 +173,22 @@ void PhysicsWorld::Impl::push() {
   }
 }
 
+void DynamicsWorld::updateAabbs() {
+  // As the stock pass with all-box updates off: awake objects only, in the world's order.
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if (!o->isActive()) continue;
+    auto* h = static_cast<PhysicsHandle*>(o->getUserPointer());
+    if (h && o->isStaticOrKinematicObject() && h->boxedRevision == o->getUpdateRevisionInternal()) {
+      btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+      const btVector3 min = proxy->m_aabbMin, max = proxy->m_aabbMax;
+      m_broadphasePairCache->setAabb(proxy, min, max, m_dispatcher1);
+      continue;
+    }
+    updateSingleAabb(o);
+    // An object Bullet takes out of the simulation for an absurd box is left to it.
+    if (h && o->getActivationState() != DISABLE_SIMULATION) h->boxedRevision = o->getUpdateRevisionInternal();
+  }
+}
+
 }  // namespace eng
