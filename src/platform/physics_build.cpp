@@ -113,9 +113,12 @@ btCollisionShape* PhysicsWorld::Impl::buildCompound(PhysicsBody& b, const btTran
   const btTransform toBody = pose.inverse();
   // Few children are cheaper to test one by one than through a tree.
   b.compound = std::make_unique<btCompoundShape>(b.parts.size() > 8);
+  b.partsElsewhere = false;
   for (PhysicsShape* p : b.parts) {
     b.compound->addChildShape(toBody * colliderPose(*p->collider), p->shape.get());
     p->partOf = &b;
+    p->onBodyObject = &p->collider->gameObject() == &b.rigidbody->gameObject();
+    b.partsElsewhere |= !p->onBodyObject;
     p->stamp = stampsOf(p->collider->gameObject()).transform;
   }
   if (!b.parts.empty()) return b.compound.get();

@@ -50,6 +50,7 @@ struct PhysicsShape {
   std::unique_ptr<btCollisionObject> standalone;  // a static collider or a trigger in the world
   PhysicsBody* owner = nullptr;                   // the rigidbody this collider belongs to
   PhysicsBody* partOf = nullptr;                  // the body whose compound holds the shape
+  bool onBodyObject = false;                      // while a part: on the body's own object
   uint64_t stamp = 0;                             // transform stamp at the last sync
   uint64_t parents = 0;                           // hash of the ancestors at the last sync
   bool dirty = false;
@@ -58,27 +59,29 @@ struct PhysicsShape {
 };
 
 struct PhysicsBody {
+  // What the sync and separation passes read of thousands of pets comes first, together.
   PhysicsHandle handle;
   Rigidbody* rigidbody = nullptr;
-  std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btSphereShape> placeholder;  // the shape of a body without solid colliders
-  std::unique_ptr<btRigidBody> body;
-  std::vector<PhysicsShape*> parts;    // compound child i is parts[i]
-  std::vector<PhysicsShape*> members;  // every collider owned, in the world or not
   BodyKind kind = BodyKind::Dynamic;
+  bool partsElsewhere = false;  // some part sits on another object than the body's
+  float mass = 1;               // as the Bullet body was given it; a separation body's as last synced
+  uint64_t stamp = 0;
   // A separation body is kept out of the Bullet world; these place it for the separation pass
   // (the first sphere collider, else a sphere around all colliders) and for ray casts.
   btTransform pose = btTransform::getIdentity();  // its placement; the Bullet body gets it when tested
   Quat rotation{1, 0, 0, 0};                      // the turn pose was built from
   btVector3 sphereCentre{0, 0, 0};                // in the body's frame
   float sphereRadius = 0;
-  float boundRadius = 0;  // around the body's origin, all colliders inside
+  float boundRadius = 0;             // around the body's origin, all colliders inside
+  std::vector<PhysicsShape*> parts;  // compound child i is parts[i]
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btSphereShape> placeholder;  // the shape of a body without solid colliders
+  std::unique_ptr<btRigidBody> body;
+  std::vector<PhysicsShape*> members;  // every collider owned, in the world or not
   // Settings the Bullet body was given, to see when code changes them.
-  float mass = 1;
   bool freezeRotation = false;
   Vec3 gravity{0};
   Vec3 lastVelocity{0};
-  uint64_t stamp = 0;
   bool dirty = false;
   size_t index = 0;  // place in Impl::bodies
   size_t kept = 0;   // place in Impl::separationBodies or Impl::simulatedBodies while built

@@ -62,29 +62,30 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
     return;
   }
   if (b.kind == BodyKind::Dynamic) pullSettings(b, front.gravity);
+  // Read here, where the rigidbody is at hand, for the separation pass.
+  if (b.kind == BodyKind::Separation) b.mass = r.mass;
   const uint64_t stamp = placements.stampsOf(o).transform;
   bool partMoved = false;
-  for (PhysicsShape* p : b.parts)
-    if (const GameObject& po = p->collider->gameObject(); &po != &o) {
-      const Stamps ps = stampsOf(po);
-      // A collider moved off the body's subtree has a new owner.
-      if (ps.parents != p->parents) {
-        markDirty(*p);
-        return;
+  if (b.partsElsewhere)
+    for (PhysicsShape* p : b.parts)
+      if (!p->onBodyObject) {
+        const Stamps ps = stampsOf(p->collider->gameObject());
+        // A collider moved off the body's subtree has a new owner.
+        if (ps.parents != p->parents) {
+          markDirty(*p);
+          return;
+        }
+        partMoved |= ps.transform != p->stamp;
       }
-      partMoved |= ps.transform != p->stamp;
-    }
   if (stamp == b.stamp && !partMoved) return;
   b.stamp = stamp;
   const PlacementCache::Placement at = placements.of(o);
-  for (PhysicsShape* p : b.parts) {
-    const GameObject& po = p->collider->gameObject();
+  for (PhysicsShape* p : b.parts)
     // A rescaled collider needs a new shape.
-    if ((&po == &o ? at.scale : po.lossyScale()) != p->scale) {
+    if ((p->onBodyObject ? at.scale : p->collider->gameObject().lossyScale()) != p->scale) {
       markDirty(*p);
       return;
     }
-  }
   // A separation body's pose is built where it is kept: most bodies of a step are these, and
   // most keep their turn while they move.
   btTransform local;
@@ -104,11 +105,11 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
   }
   // Only colliders on other objects than the body's need the way back into its frame.
   std::optional<btTransform> toBody;
-  for (size_t i = 0; i < b.parts.size(); ++i)
-    if (const GameObject& po = b.parts[i]->collider->gameObject(); &po != &o) {
+  for (size_t i = 0; b.partsElsewhere && i < b.parts.size(); ++i)
+    if (PhysicsShape& p = *b.parts[i]; !p.onBodyObject) {
       if (!toBody) toBody = pose.inverse();
-      b.compound->updateChildTransform(int(i), *toBody * colliderPose(*b.parts[i]->collider), false);
-      b.parts[i]->stamp = stampsOf(po).transform;
+      b.compound->updateChildTransform(int(i), *toBody * colliderPose(*p.collider), false);
+      p.stamp = stampsOf(p.collider->gameObject()).transform;
     }
   if (b.parts.size() > 1) b.compound->recalculateLocalAabb();
   if (forQuery && b.kind != BodyKind::Separation) dynamics.updateSingleAabb(b.body.get());
@@ -138,7 +139,7 @@ void PhysicsWorld::Impl::separate() {
     PhysicsBody& b = *body;
     if (!b.handle.collides) continue;
     const btVector3 centre = b.pose * b.sphereCentre;
-    const float mass = b.rigidbody->mass;
+    const float mass = b.mass;
     spheres.push_back({toVec(centre), b.sphereRadius, mass > 0 ? 1 / mass : 1, b.handle.layer});
     sphereBodies.push_back(&b);
   }
