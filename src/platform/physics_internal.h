@@ -136,13 +136,17 @@ struct LayerPairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
-// The Bullet world. Each step it works out the box of every awake object, and static triggers
-// stay awake: here a static or kinematic object unmoved since its box was worked out hands the
-// broadphase the same box again, which does the same work in the same order, minus the sums.
+// The Bullet world, minus work whose results are never used.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  // Each step Bullet works out the box of every awake object, and static triggers stay awake:
+  // here a static or kinematic object unmoved since its box was worked out hands the broadphase
+  // the same box again, which does the same work in the same order, minus the sums.
   void updateAabbs() override;
+  // Bullet predicts each awake body's motion here for swept tests; a body without a sweep
+  // threshold (every body here) only has its hit fraction reset.
+  void createPredictiveContacts(btScalar timeStep) override;
 };
 
 struct PhysicsWorld::Impl {

@@ -192,4 +192,15 @@ void DynamicsWorld::updateAabbs() {
   }
 }
 
+void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+  releasePredictiveContacts();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (m_dispatchInfo.m_useContinuous && body->getCcdSquareMotionThreshold() != 0)
+      createPredictiveContactsInternal(&body, 1, timeStep);
+    else
+      body->setHitFraction(1);
+  }
+}
+
 }  // namespace eng
