@@ -157,7 +157,7 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
       body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       body.setActivationState(DISABLE_DEACTIVATION);
     }
-    if (r.freezeRotation) body.setAngularFactor(0);
+    if (r.freezeRotation) setFrozen(body, true);
     dynamics.addRigidBody(&body);
   }
   b.gravity = r.useGravity ? front.gravity : Vec3(0);

@@ -253,8 +253,9 @@ T* asPhysics(Component& c) {
 // Helpers shared by the physics sources (physics_shapes.cpp).
 inline int layerOf(const GameObject& o) { return std::clamp(o.layer, 0, 31); }
 std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale);
-btTransform poseOf(const GameObject& o);      // position and rotation, no scale
-btTransform colliderPose(const Collider& c);  // the pose of the collider's centre
+void setFrozen(btRigidBody& body, bool frozen);  // whether it may turn
+btTransform poseOf(const GameObject& o);         // position and rotation, no scale
+btTransform colliderPose(const Collider& c);     // the pose of the collider's centre
 PhysicsShape* shapeOf(const btCollisionObject* o, int part);
 // Whether two Bullet objects may ever touch, by the rules of LayerPairFilter.
 bool mayTouch(const PhysicsHandle& a, const PhysicsHandle& b, const uint32_t* masks);

@@ -52,6 +52,13 @@ std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale) {
   return box;
 }
 
+void setFrozen(btRigidBody& body, bool frozen) {
+  body.setAngularFactor(frozen ? 0 : 1);
+  // The gyroscopic term turns a spinning body; one that cannot turn has none to work out.
+  const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  body.setFlags(frozen ? body.getFlags() & ~gyroscopic : body.getFlags() | gyroscopic);
+}
+
 btTransform poseOf(const GameObject& o) { return btTransform(toBt(o.rotation()), toBt(o.position())); }
 
 btTransform colliderPose(const Collider& c) {

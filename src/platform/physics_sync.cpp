@@ -40,7 +40,7 @@ void pullSettings(PhysicsBody& b, const Vec3& worldGravity) {
     b.gravity = gravity;
   }
   if (r.freezeRotation != b.freezeRotation) {
-    body.setAngularFactor(r.freezeRotation ? 0 : 1);
+    setFrozen(body, r.freezeRotation);
     if (r.freezeRotation) body.setAngularVelocity(btVector3(0, 0, 0));
     b.freezeRotation = r.freezeRotation;
   }
