@@ -98,6 +98,7 @@ void PhysicsWorld::Impl::placeSeparationSphere(PhysicsBody& b) {
       b.sphereRadius = static_cast<const btSphereShape*>(shape)->getRadius();
     }
   }
+  b.soleSphere = b.sphereRadius > 0 && b.compound->getNumChildShapes() == 1;
   if (b.sphereRadius == 0 && b.compound->getNumChildShapes() > 0) {
     btVector3 centre;
     btScalar radius;

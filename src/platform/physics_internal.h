@@ -73,6 +73,7 @@ struct PhysicsBody {
   btVector3 sphereCentre{0, 0, 0};                // in the body's frame
   float sphereRadius = 0;
   float boundRadius = 0;             // around the body's origin, all colliders inside
+  bool soleSphere = false;           // its one collider is the separation sphere
   std::vector<PhysicsShape*> parts;  // compound child i is parts[i]
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btSphereShape> placeholder;  // the shape of a body without solid colliders
@@ -257,6 +258,9 @@ void setFrozen(btRigidBody& body, bool frozen);  // whether it may turn
 btTransform poseOf(const GameObject& o);         // position and rotation, no scale
 btTransform colliderPose(const Collider& c);     // the pose of the collider's centre
 PhysicsShape* shapeOf(const btCollisionObject* o, int part);
+// At most the distance from p to the solid of the shape placed at `at`; -infinity for shapes
+// colliders never make.
+float distanceAtLeast(const btCollisionShape& shape, const btTransform& at, const btVector3& p);
 // Whether two Bullet objects may ever touch, by the rules of LayerPairFilter.
 bool mayTouch(const PhysicsHandle& a, const PhysicsHandle& b, const uint32_t* masks);
 inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }

@@ -1,5 +1,6 @@
 // Bullet shapes and poses built from colliders and transforms.
 #include <algorithm>
+#include <limits>
 
 #include "platform/game_object.h"
 #include "platform/physics_internal.h"
@@ -113,6 +114,38 @@ void PlacementCache::moved(const GameObject& o) {
       parent_ = nullptr;
       return;
     }
+}
+
+float distanceAtLeast(const btCollisionShape& shape, const btTransform& at, const btVector3& p) {
+  switch (shape.getShapeType()) {
+    case COMPOUND_SHAPE_PROXYTYPE: {
+      const auto& compound = static_cast<const btCompoundShape&>(shape);
+      float nearest = std::numeric_limits<float>::infinity();
+      for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        nearest = std::min(
+            nearest, distanceAtLeast(*compound.getChildShape(i), at * compound.getChildTransform(i), p));
+      return nearest;
+    }
+    case SPHERE_SHAPE_PROXYTYPE:
+      return (p - at.getOrigin()).length() - static_cast<const btSphereShape&>(shape).getRadius();
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      const btVector3 local = at.invXform(p);
+      const int up = capsule.getUpAxis();
+      btVector3 onAxis(0, 0, 0);
+      onAxis[up] = std::clamp(local[up], -capsule.getHalfHeight(), capsule.getHalfHeight());
+      return (local - onAxis).length() - capsule.getRadius();
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+      // The sharp box holds the rounded one Bullet's convex tests use.
+      const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+      btVector3 outside = at.invXform(p).absolute() - half;
+      outside.setMax(btVector3(0, 0, 0));
+      return outside.length();
+    }
+    default:
+      return -std::numeric_limits<float>::infinity();
+  }
 }
 
 PhysicsShape* shapeOf(const btCollisionObject* o, int part) {
