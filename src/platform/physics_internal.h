@@ -13,6 +13,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -94,8 +95,9 @@ struct Stamps {
 };
 Stamps stampsOf(const GameObject& o);
 
-// World placements and stamps of objects, remembering the last parent: the loops over bodies
-// visit many siblings in a row (a crowd under its container). Valid while no ancestor moves.
+// World placements and stamps of objects, remembering their parents: the loops over bodies
+// visit many siblings (crowds under their containers), and crowds mix in the order pets
+// joined them. Valid while no ancestor moves.
 class PlacementCache {
  public:
   struct Placement {
@@ -111,15 +113,21 @@ class PlacementCache {
   void moved(const GameObject& o);
 
  private:
-  void load(const GameObject& parent);
-  const GameObject* parent_ = nullptr;
-  Mat4 matrix_{1};
-  glm::mat3 inverseLinear_{1};  // of matrix_, worked out when first asked for
-  bool inverseReady_ = false;
-  bool linearIdentity_ = false;  // matrix_ neither turns nor scales
-  Quat rotation_{1, 0, 0, 0};
-  Vec3 scale_{1};
-  Stamps chain_;
+  struct Parent {
+    const GameObject* object = nullptr;
+    Mat4 matrix{1};
+    glm::mat3 inverseLinear{1};  // of matrix, worked out when first asked for
+    bool inverseReady = false;
+    bool linearIdentity = false;  // matrix neither turns nor scales
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+    Stamps chain;
+  };
+  static constexpr size_t kParents = 16;  // more than a match has crowds
+  Parent& parent(const GameObject& p);    // kept, or worked out over the oldest
+  std::array<Parent, kParents> parents_;
+  size_t last_ = 0;  // the one asked for last
+  size_t next_ = 0;  // the one to work out over next
 };
 
 // One pair of colliders in touch after a step.

@@ -68,52 +68,60 @@ btTransform colliderPose(const Collider& c) {
   return btTransform(toBt(rot), toBt(o.position() + rot * (c.center * o.lossyScale())));
 }
 
-void PlacementCache::load(const GameObject& parent) {
-  parent_ = &parent;
-  chain_ = chainStamps(&parent);
-  matrix_ = parent.localToWorld();
+PlacementCache::Parent& PlacementCache::parent(const GameObject& p) {
+  if (parents_[last_].object == &p) return parents_[last_];
+  for (size_t i = 0; i < kParents; ++i)
+    if (parents_[i].object == &p) return parents_[last_ = i];
+  last_ = next_;
+  next_ = (next_ + 1) % kParents;
+  Parent& kept = parents_[last_];
+  kept.object = &p;
+  kept.chain = chainStamps(&p);
+  kept.matrix = p.localToWorld();
   // Crowds sit in containers at the origin: a change of place there needs no inverse.
-  linearIdentity_ = glm::mat3(matrix_) == glm::mat3(1);
-  inverseReady_ = false;
-  rotation_ = parent.rotation();
-  scale_ = parent.lossyScale();
+  kept.linearIdentity = glm::mat3(kept.matrix) == glm::mat3(1);
+  kept.inverseReady = false;
+  kept.rotation = p.rotation();
+  kept.scale = p.lossyScale();
+  return kept;
 }
 
 PlacementCache::Placement PlacementCache::of(const GameObject& o) {
   const GameObject* p = o.parentObject();
   if (!p) return {o.localPosition(), o.localRotation(), o.localScale()};
-  if (p != parent_) load(*p);
+  const Parent& at = parent(*p);
   // The same sums as GameObject::position, rotation and lossyScale.
-  return {Vec3(matrix_ * Vec4(o.localPosition(), 1)), glm::normalize(rotation_ * o.localRotation()),
-          scale_ * o.localScale()};
+  return {Vec3(at.matrix * Vec4(o.localPosition(), 1)), glm::normalize(at.rotation * o.localRotation()),
+          at.scale * o.localScale()};
 }
 
 Stamps PlacementCache::stampsOf(const GameObject& o) {
   const GameObject* p = o.parentObject();
   if (!p) return withOwn({}, o);
-  if (p != parent_) load(*p);
-  return withOwn(chain_, o);
+  return withOwn(parent(*p).chain, o);
 }
 
 Vec3 PlacementCache::localDelta(const GameObject& o, Vec3 worldDelta) {
   const GameObject* p = o.parentObject();
   if (!p) return worldDelta;
-  if (p != parent_) load(*p);
-  if (linearIdentity_) return worldDelta;
+  Parent& at = parent(*p);
+  if (at.linearIdentity) return worldDelta;
   // Only the separation pass moves things back; the sync loops never need the inverse.
-  if (!inverseReady_) {
-    inverseLinear_ = glm::inverse(glm::mat3(matrix_));
-    inverseReady_ = true;
+  if (!at.inverseReady) {
+    at.inverseLinear = glm::inverse(glm::mat3(at.matrix));
+    at.inverseReady = true;
   }
-  return inverseLinear_ * worldDelta;
+  return at.inverseLinear * worldDelta;
 }
 
 void PlacementCache::moved(const GameObject& o) {
-  for (const GameObject* p = parent_; p; p = p->parentObject())
-    if (p == &o) {
-      parent_ = nullptr;
-      return;
-    }
+  if (o.children().empty()) return;  // nobody's ancestor
+  for (Parent& kept : parents_)
+    for (const GameObject* p = kept.object; p; p = p->parentObject())
+      if (p == &o) {
+        kept.object = nullptr;
+        break;
+      }
 }
 
 float distanceAtLeast(const btCollisionShape& shape, const btTransform& at, const btVector3& p) {
