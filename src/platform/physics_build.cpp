@@ -149,6 +149,8 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
   body.setUserPointer(&b.handle);
+  // Each body keeps its own gravity (none without useGravity), which the world's would replace.
+  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   if (b.kind == BodyKind::Separation) {
     b.pose = pose;
     b.rotation = o.rotation();

@@ -9,7 +9,6 @@ namespace eng {
 
 void PhysicsWorld::Impl::sync(bool forQuery) {
   processDirty();
-  dynamics.setGravity(toBt(front.gravity));
   PlacementCache placements;
   for (PhysicsBody* b : simulatedBodies) pull(*b, forQuery, placements);
   for (PhysicsBody* b : separationBodies) pull(*b, forQuery, placements);
