@@ -284,6 +284,21 @@ TEST_F(PhysicsTest, DynamicBodyFallsAndRestsOnAStaticFloor) {
   EXPECT_NEAR(ball.eulerAngles().y, 30, 1e-2f);
 }
 
+TEST_F(PhysicsTest, GravityPullsOnlyTheBodiesThatUseIt) {
+  GameObject& floater = make("floater", {0, 0, 0}, ColliderShape::Sphere, "dynamic");
+  GameObject& faller = make("faller", {5, 0, 0}, ColliderShape::Sphere, "dynamic");
+  faller.get<Rigidbody>()->useGravity = true;
+  frames(25);
+  EXPECT_EQ(floater.position(), Vec3(0));
+  EXPECT_LT(faller.position().y, -1);
+
+  physics.gravity = {0, 0, 9.81f};
+  floater.get<Rigidbody>()->useGravity = true;
+  frames(25);
+  EXPECT_GT(floater.position().z, 1);
+  EXPECT_EQ(floater.position().y, 0);
+}
+
 TEST_F(PhysicsTest, ScaleGrowsTheShape) {
   GameObject& o = make("o", {0, 0, 0}, ColliderShape::Sphere, "static");
   o.setLocalScale({1, 4, 1});  // a sphere takes the largest axis

@@ -7,7 +7,7 @@
 namespace eng {
 
 PhysicsBody* PhysicsWorld::Impl::ownerOf(const GameObject& o) {
-  for (const GameObject* p = &o; p; p = p->parent().get())
+  for (const GameObject* p = &o; p; p = p->parentObject())
     if (Rigidbody* r = p->get<Rigidbody>()) return recordOf(*r);
   return nullptr;
 }
@@ -98,6 +98,7 @@ void PhysicsWorld::Impl::placeSeparationSphere(PhysicsBody& b) {
       b.sphereRadius = static_cast<const btSphereShape*>(shape)->getRadius();
     }
   }
+  b.soleSphere = b.sphereRadius > 0 && b.compound->getNumChildShapes() == 1;
   if (b.sphereRadius == 0 && b.compound->getNumChildShapes() > 0) {
     btVector3 centre;
     btScalar radius;
@@ -113,9 +114,12 @@ btCollisionShape* PhysicsWorld::Impl::buildCompound(PhysicsBody& b, const btTran
   const btTransform toBody = pose.inverse();
   // Few children are cheaper to test one by one than through a tree.
   b.compound = std::make_unique<btCompoundShape>(b.parts.size() > 8);
+  b.partsElsewhere = false;
   for (PhysicsShape* p : b.parts) {
     b.compound->addChildShape(toBody * colliderPose(*p->collider), p->shape.get());
     p->partOf = &b;
+    p->onBodyObject = &p->collider->gameObject() == &b.rigidbody->gameObject();
+    b.partsElsewhere |= !p->onBodyObject;
     p->stamp = stampsOf(p->collider->gameObject()).transform;
   }
   if (!b.parts.empty()) return b.compound.get();
@@ -145,15 +149,18 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody& b) {
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
   body.setUserPointer(&b.handle);
+  // Each body keeps its own gravity (none without useGravity), which the world's would replace.
+  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   if (b.kind == BodyKind::Separation) {
     b.pose = pose;
+    b.rotation = o.rotation();
     placeSeparationSphere(b);
   } else {
     if (!dynamic) {
       body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       body.setActivationState(DISABLE_DEACTIVATION);
     }
-    if (r.freezeRotation) body.setAngularFactor(0);
+    if (r.freezeRotation) setFrozen(body, true);
     dynamics.addRigidBody(&body);
   }
   b.gravity = r.useGravity ? front.gravity : Vec3(0);

@@ -9,6 +9,9 @@ namespace {
 
 // Bullet keeps manifold points a little beyond touching; only these count as contact.
 constexpr float kTouchDistance = 0.001f;
+// Far beyond touching and beyond any rounding of either test: a pair this far apart is never
+// handed to Bullet's pair test.
+constexpr float kSurelyApart = 0.01f;
 
 uint64_t pairKey(uint64_t a, uint64_t b) { return a < b ? (a << 32 | b) : (b << 32 | a); }
 
@@ -97,6 +100,11 @@ void PhysicsWorld::Impl::collectSeparationTouches(std::unordered_map<uint64_t, T
     for (uint32_t k : nearby) {
       PhysicsBody& b = *sphereBodies[k];
       if (!mayTouch(b.handle, *h, masks)) continue;
+      // Most pets near an object's box do not touch the object: a bound spares the pair test.
+      const btVector3 centre = b.soleSphere ? toBt(spheres[k].center) : b.pose.getOrigin();
+      const float radius = b.soleSphere ? b.sphereRadius : b.boundRadius;
+      if (distanceAtLeast(*x->getCollisionShape(), x->getWorldTransform(), centre) - radius > kSurelyApart)
+        continue;
       b.body->setWorldTransform(b.pose);
       DeepestPoint deepest;
       deepest.first = b.body.get();

@@ -12,6 +12,8 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -21,11 +23,10 @@
 #include <vector>
 
 #include "platform/crowd_separation.h"
+#include "platform/game_object.h"
 #include "platform/physics.h"
 
 namespace eng {
-
-class GameObject;
 
 // What a Bullet collision object stands for; its user pointer points here.
 struct PhysicsHandle {
@@ -34,6 +35,9 @@ struct PhysicsHandle {
   bool trigger = false;           // a trigger volume (standalone objects only)
   PhysicsBody* rigid = nullptr;   // the body it moves with; null when static
   PhysicsShape* shape = nullptr;  // set on standalone objects: the one collider they are
+  // The Bullet object's update revision when its box was last worked out; -1 when not since it
+  // was made. Static and kinematic objects move only by code, which bumps the revision.
+  int boxedRevision = -1;
 };
 
 enum class BodyKind { Dynamic, Kinematic, Separation };
@@ -47,6 +51,7 @@ struct PhysicsShape {
   std::unique_ptr<btCollisionObject> standalone;  // a static collider or a trigger in the world
   PhysicsBody* owner = nullptr;                   // the rigidbody this collider belongs to
   PhysicsBody* partOf = nullptr;                  // the body whose compound holds the shape
+  bool onBodyObject = false;                      // while a part: on the body's own object
   uint64_t stamp = 0;                             // transform stamp at the last sync
   uint64_t parents = 0;                           // hash of the ancestors at the last sync
   bool dirty = false;
@@ -55,26 +60,30 @@ struct PhysicsShape {
 };
 
 struct PhysicsBody {
+  // What the sync and separation passes read of thousands of pets comes first, together.
   PhysicsHandle handle;
   Rigidbody* rigidbody = nullptr;
-  std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btSphereShape> placeholder;  // the shape of a body without solid colliders
-  std::unique_ptr<btRigidBody> body;
-  std::vector<PhysicsShape*> parts;    // compound child i is parts[i]
-  std::vector<PhysicsShape*> members;  // every collider owned, in the world or not
   BodyKind kind = BodyKind::Dynamic;
+  bool partsElsewhere = false;  // some part sits on another object than the body's
+  float mass = 1;               // as the Bullet body was given it; a separation body's as last synced
+  uint64_t stamp = 0;
   // A separation body is kept out of the Bullet world; these place it for the separation pass
   // (the first sphere collider, else a sphere around all colliders) and for ray casts.
   btTransform pose = btTransform::getIdentity();  // its placement; the Bullet body gets it when tested
+  Quat rotation{1, 0, 0, 0};                      // the turn pose was built from
   btVector3 sphereCentre{0, 0, 0};                // in the body's frame
   float sphereRadius = 0;
-  float boundRadius = 0;  // around the body's origin, all colliders inside
+  float boundRadius = 0;             // around the body's origin, all colliders inside
+  bool soleSphere = false;           // its one collider is the separation sphere
+  std::vector<PhysicsShape*> parts;  // compound child i is parts[i]
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btSphereShape> placeholder;  // the shape of a body without solid colliders
+  std::unique_ptr<btRigidBody> body;
+  std::vector<PhysicsShape*> members;  // every collider owned, in the world or not
   // Settings the Bullet body was given, to see when code changes them.
-  float mass = 1;
   bool freezeRotation = false;
   Vec3 gravity{0};
   Vec3 lastVelocity{0};
-  uint64_t stamp = 0;
   bool dirty = false;
   size_t index = 0;  // place in Impl::bodies
   size_t kept = 0;   // place in Impl::separationBodies or Impl::simulatedBodies while built
@@ -86,8 +95,9 @@ struct Stamps {
 };
 Stamps stampsOf(const GameObject& o);
 
-// World placements and stamps of objects, remembering the last parent: the loops over bodies
-// visit many siblings in a row (a crowd under its container). Valid while no ancestor moves.
+// World placements and stamps of objects, remembering their parents: the loops over bodies
+// visit many siblings (crowds under their containers), and crowds mix in the order pets
+// joined them. Valid while no ancestor moves.
 class PlacementCache {
  public:
   struct Placement {
@@ -99,16 +109,25 @@ class PlacementCache {
   Stamps stampsOf(const GameObject& o);  // as eng::stampsOf
   // The change of local position that moves o by worldDelta.
   Vec3 localDelta(const GameObject& o, Vec3 worldDelta);
-  void forget() { parent_ = nullptr; }
+  // o has just moved: what is kept of its subtree is stale.
+  void moved(const GameObject& o);
 
  private:
-  void load(const GameObject& parent);
-  const GameObject* parent_ = nullptr;
-  Mat4 matrix_{1};
-  glm::mat3 inverseLinear_{1};
-  Quat rotation_{1, 0, 0, 0};
-  Vec3 scale_{1};
-  Stamps chain_;
+  struct Parent {
+    const GameObject* object = nullptr;
+    Mat4 matrix{1};
+    glm::mat3 inverseLinear{1};  // of matrix, worked out when first asked for
+    bool inverseReady = false;
+    bool linearIdentity = false;  // matrix neither turns nor scales
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+    Stamps chain;
+  };
+  static constexpr size_t kParents = 16;  // more than a match has crowds
+  Parent& parent(const GameObject& p);    // kept, or worked out over the oldest
+  std::array<Parent, kParents> parents_;
+  size_t last_ = 0;  // the one asked for last
+  size_t next_ = 0;  // the one to work out over next
 };
 
 // One pair of colliders in touch after a step.
@@ -126,6 +145,19 @@ struct LayerPairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// The Bullet world, minus work whose results are never used.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  // Each step Bullet works out the box of every awake object, and static triggers stay awake:
+  // here a static or kinematic object unmoved since its box was worked out hands the broadphase
+  // the same box again, which does the same work in the same order, minus the sums.
+  void updateAabbs() override;
+  // Bullet predicts each awake body's motion here for swept tests; a body without a sweep
+  // threshold (every body here) only has its hit fraction reset.
+  void createPredictiveContacts(btScalar timeStep) override;
+};
+
 struct PhysicsWorld::Impl {
   explicit Impl(World& w, PhysicsWorld& p);
   ~Impl();
@@ -139,7 +171,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   LayerPairFilter filter;
   uint32_t masks[32];
   uint32_t separationLayers = 0;
@@ -228,11 +260,15 @@ T* asPhysics(Component& c) {
 }
 
 // Helpers shared by the physics sources (physics_shapes.cpp).
-int layerOf(const GameObject& o);  // clamped to 0..31
+inline int layerOf(const GameObject& o) { return std::clamp(o.layer, 0, 31); }
 std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale);
-btTransform poseOf(const GameObject& o);      // position and rotation, no scale
-btTransform colliderPose(const Collider& c);  // the pose of the collider's centre
+void setFrozen(btRigidBody& body, bool frozen);  // whether it may turn
+btTransform poseOf(const GameObject& o);         // position and rotation, no scale
+btTransform colliderPose(const Collider& c);     // the pose of the collider's centre
 PhysicsShape* shapeOf(const btCollisionObject* o, int part);
+// At most the distance from p to the solid of the shape placed at `at`; -infinity for shapes
+// colliders never make.
+float distanceAtLeast(const btCollisionShape& shape, const btTransform& at, const btVector3& p);
 // Whether two Bullet objects may ever touch, by the rules of LayerPairFilter.
 bool mayTouch(const PhysicsHandle& a, const PhysicsHandle& b, const uint32_t* masks);
 inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }

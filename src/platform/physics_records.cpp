@@ -87,6 +87,7 @@ void PhysicsWorld::Impl::leave(PhysicsShape& s) {
     forgetTouches(s.id);
     dynamics.removeCollisionObject(s.standalone.get());
     s.standalone.reset();
+    s.handle.boxedRevision = -1;
     dropKept(standalones, s);
   }
   // A compound must never hold a shape that is about to change, so the body goes too.
@@ -105,6 +106,7 @@ void PhysicsWorld::Impl::leave(PhysicsBody& b) {
   }
   if (b.kind != BodyKind::Separation) dynamics.removeRigidBody(b.body.get());
   b.body.reset();
+  b.handle.boxedRevision = -1;
   dropKept(keptListOf(b), b);
   b.compound.reset();
   b.parts.clear();

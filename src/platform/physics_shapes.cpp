@@ -1,12 +1,11 @@
 // Bullet shapes and poses built from colliders and transforms.
 #include <algorithm>
+#include <limits>
 
 #include "platform/game_object.h"
 #include "platform/physics_internal.h"
 
 namespace eng {
-
-int layerOf(const GameObject& o) { return std::clamp(o.layer, 0, 31); }
 
 namespace {
 uint64_t mix(uint64_t h, uint64_t v) {
@@ -19,7 +18,7 @@ Stamps chainStamps(const GameObject* parent) {
   // A transform version counts changes of one object only, so the whole chain goes in:
   // a parent that moves moves the child too.
   Stamps s;
-  for (const GameObject* p = parent; p; p = p->parent().get()) {
+  for (const GameObject* p = parent; p; p = p->parentObject()) {
     const uint32_t serial = p->ref().serial();
     s.parents = mix(s.parents, serial);
     s.transform = mix(mix(s.transform, serial), p->transformVersion());
@@ -33,7 +32,7 @@ Stamps withOwn(Stamps chain, const GameObject& o) {
 
 }  // namespace
 
-Stamps stampsOf(const GameObject& o) { return withOwn(chainStamps(o.parent().get()), o); }
+Stamps stampsOf(const GameObject& o) { return withOwn(chainStamps(o.parentObject()), o); }
 
 std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale) {
   const Vec3 a = glm::abs(scale);
@@ -54,6 +53,13 @@ std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale) {
   return box;
 }
 
+void setFrozen(btRigidBody& body, bool frozen) {
+  body.setAngularFactor(frozen ? 0 : 1);
+  // The gyroscopic term turns a spinning body; one that cannot turn has none to work out.
+  const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  body.setFlags(frozen ? body.getFlags() & ~gyroscopic : body.getFlags() | gyroscopic);
+}
+
 btTransform poseOf(const GameObject& o) { return btTransform(toBt(o.rotation()), toBt(o.position())); }
 
 btTransform colliderPose(const Collider& c) {
@@ -62,36 +68,92 @@ btTransform colliderPose(const Collider& c) {
   return btTransform(toBt(rot), toBt(o.position() + rot * (c.center * o.lossyScale())));
 }
 
-void PlacementCache::load(const GameObject& parent) {
-  parent_ = &parent;
-  chain_ = chainStamps(&parent);
-  matrix_ = parent.localToWorld();
-  inverseLinear_ = glm::inverse(glm::mat3(matrix_));
-  rotation_ = parent.rotation();
-  scale_ = parent.lossyScale();
+PlacementCache::Parent& PlacementCache::parent(const GameObject& p) {
+  if (parents_[last_].object == &p) return parents_[last_];
+  for (size_t i = 0; i < kParents; ++i)
+    if (parents_[i].object == &p) return parents_[last_ = i];
+  last_ = next_;
+  next_ = (next_ + 1) % kParents;
+  Parent& kept = parents_[last_];
+  kept.object = &p;
+  kept.chain = chainStamps(&p);
+  kept.matrix = p.localToWorld();
+  // Crowds sit in containers at the origin: a change of place there needs no inverse.
+  kept.linearIdentity = glm::mat3(kept.matrix) == glm::mat3(1);
+  kept.inverseReady = false;
+  kept.rotation = p.rotation();
+  kept.scale = p.lossyScale();
+  return kept;
 }
 
 PlacementCache::Placement PlacementCache::of(const GameObject& o) {
-  const GameObject* p = o.parent().get();
+  const GameObject* p = o.parentObject();
   if (!p) return {o.localPosition(), o.localRotation(), o.localScale()};
-  if (p != parent_) load(*p);
+  const Parent& at = parent(*p);
   // The same sums as GameObject::position, rotation and lossyScale.
-  return {Vec3(matrix_ * Vec4(o.localPosition(), 1)), glm::normalize(rotation_ * o.localRotation()),
-          scale_ * o.localScale()};
+  return {Vec3(at.matrix * Vec4(o.localPosition(), 1)), glm::normalize(at.rotation * o.localRotation()),
+          at.scale * o.localScale()};
 }
 
 Stamps PlacementCache::stampsOf(const GameObject& o) {
-  const GameObject* p = o.parent().get();
+  const GameObject* p = o.parentObject();
   if (!p) return withOwn({}, o);
-  if (p != parent_) load(*p);
-  return withOwn(chain_, o);
+  return withOwn(parent(*p).chain, o);
 }
 
 Vec3 PlacementCache::localDelta(const GameObject& o, Vec3 worldDelta) {
-  const GameObject* p = o.parent().get();
+  const GameObject* p = o.parentObject();
   if (!p) return worldDelta;
-  if (p != parent_) load(*p);
-  return inverseLinear_ * worldDelta;
+  Parent& at = parent(*p);
+  if (at.linearIdentity) return worldDelta;
+  // Only the separation pass moves things back; the sync loops never need the inverse.
+  if (!at.inverseReady) {
+    at.inverseLinear = glm::inverse(glm::mat3(at.matrix));
+    at.inverseReady = true;
+  }
+  return at.inverseLinear * worldDelta;
+}
+
+void PlacementCache::moved(const GameObject& o) {
+  if (o.children().empty()) return;  // nobody's ancestor
+  for (Parent& kept : parents_)
+    for (const GameObject* p = kept.object; p; p = p->parentObject())
+      if (p == &o) {
+        kept.object = nullptr;
+        break;
+      }
+}
+
+float distanceAtLeast(const btCollisionShape& shape, const btTransform& at, const btVector3& p) {
+  switch (shape.getShapeType()) {
+    case COMPOUND_SHAPE_PROXYTYPE: {
+      const auto& compound = static_cast<const btCompoundShape&>(shape);
+      float nearest = std::numeric_limits<float>::infinity();
+      for (int i = 0; i < compound.getNumChildShapes(); ++i)
+        nearest = std::min(
+            nearest, distanceAtLeast(*compound.getChildShape(i), at * compound.getChildTransform(i), p));
+      return nearest;
+    }
+    case SPHERE_SHAPE_PROXYTYPE:
+      return (p - at.getOrigin()).length() - static_cast<const btSphereShape&>(shape).getRadius();
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      const btVector3 local = at.invXform(p);
+      const int up = capsule.getUpAxis();
+      btVector3 onAxis(0, 0, 0);
+      onAxis[up] = std::clamp(local[up], -capsule.getHalfHeight(), capsule.getHalfHeight());
+      return (local - onAxis).length() - capsule.getRadius();
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+      // The sharp box holds the rounded one Bullet's convex tests use.
+      const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+      btVector3 outside = at.invXform(p).absolute() - half;
+      outside.setMax(btVector3(0, 0, 0));
+      return outside.length();
+    }
+    default:
+      return -std::numeric_limits<float>::infinity();
+  }
 }
 
 PhysicsShape* shapeOf(const btCollisionObject* o, int part) {

@@ -1,4 +1,5 @@
 // Around a step: code-moved transforms and changed settings go in, simulated poses come out.
+#include <cstring>
 #include <optional>
 
 #include "platform/game_object.h"
@@ -8,7 +9,6 @@ namespace eng {
 
 void PhysicsWorld::Impl::sync(bool forQuery) {
   processDirty();
-  dynamics.setGravity(toBt(front.gravity));
   PlacementCache placements;
   for (PhysicsBody* b : simulatedBodies) pull(*b, forQuery, placements);
   for (PhysicsBody* b : separationBodies) pull(*b, forQuery, placements);
@@ -18,6 +18,9 @@ void PhysicsWorld::Impl::sync(bool forQuery) {
 }
 
 namespace {
+
+// Equal to the bit: the same quaternion makes the same rotation matrix.
+bool sameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
 
 void pullSettings(PhysicsBody& b, const Vec3& worldGravity) {
   Rigidbody& r = *b.rigidbody;
@@ -36,7 +39,7 @@ void pullSettings(PhysicsBody& b, const Vec3& worldGravity) {
     b.gravity = gravity;
   }
   if (r.freezeRotation != b.freezeRotation) {
-    body.setAngularFactor(r.freezeRotation ? 0 : 1);
+    setFrozen(body, r.freezeRotation);
     if (r.freezeRotation) body.setAngularVelocity(btVector3(0, 0, 0));
     b.freezeRotation = r.freezeRotation;
   }
@@ -58,34 +61,39 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
     return;
   }
   if (b.kind == BodyKind::Dynamic) pullSettings(b, front.gravity);
+  // Read here, where the rigidbody is at hand, for the separation pass.
+  if (b.kind == BodyKind::Separation) b.mass = r.mass;
   const uint64_t stamp = placements.stampsOf(o).transform;
   bool partMoved = false;
-  for (PhysicsShape* p : b.parts)
-    if (const GameObject& po = p->collider->gameObject(); &po != &o) {
-      const Stamps ps = stampsOf(po);
-      // A collider moved off the body's subtree has a new owner.
-      if (ps.parents != p->parents) {
-        markDirty(*p);
-        return;
+  if (b.partsElsewhere)
+    for (PhysicsShape* p : b.parts)
+      if (!p->onBodyObject) {
+        const Stamps ps = stampsOf(p->collider->gameObject());
+        // A collider moved off the body's subtree has a new owner.
+        if (ps.parents != p->parents) {
+          markDirty(*p);
+          return;
+        }
+        partMoved |= ps.transform != p->stamp;
       }
-      partMoved |= ps.transform != p->stamp;
-    }
   if (stamp == b.stamp && !partMoved) return;
   b.stamp = stamp;
   const PlacementCache::Placement at = placements.of(o);
-  for (PhysicsShape* p : b.parts) {
-    const GameObject& po = p->collider->gameObject();
+  for (PhysicsShape* p : b.parts)
     // A rescaled collider needs a new shape.
-    if ((&po == &o ? at.scale : po.lossyScale()) != p->scale) {
+    if ((p->onBodyObject ? at.scale : p->collider->gameObject().lossyScale()) != p->scale) {
       markDirty(*p);
       return;
     }
-  }
-  // A separation body's pose is built where it is kept: most bodies of a step are these.
+  // A separation body's pose is built where it is kept: most bodies of a step are these, and
+  // most keep their turn while they move.
   btTransform local;
   btTransform& pose = b.kind == BodyKind::Separation ? b.pose : local;
   pose.setOrigin(toBt(at.position));
-  pose.setRotation(toBt(at.rotation));
+  if (b.kind != BodyKind::Separation || !sameBits(at.rotation, b.rotation)) {
+    pose.setRotation(toBt(at.rotation));
+    b.rotation = at.rotation;
+  }
   if (b.kind != BodyKind::Separation) {
     b.body->setWorldTransform(pose);
     // A dynamic body set by code jumps there; a kinematic one sweeps, so Bullet derives its velocity.
@@ -96,11 +104,11 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
   }
   // Only colliders on other objects than the body's need the way back into its frame.
   std::optional<btTransform> toBody;
-  for (size_t i = 0; i < b.parts.size(); ++i)
-    if (const GameObject& po = b.parts[i]->collider->gameObject(); &po != &o) {
+  for (size_t i = 0; b.partsElsewhere && i < b.parts.size(); ++i)
+    if (PhysicsShape& p = *b.parts[i]; !p.onBodyObject) {
       if (!toBody) toBody = pose.inverse();
-      b.compound->updateChildTransform(int(i), *toBody * colliderPose(*b.parts[i]->collider), false);
-      b.parts[i]->stamp = stampsOf(po).transform;
+      b.compound->updateChildTransform(int(i), *toBody * colliderPose(*p.collider), false);
+      p.stamp = stampsOf(p.collider->gameObject()).transform;
     }
   if (b.parts.size() > 1) b.compound->recalculateLocalAabb();
   if (forQuery && b.kind != BodyKind::Separation) dynamics.updateSingleAabb(b.body.get());
@@ -130,7 +138,7 @@ void PhysicsWorld::Impl::separate() {
     PhysicsBody& b = *body;
     if (!b.handle.collides) continue;
     const btVector3 centre = b.pose * b.sphereCentre;
-    const float mass = b.rigidbody->mass;
+    const float mass = b.mass;
     spheres.push_back({toVec(centre), b.sphereRadius, mass > 0 ? 1 / mass : 1, b.handle.layer});
     sphereBodies.push_back(&b);
   }
@@ -146,7 +154,7 @@ void PhysicsWorld::Impl::separate() {
     GameObject& o = b.rigidbody->gameObject();
     o.setLocalPosition(o.localPosition() + placements.localDelta(o, delta));
     b.stamp = placements.stampsOf(o).transform;
-    if (!o.children().empty()) placements.forget();  // it may be the parent of the next one
+    placements.moved(o);
   }
 }
 
@@ -162,6 +170,35 @@ void PhysicsWorld::Impl::push() {
     o.setPosition(toVec(t.getOrigin()));
     if (!b.freezeRotation) o.setRotation(toQuat(t.getRotation()));
     b.stamp = stampsOf(o).transform;
+  }
+}
+
+void DynamicsWorld::updateAabbs() {
+  // As the stock pass with all-box updates off: awake objects only, in the world's order.
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if (!o->isActive()) continue;
+    auto* h = static_cast<PhysicsHandle*>(o->getUserPointer());
+    if (h && o->isStaticOrKinematicObject() && h->boxedRevision == o->getUpdateRevisionInternal()) {
+      btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+      const btVector3 min = proxy->m_aabbMin, max = proxy->m_aabbMax;
+      m_broadphasePairCache->setAabb(proxy, min, max, m_dispatcher1);
+      continue;
+    }
+    updateSingleAabb(o);
+    // An object Bullet takes out of the simulation for an absurd box is left to it.
+    if (h && o->getActivationState() != DISABLE_SIMULATION) h->boxedRevision = o->getUpdateRevisionInternal();
+  }
+}
+
+void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+  releasePredictiveContacts();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (m_dispatchInfo.m_useContinuous && body->getCcdSquareMotionThreshold() != 0)
+      createPredictiveContactsInternal(&body, 1, timeStep);
+    else
+      body->setHitFraction(1);
   }
 }
 
