@@ -126,20 +126,32 @@ void World::updateVisibility() {
     if (k + kPartsAhead < passed) prefetchParts(members[k + kPartsAhead]);
     const Renderer* r = members[k];
     if (r && r->isActiveAndEnabled())
-      boxes_.set(k, r->worldBounds(), true);
+      boxes_.set(k, r->worldBounds(), true, r->visible_);
     else
-      boxes_.set(k, Bounds{}, false);
+      boxes_.set(k, Bounds{}, false, r && r->visible_);
   }
   boxes_.test(frusta_);
+  // Until the first callback the columns answer for all, and only a renderer seen otherwise
+  // than it shows, or one that no longer counts, is reached.
+  size_t k = boxes_.firstChange(0);
+  for (; k < passed; k = boxes_.firstChange(k + 1)) {
+    Renderer* r = members[k];
+    if (!r) continue;
+    if (bool(boxes_.seen[k]) != r->visible_) break;              // a callback is due
+    if (r->registered_ && !r->visible_) awake_.leave(r->slot_);  // unseen and counting no more
+  }
+  if (k == passed) return;
+  const size_t from = awake_.places[k];
   bool told = false;
-  awake_.visit(renderers_.size(), [&](Renderer& r, size_t k) {
+  awake_.visit(renderers_.size(), [&](Renderer& r, size_t j) {
+    if (awake_.places[j] < from) return;  // passed above
     bool live, seen;
     if (told) {
       live = r.isActiveAndEnabled();
       seen = live && inAnyFrustum(r.worldBounds());
     } else {
-      live = boxes_.live[k];
-      seen = boxes_.seen[k];
+      live = boxes_.live[j];
+      seen = boxes_.seen[j];
     }
     if (seen != r.visible_) {
       r.visible_ = seen;
