@@ -30,7 +30,7 @@ TEST(RendererBoxes, AnswersAsTheTestBoxByBox) {
   };
   eng::RendererBoxes columns;
   columns.resize(boxes.size());
-  for (size_t i = 0; i < boxes.size(); ++i) columns.set(i, boxes[i], true);
+  for (size_t i = 0; i < boxes.size(); ++i) columns.set(i, boxes[i], true, false);
   columns.test(frusta);
   for (size_t i = 0; i < boxes.size(); ++i) {
     const bool expected =
@@ -45,12 +45,37 @@ TEST(RendererBoxes, AnswersAsTheTestBoxByBox) {
 TEST(RendererBoxes, ABoxThatDoesNotCountIsNeverSeen) {
   eng::RendererBoxes columns;
   columns.resize(2);
-  columns.set(0, {{0, 0, 10}, {1, 1, 1}}, false);
-  columns.set(1, {{0, 0, 10}, {1, 1, 1}}, true);
+  columns.set(0, {{0, 0, 10}, {1, 1, 1}}, false, false);
+  columns.set(1, {{0, 0, 10}, {1, 1, 1}}, true, false);
   columns.test({eng::Frustum(lookingAlongZ({0, 0, 0}))});
   EXPECT_EQ(columns.seen, (std::vector<uint32_t>{0, 1}));
   columns.test({});  // no camera: nothing is seen
   EXPECT_EQ(columns.seen, (std::vector<uint32_t>{0, 0}));
+}
+
+TEST(RendererBoxes, APassReachesOnlyWhatChangesOrNoLongerCounts) {
+  const eng::Bounds ahead{{0, 0, 10}, {1, 1, 1}}, behind{{0, 0, -10}, {1, 1, 1}};
+  struct Entry {
+    eng::Bounds box;
+    bool counts, wasShown;
+  };
+  const std::vector<Entry> entries = {
+      {ahead, true, true},    // still seen
+      {ahead, true, false},   // comes into view
+      {behind, true, false},  // still unseen
+      {ahead, false, false},  // switched off: may leave the pass
+      {behind, true, true},   // goes out of view
+      {behind, true, false},  // still unseen
+  };
+  eng::RendererBoxes columns;
+  columns.resize(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i)
+    columns.set(i, entries[i].box, entries[i].counts, entries[i].wasShown);
+  columns.test({eng::Frustum(lookingAlongZ({0, 0, 0}))});
+  std::vector<size_t> reached;
+  for (size_t i = columns.firstChange(0); i < columns.size(); i = columns.firstChange(i + 1))
+    reached.push_back(i);
+  EXPECT_EQ(reached, (std::vector<size_t>{1, 3, 4}));
 }
 
 }  // namespace

@@ -67,4 +67,34 @@ TEST(Visibility, ACallbackMovingLaterRenderersCountsInTheSamePass) {
   EXPECT_FALSE(gone->isVisible());
 }
 
+// The same when the first change of a pass comes after renderers that stay as they were, and
+// after one that stops counting without a word.
+TEST(Visibility, ACallbackAfterStillRenderersStillReachesTheLaterOnes) {
+  eng::World w;
+  w.create("camera")->add<eng::Camera>();
+  const eng::Ref still = w.create("still"), off = w.create("off"), first = w.create("first");
+  const eng::Ref comes = w.create("comes"), goes = w.create("goes");
+  still->setPosition({0, 0, 5});
+  off->setPosition({0, 0, -5});
+  first->setPosition({0, 0, -5});
+  comes->setPosition({0, 0, -5});
+  goes->setPosition({0, 0, 5});
+  auto* stays = still->add<eng::MeshRenderer>();
+  off->add<eng::MeshRenderer>();
+  first->add<eng::MeshRenderer>();
+  auto* came = comes->add<eng::MeshRenderer>();
+  auto* gone = goes->add<eng::MeshRenderer>();
+  w.frame(0.1f);
+  ASSERT_TRUE(gone->isVisible());
+  auto* mover = first->add<Mover>();
+  mover->comes = comes;
+  mover->goes = goes;
+  off->setActive(false);
+  first->setPosition({0, 0, 5});
+  w.frame(0.1f);
+  EXPECT_TRUE(stays->isVisible());
+  EXPECT_TRUE(came->isVisible());
+  EXPECT_FALSE(gone->isVisible());
+}
+
 }  // namespace

@@ -8,9 +8,10 @@ void RendererBoxes::resize(size_t n) {
   for (std::vector<float>* column : {&centerX, &centerY, &centerZ, &extentX, &extentY, &extentZ})
     column->resize(n);
   live.resize(n);
+  shown.resize(n);
 }
 
-void RendererBoxes::set(size_t i, const Bounds& box, bool counts) {
+void RendererBoxes::set(size_t i, const Bounds& box, bool counts, bool wasShown) {
   centerX[i] = box.center.x;
   centerY[i] = box.center.y;
   centerZ[i] = box.center.z;
@@ -18,6 +19,7 @@ void RendererBoxes::set(size_t i, const Bounds& box, bool counts) {
   extentY[i] = box.extents.y;
   extentZ[i] = box.extents.z;
   live[i] = counts;
+  shown[i] = wasShown;
 }
 
 void RendererBoxes::test(const std::vector<Frustum>& frusta) {
@@ -41,6 +43,13 @@ void RendererBoxes::test(const std::vector<Frustum>& frusta) {
     }
   }
   for (size_t i = 0; i < n; ++i) out[i] &= live[i];
+}
+
+size_t RendererBoxes::firstChange(size_t from) const {
+  const size_t n = size();
+  size_t i = from;
+  while (i < n && live[i] && seen[i] == shown[i]) ++i;
+  return i;
 }
 
 }  // namespace eng

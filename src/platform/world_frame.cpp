@@ -5,6 +5,7 @@
 
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/drawables.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/settings_store.h"
@@ -14,6 +15,14 @@ namespace eng {
 
 namespace {
 constexpr float kPreparedProgress = 0.9f;  // of a background load; 1 once the scene is active
+// How many renderers ahead the visibility pass asks for a renderer, and for its object and mesh.
+constexpr size_t kRendererAhead = 16, kPartsAhead = 8;
+
+void prefetchParts(const Renderer* r) {
+  if (!r) return;
+  __builtin_prefetch(&r->gameObject());
+  if (const MeshRenderer* m = drawableAs<MeshRenderer>(r); m && m->mesh) __builtin_prefetch(&m->mesh->bounds);
+}
 }  // namespace
 
 void World::frame(float realSeconds) {
@@ -109,23 +118,40 @@ void World::updateVisibility() {
   // from then on each renderer is tested at its turn.
   const size_t passed = awake_.members.size();
   boxes_.resize(passed);
+  const std::vector<Renderer*>& members = awake_.members;
   for (size_t k = 0; k < passed; ++k) {
-    const Renderer* r = awake_.members[k];
+    // The pass waits on memory, renderer by renderer: what a later one will read is asked for
+    // ahead, its renderer first and, once that has come, its object and mesh.
+    if (k + kRendererAhead < passed) __builtin_prefetch(members[k + kRendererAhead]);
+    if (k + kPartsAhead < passed) prefetchParts(members[k + kPartsAhead]);
+    const Renderer* r = members[k];
     if (r && r->isActiveAndEnabled())
-      boxes_.set(k, r->worldBounds(), true);
+      boxes_.set(k, r->worldBounds(), true, r->visible_);
     else
-      boxes_.set(k, Bounds{}, false);
+      boxes_.set(k, Bounds{}, false, r && r->visible_);
   }
   boxes_.test(frusta_);
+  // Until the first callback the columns answer for all, and only a renderer seen otherwise
+  // than it shows, or one that no longer counts, is reached.
+  size_t k = boxes_.firstChange(0);
+  for (; k < passed; k = boxes_.firstChange(k + 1)) {
+    Renderer* r = members[k];
+    if (!r) continue;
+    if (bool(boxes_.seen[k]) != r->visible_) break;              // a callback is due
+    if (r->registered_ && !r->visible_) awake_.leave(r->slot_);  // unseen and counting no more
+  }
+  if (k == passed) return;
+  const size_t from = awake_.places[k];
   bool told = false;
-  awake_.visit(renderers_.size(), [&](Renderer& r, size_t k) {
+  awake_.visit(renderers_.size(), [&](Renderer& r, size_t j) {
+    if (awake_.places[j] < from) return;  // passed above
     bool live, seen;
     if (told) {
       live = r.isActiveAndEnabled();
       seen = live && inAnyFrustum(r.worldBounds());
     } else {
-      live = boxes_.live[k];
-      seen = boxes_.seen[k];
+      live = boxes_.live[j];
+      seen = boxes_.seen[j];
     }
     if (seen != r.visible_) {
       r.visible_ = seen;
