@@ -115,6 +115,67 @@ TEST_F(DrawListTest, MeshesWithFewInstancesAreBakedIntoOneDrawOpenOnesBothWaysRo
   EXPECT_EQ(list.draws(), 2);                                 // one colour draw, one shadow draw
 }
 
+// What stands still for kStillFrames builds is baked once into the list's still part; what
+// moves is baked every build, apart from it.
+TEST_F(DrawListTest, BakedInstancesThatStandStillAreBakedOnceApartFromWhatMoves) {
+  meshAt(Vec3(0, 0, 5), {red});
+  auto* mover = meshAt(Vec3(1, 0, 5), {red});
+  build();
+  const std::vector<render::GpuVertex> first = list.baked;
+  const size_t colour = list.bakedShadowFirst;
+  for (int i = 0; i < render::StillBake::kStillFrames; ++i) {
+    EXPECT_EQ(list.baked.size(), first.size()) << "still after " << i << " builds";
+    build();
+  }
+  EXPECT_TRUE(list.baked.empty());
+  ASSERT_EQ(list.still.vertices.size(), first.size());
+  EXPECT_EQ(list.still.shadowFirst, colour);
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(list.still.vertices[i].position, first[i].position);
+  EXPECT_EQ(list.bakedSlots, 4);
+  EXPECT_EQ(list.draws(), 2);
+  const uint64_t version = list.still.version;
+  build();
+  EXPECT_EQ(list.still.version, version);  // nothing to bake or upload again
+
+  mover->gameObject().setPosition(Vec3(2, 0, 5));
+  build();
+  EXPECT_NE(list.still.version, version);
+  EXPECT_EQ(list.still.vertices.size(), first.size() / 2);  // the one that stayed
+  EXPECT_EQ(list.baked.size(), first.size() / 2);           // the one that moved
+  EXPECT_EQ(list.baked[0].position, Vec3(1.5f, 0, 5));
+  EXPECT_EQ(list.bakedSlots, 4);
+  EXPECT_EQ(list.draws(), 4);
+}
+
+// Meshes with many indices that move are drawn instanced (their shadows still baked); once still
+// they are baked too, and when one of them moves again only that one is baked every build.
+TEST_F(DrawListTest, ManyMovingIndicesAreInstancedUntilTheyStandStill) {
+  auto big = std::make_shared<eng::Mesh>(*mesh);
+  while (big->indices.size() * 2 <= render::MeshBaker::kMovingBudget)
+    big->indices.insert(big->indices.end(), {0, 1, 2});
+  big->submeshes = {{0, uint32_t(big->indices.size())}};
+  mesh = big;
+  meshAt(Vec3(0, 0, 5), {red});
+  auto* mover = meshAt(Vec3(1, 0, 5), {red});
+  build();
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].instances.size(), 2u);
+  EXPECT_EQ(list.bakedShadowFirst, 0u);
+  EXPECT_TRUE(list.shadowCasters.empty());
+  EXPECT_FALSE(list.baked.empty());
+  for (int i = 0; i < render::StillBake::kStillFrames; ++i) build();
+  EXPECT_TRUE(list.opaque.empty());
+  EXPECT_TRUE(list.shadowCasters.empty());
+  const size_t still = list.still.vertices.size();
+  EXPECT_GT(still, 0u);
+  mover->gameObject().setPosition(Vec3(2, 0, 5));
+  build();
+  EXPECT_TRUE(list.opaque.empty());
+  EXPECT_EQ(list.still.vertices.size(), still / 2);
+  EXPECT_EQ(list.baked.size(), still / 2);
+  EXPECT_EQ(list.draws(), 4);
+}
+
 TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {
   meshAt(Vec3(0, 0, 5), {red});
   meshAt(Vec3(0, 0, -20), {red});   // behind the camera

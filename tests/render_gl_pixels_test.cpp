@@ -153,9 +153,10 @@ TEST_F(GlPixels, ScreenCirclesDrawOverTheSceneAtTheirPixels) {
   EXPECT_THAT(atPixel({45, 95}), Near(Vec3(0, 0, 1)));
 }
 
-TEST_F(GlPixels, MeshesTakeMaterialColoursAndCastShadows) {
-  camera->gameObject().setPosition(Vec3(0, 8, 0));
-  camera->gameObject().setEulerAngles(Vec3(90, 0, 0));  // looking straight down, +z up the screen
+// A grey ground seen from above and a red unlit block over it, lit from up the screen.
+eng::GameObject* blockOverGround(eng::World& world, eng::Camera& camera) {
+  camera.gameObject().setPosition(Vec3(0, 8, 0));
+  camera.gameObject().setEulerAngles(Vec3(90, 0, 0));  // looking straight down, +z up the screen
   Ref sun = world.create("sun");
   sun->setEulerAngles(Vec3(50, 0, 0));  // down and towards +z: shadows fall up the screen
   auto* light = sun->add<eng::Light>();
@@ -170,11 +171,37 @@ TEST_F(GlPixels, MeshesTakeMaterialColoursAndCastShadows) {
   auto* b = block->add<eng::MeshRenderer>();
   b->mesh = box(Vec3(0.5f));
   b->materials = {std::make_shared<eng::Material>(eng::Material{"red", Color(1, 0, 0, 1), 1})};  // unlit
+  return block.get();
+}
+
+TEST_F(GlPixels, MeshesTakeMaterialColoursAndCastShadows) {
+  blockOverGround(world, *camera);
   draw();
   EXPECT_THAT(at(Vec3(0, 2, -1)), Near(Vec3(1, 0, 0)));
   const Vec3 shadowed = at(Vec3(0, 0.05f, 0.4f)), lit = at(Vec3(0, 0.05f, -2.5f));
   EXPECT_GT(lit.g, shadowed.g * 1.5f) << "lit " << lit.g << " shadowed " << shadowed.g;
   EXPECT_NEAR(shadowed.g, 0.8f * 0.4f, 0.06f) << "shadow leaves the ambient light";
+}
+
+// Scenery that stands still is kept on the GPU from frame to frame: it must look as it did
+// while baked every frame, in each camera, and let go of what moves again.
+TEST_F(GlPixels, AStillSceneLooksAsItDidAndWhatMovesLeavesIt) {
+  eng::GameObject* block = blockOverGround(world, *camera);
+  auto* corner = world.create("corner camera")->add<eng::Camera>();  // a second list of its own
+  corner->viewport = {0, 0, 0.3f, 0.3f};
+  corner->gameObject().setPosition(Vec3(0, 8, 0));
+  corner->gameObject().setEulerAngles(Vec3(90, 0, 0));
+  draw();
+  const std::vector<uint8_t> moving = image.rgb;
+  for (int i = 0; i < render::StillBake::kStillFrames; ++i) draw();
+  EXPECT_TRUE(image.rgb == moving);
+  block->setPosition(Vec3(0, 1.5f, 2));
+  draw();
+  EXPECT_THAT(at(Vec3(0, 2, 2)), Near(Vec3(1, 0, 0)));
+  EXPECT_THAT(at(Vec3(0, 2, -1)), testing::Not(Near(Vec3(1, 0, 0))));
+  for (int i = 0; i <= render::StillBake::kStillFrames; ++i) draw();  // still again, where it now stands
+  EXPECT_THAT(at(Vec3(0, 2, 2)), Near(Vec3(1, 0, 0)));
+  EXPECT_THAT(at(Vec3(0, 2, -1)), testing::Not(Near(Vec3(1, 0, 0))));
 }
 
 // Slow frames draw the opaque scene into a smaller target: stretched over the view it keeps its

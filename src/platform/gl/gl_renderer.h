@@ -2,6 +2,7 @@
 // The OpenGL renderer: draws every enabled camera of a world into the game view, then the
 // screen overlay. Needs a current OpenGL 3.3 core context.
 #include <string>
+#include <unordered_map>
 
 #include "platform/gl/gpu_meshes.h"
 #include "platform/gl/gpu_textures.h"
@@ -44,6 +45,14 @@ class GlRenderer {
   bool countFragments = false;
 
  private:
+  // Each camera's list, kept from frame to frame with its still part's vertices on the GPU.
+  struct CameraList {
+    DrawList list;
+    GLuint vao = 0, vertices = 0;
+    InstancedAttributes instanced = 0;
+    uint64_t uploaded = ~uint64_t(0);  // the still part's version in `vertices`
+    bool drawn = false;                // this frame
+  };
   struct MeshProgram {
     GLuint id = 0;
     GLint viewProjection = -1, shadowViewProjection = -1, firstSlot = -1;
@@ -66,6 +75,8 @@ class GlRenderer {
   void setCulling(bool cull);
   void bindMeshInstance(size_t first, InstancedAttributes& instanced);
   void drawBaked(RenderStats& stats);
+  void uploadStill();
+  static void forget(const CameraList& c);
   void drawQuads(GLuint texture, size_t first, size_t count, RenderStats& stats);
   void useMeshProgram();
   void uploadMeshInstances();
@@ -90,7 +101,9 @@ class GlRenderer {
   ShadowMap shadowMap_;
   SceneTarget sceneTarget_;
   DrawListBuilder builder_{text};
-  DrawList list_;
+  std::unordered_map<const eng::Camera*, CameraList> cameraLists_;
+  CameraList* camera_ = nullptr;  // the one being drawn
+  DrawList* list_ = nullptr;      // its list
   ScreenList screen_;
   // The frame's mesh instances, uploaded once: opaque batches, then sorted meshes; and the
   // shadow casters' models.

@@ -138,18 +138,73 @@ void DrawListBuilder::bakeSmallBatches(DrawList& out) {
   baker_.collect();
   out.baked.clear();
   out.bakedSlots = 0;
+  stillFlags_.clear();
+  bakedBatches_.clear();
+  // Whether a batch of n instances is baked, its instances' flags (still or moving) added if so.
+  // Shadows are baked however much moves: positions are cheap to bake, and the software
+  // rasteriser draws a many-vertex mesh's instanced depth pass far slower than baked triangles.
+  auto choose = [&](const eng::Mesh& mesh, size_t n, bool shadow, auto key) {
+    const size_t from = stillFlags_.size();
+    bool baked = MeshBaker::fits(mesh, n);
+    if (baked) {
+      for (size_t i = 0; i < n; ++i) stillFlags_.push_back(out.still.still(key(i)));
+      baked = shadow || MeshBaker::fitsMoving(
+                            mesh, size_t(std::count(stillFlags_.begin() + long(from), stillFlags_.end(), 0)));
+    }
+    if (!baked) stillFlags_.resize(from);
+    for (size_t i = 0; baked && i < n; ++i)
+      if (stillFlags_[from + i]) out.still.keep(key(i));
+    bakedBatches_.push_back(baked);
+  };
+  for (const MeshBatch& b : out.opaque)
+    choose(*b.mesh, b.instances.size(), false, [&](size_t i) {
+      return BakeKey{b.mesh.get(), b.firstSlot, 0, b.instances[i]};
+    });
+  for (const ShadowBatch& b : out.shadowCasters)
+    choose(*b.mesh, b.models.size(), true, [&](size_t i) {
+      return BakeKey{b.mesh.get(), 0, 1, {b.models[i]}};
+    });
+  if (out.still.changed()) bakeStill(out);
+
+  size_t batch = 0, next = 0;  // in bakedBatches_ and stillFlags_
   std::erase_if(out.opaque, [&](const MeshBatch& b) {
-    if (!MeshBaker::fits(*b.mesh, b.instances.size())) return false;
-    for (const MeshInstance& i : b.instances) baker_.bake(b.mesh, b.firstSlot, i, out.baked);
+    if (!bakedBatches_[batch++]) return false;
+    for (const MeshInstance& i : b.instances)
+      if (!stillFlags_[next++]) baker_.bake(b.mesh, b.firstSlot, i, out.baked);
     out.bakedSlots += b.slots;
     return true;
   });
   out.bakedShadowFirst = out.baked.size();
   std::erase_if(out.shadowCasters, [&](const ShadowBatch& b) {
-    if (!MeshBaker::fits(*b.mesh, b.models.size())) return false;
-    for (const eng::Mat4& m : b.models) baker_.bakeShadow(b.mesh, m, out.baked);
+    if (!bakedBatches_[batch++]) return false;
+    for (const eng::Mat4& m : b.models)
+      if (!stillFlags_[next++]) baker_.bakeShadow(b.mesh, m, out.baked);
     return true;
   });
+}
+
+void DrawListBuilder::bakeStill(DrawList& out) {
+  std::vector<GpuVertex>& v = out.still.vertices;
+  v.clear();
+  out.still.meshes.clear();
+  size_t batch = 0, next = 0;
+  for (const MeshBatch& b : out.opaque) {
+    if (!bakedBatches_[batch++]) continue;
+    for (const MeshInstance& i : b.instances)
+      if (stillFlags_[next++]) {
+        baker_.bake(b.mesh, b.firstSlot, i, v);
+        out.still.meshes.push_back(b.mesh);
+      }
+  }
+  out.still.shadowFirst = v.size();
+  for (const ShadowBatch& b : out.shadowCasters) {
+    if (!bakedBatches_[batch++]) continue;
+    for (const eng::Mat4& m : b.models)
+      if (stillFlags_[next++]) {
+        baker_.bakeShadow(b.mesh, m, v);
+        out.still.meshes.push_back(b.mesh);
+      }
+  }
 }
 
 void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out) {
