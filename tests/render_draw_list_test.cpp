@@ -116,7 +116,7 @@ TEST_F(DrawListTest, MeshesWithFewInstancesAreBakedIntoOneDrawOpenOnesBothWaysRo
 }
 
 // What stands still for kStillFrames builds is baked once into the list's still part; what
-// moves is baked every build, apart from it.
+// moves is baked every build, apart from it, and each pass still draws both in one call.
 TEST_F(DrawListTest, BakedInstancesThatStandStillAreBakedOnceApartFromWhatMoves) {
   meshAt(Vec3(0, 0, 5), {red});
   auto* mover = meshAt(Vec3(1, 0, 5), {red});
@@ -144,7 +144,7 @@ TEST_F(DrawListTest, BakedInstancesThatStandStillAreBakedOnceApartFromWhatMoves)
   EXPECT_EQ(list.baked.size(), first.size() / 2);           // the one that moved
   EXPECT_EQ(list.baked[0].position, Vec3(1.5f, 0, 5));
   EXPECT_EQ(list.bakedSlots, 4);
-  EXPECT_EQ(list.draws(), 4);
+  EXPECT_EQ(list.draws(), 2);
 }
 
 // Meshes with many indices that move are drawn instanced (their shadows still baked); once still
@@ -173,7 +173,7 @@ TEST_F(DrawListTest, ManyMovingIndicesAreInstancedUntilTheyStandStill) {
   EXPECT_TRUE(list.opaque.empty());
   EXPECT_EQ(list.still.vertices.size(), still / 2);
   EXPECT_EQ(list.baked.size(), still / 2);
-  EXPECT_EQ(list.draws(), 4);
+  EXPECT_EQ(list.draws(), 2);
 }
 
 TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "platform/gl/gpu_layout.h"
@@ -40,19 +41,12 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(mesh_.id);
   glDeleteProgram(depthProgram_);
   glDeleteProgram(quad_.id);
-  const GLuint arrays[] = {quadVao_, bakedVao_};
-  glDeleteVertexArrays(2, arrays);
-  const GLuint buffers[] = {quadCorners_, quadInstances_, meshInstances_, shadowModels_, bakedVertices_};
-  glDeleteBuffers(5, buffers);
+  glDeleteVertexArrays(1, &quadVao_);
+  const GLuint buffers[] = {quadCorners_, quadInstances_, meshInstances_, shadowModels_};
+  glDeleteBuffers(4, buffers);
   const GLuint textures[] = {atlasTexture_, spriteTexture_};
   glDeleteTextures(2, textures);
   if (fragmentQuery_) glDeleteQueries(1, &fragmentQuery_);
-  for (auto& e : cameraLists_) forget(e.second);
-}
-
-void GlRenderer::forget(const CameraList& c) {
-  glDeleteVertexArrays(1, &c.vao);
-  glDeleteBuffers(1, &c.vertices);
 }
 
 bool GlRenderer::init(std::string& error, const char* shaderHeader,
@@ -94,12 +88,6 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader,
   glGenBuffers(1, &quadInstances_);
   glGenBuffers(1, &meshInstances_);
   glGenBuffers(1, &shadowModels_);
-  glGenVertexArrays(1, &bakedVao_);
-  glBindVertexArray(bakedVao_);
-  glGenBuffers(1, &bakedVertices_);
-  glBindBuffer(GL_ARRAY_BUFFER, bakedVertices_);
-  vertexAttributes();
-  glBindVertexArray(0);
   // Meshes are wound clockwise seen from their front in this engine's left-handed view.
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
@@ -157,12 +145,10 @@ RenderStats GlRenderer::draw(const eng::World& world, const ViewRect& view) {
     drawCamera(world, *order[i], view, i == 0 || !whole, stats);
   }
   for (auto it = cameraLists_.begin(); it != cameraLists_.end();) {  // cameras gone or off
-    if (std::exchange(it->second.drawn, false)) {
+    if (std::exchange(it->second.drawn, false))
       ++it;
-    } else {
-      forget(it->second);
+    else
       it = cameraLists_.erase(it);
-    }
   }
   glDisable(GL_SCISSOR_TEST);
   text.endFrame();
@@ -175,14 +161,6 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
                             bool clearColour, RenderStats& stats) {
   builder_.targetPixels = view.size.y / std::max(world.screenSize.y, 1.0f);  // glyphs as big as drawn
   CameraList& c = cameraLists_[&camera];
-  if (!c.vao) {
-    glGenVertexArrays(1, &c.vao);
-    glBindVertexArray(c.vao);
-    glGenBuffers(1, &c.vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, c.vertices);
-    vertexAttributes();
-    glBindVertexArray(0);
-  }
   c.drawn = true;
   camera_ = &c;
   list_ = &c.list;
@@ -191,7 +169,7 @@ void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, 
   uploadAtlas();
   uploadSprites();
   uploadMeshInstances();
-  uploadStill();
+  uploadBaked();
   counted(stats.shadowFragments, [&] { drawShadows(stats); });
 
   const ViewRect rect = cameraRect(camera, view);
@@ -253,9 +231,6 @@ void GlRenderer::uploadMeshInstances() {
   meshInstanceData_.push_back({eng::Mat4(1), {eng::Color(1), eng::Color(1), eng::Color(1), eng::Color(1)}});
   bakedShadowModel_ = shadowModelData_.size();
   shadowModelData_.push_back(eng::Mat4(1));
-  glBindBuffer(GL_ARRAY_BUFFER, bakedVertices_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list_->baked.size() * sizeof(GpuVertex)), list_->baked.data(),
-               GL_STREAM_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshInstanceData_.size() * sizeof(MeshInstance)),
                meshInstanceData_.data(), GL_STREAM_DRAW);
@@ -264,13 +239,13 @@ void GlRenderer::uploadMeshInstances() {
                shadowModelData_.data(), GL_STREAM_DRAW);
 }
 
-void GlRenderer::uploadStill() {
+void GlRenderer::uploadBaked() {
   const StillBake& still = list_->still;
-  if (camera_->uploaded == still.version) return;
-  glBindBuffer(GL_ARRAY_BUFFER, camera_->vertices);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(still.vertices.size() * sizeof(GpuVertex)), still.vertices.data(),
-               GL_STATIC_DRAW);
-  camera_->uploaded = still.version;
+  const std::span<const GpuVertex> stillPart(still.vertices), moving(list_->baked);
+  camera_->colourCount = camera_->colour.upload(stillPart.first(still.shadowFirst), still.version,
+                                                moving.first(list_->bakedShadowFirst));
+  camera_->shadowCount = camera_->shadow.upload(stillPart.subspan(still.shadowFirst), still.version,
+                                                moving.subspan(list_->bakedShadowFirst));
 }
 
 void GlRenderer::setCulling(bool cull) {
@@ -281,9 +256,7 @@ void GlRenderer::setCulling(bool cull) {
 
 void GlRenderer::drawShadows(RenderStats& stats) {
   shadowMap_.begin();
-  const StillBake& still = list_->still;
-  const size_t stillShadows = still.vertices.size() - still.shadowFirst;
-  if (list_->shadowCasters.empty() && list_->baked.size() == list_->bakedShadowFirst && !stillShadows) return;
+  if (list_->shadowCasters.empty() && !camera_->shadowCount) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -307,16 +280,14 @@ void GlRenderer::drawShadows(RenderStats& stats) {
                             GLsizei(b.models.size()));
     ++stats.drawCalls;
   }
-  auto baked = [&](GLuint vao, InstancedAttributes& instanced, size_t first, size_t end) {
-    if (first == end) return;
-    glBindVertexArray(vao);
+  if (camera_->shadowCount) {
+    BakedBuffer& baked = camera_->shadow;
+    glBindVertexArray(baked.vao);
     glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
-    instanceMatrix(kAttrMeshModel, kModelStride, bakedShadowModel_ * sizeof(eng::Mat4), instanced);
-    glDrawArraysInstanced(GL_TRIANGLES, GLint(first), GLsizei(end - first), 1);
+    instanceMatrix(kAttrMeshModel, kModelStride, bakedShadowModel_ * sizeof(eng::Mat4), baked.instanced);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, GLsizei(camera_->shadowCount), 1);
     ++stats.drawCalls;
-  };
-  baked(camera_->vao, camera_->instanced, still.shadowFirst, still.vertices.size());
-  baked(bakedVao_, bakedInstanced_, list_->bakedShadowFirst, list_->baked.size());
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -349,18 +320,13 @@ void GlRenderer::drawOpaque(RenderStats& stats) {
 }
 
 void GlRenderer::drawBaked(RenderStats& stats) {
-  if (!list_->bakedShadowFirst && !list_->still.shadowFirst) return;
+  if (!camera_->colourCount) return;
   setCulling(true);  // open meshes were baked both ways round
   glUniform1f(mesh_.firstSlot, 0);
-  auto baked = [&](GLuint vao, InstancedAttributes& instanced, size_t count) {
-    if (!count) return;
-    glBindVertexArray(vao);
-    bindMeshInstance(bakedInstance_, instanced);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, GLsizei(count), 1);
-    ++stats.drawCalls;
-  };
-  baked(camera_->vao, camera_->instanced, list_->still.shadowFirst);
-  baked(bakedVao_, bakedInstanced_, list_->bakedShadowFirst);
+  glBindVertexArray(camera_->colour.vao);
+  bindMeshInstance(bakedInstance_, camera_->colour.instanced);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, GLsizei(camera_->colourCount), 1);
+  ++stats.drawCalls;
   stats.instances += list_->bakedSlots;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/gl/baked_buffer.h"
 #include "platform/gl/gpu_meshes.h"
 #include "platform/gl/gpu_textures.h"
 #include "platform/gl/scene_target.h"
@@ -45,13 +46,12 @@ class GlRenderer {
   bool countFragments = false;
 
  private:
-  // Each camera's list, kept from frame to frame with its still part's vertices on the GPU.
+  // Each camera's list, kept from frame to frame with its baked triangles on the GPU.
   struct CameraList {
     DrawList list;
-    GLuint vao = 0, vertices = 0;
-    InstancedAttributes instanced = 0;
-    uint64_t uploaded = ~uint64_t(0);  // the still part's version in `vertices`
-    bool drawn = false;                // this frame
+    BakedBuffer colour, shadow;
+    size_t colourCount = 0, shadowCount = 0;  // this frame's vertices in each
+    bool drawn = false;                       // this frame
   };
   struct MeshProgram {
     GLuint id = 0;
@@ -75,8 +75,7 @@ class GlRenderer {
   void setCulling(bool cull);
   void bindMeshInstance(size_t first, InstancedAttributes& instanced);
   void drawBaked(RenderStats& stats);
-  void uploadStill();
-  static void forget(const CameraList& c);
+  void uploadBaked();
   void drawQuads(GLuint texture, size_t first, size_t count, RenderStats& stats);
   void useMeshProgram();
   void uploadMeshInstances();
@@ -91,8 +90,6 @@ class GlRenderer {
   GLuint quadVao_ = 0, quadCorners_ = 0, quadInstances_ = 0;
   InstancedAttributes quadInstanced_ = 0;
   GLuint meshInstances_ = 0, shadowModels_ = 0;
-  GLuint bakedVao_ = 0, bakedVertices_ = 0;
-  InstancedAttributes bakedInstanced_ = 0;
   size_t bakedInstance_ = 0, bakedShadowModel_ = 0;  // identity instances the baked draws read
   bool culling_ = false;
   GLuint atlasTexture_ = 0, spriteTexture_ = 0;

@@ -78,8 +78,8 @@ struct DrawList {
   std::vector<MeshBatch> opaque;
   std::vector<ShadowBatch> shadowCasters;
   // World-space triangles of the meshes with few instances that moved lately: [0, bakedShadowFirst)
-  // drawn in colour in one call, the rest into the shadow map in one call. Those that stood
-  // still are in `still`, drawn the same way just before these; it lasts from build to build.
+  // drawn in colour, the rest into the shadow map. Those that stood still are in `still`, which
+  // lasts from build to build; each pass draws its still part and then these in one call.
   std::vector<GpuVertex> baked;
   size_t bakedShadowFirst = 0;
   StillBake still;
@@ -91,9 +91,9 @@ struct DrawList {
 
   // The draw calls this list costs.
   int draws() const {
-    return int(shadowCasters.size() + opaque.size() + sorted.size()) + (bakedShadowFirst > 0) +
-           (baked.size() > bakedShadowFirst) + (still.shadowFirst > 0) +
-           (still.vertices.size() > still.shadowFirst);
+    return int(shadowCasters.size() + opaque.size() + sorted.size()) +
+           (bakedShadowFirst + still.shadowFirst > 0) +
+           (baked.size() - bakedShadowFirst + still.vertices.size() - still.shadowFirst > 0);
   }
 };
 
