@@ -344,6 +344,24 @@ TEST_F(DrawListTest, AnimationMovesTheDrawnObjectAndItsChildrenNotTheTransform) 
   EXPECT_EQ(render::drawnLocalToWorld(r->gameObject(), world.time.time)[3].y, 0);
 }
 
+// Above the highest motion the worked-out placement serves; below it each motion adds up.
+TEST_F(DrawListTest, MotionsBelowATurnedParentMoveInItsSpace) {
+  Ref holder = world.create("holder");
+  holder->setPosition(Vec3(2, 0, 5));
+  holder->setEulerAngles(Vec3(0, 0, 90));  // its up lies along the world's x
+  Ref bobbing = world.create("bobbing", holder);
+  bobbing->add<eng::Animation>()->motion = eng::Motion::Bob;
+  Ref part = world.create("part", bobbing);
+  part->setLocalPosition(Vec3(0, 1, 0));
+  world.time.time = 0.25f;  // top of the bob
+  const Vec3 bob = Vec3(render::motionPose(*bobbing->get<eng::Animation>(), 0.25f)[3]);
+  EXPECT_GT(bob.y, 0.05f);
+  const Vec3 drawn(render::drawnLocalToWorld(*part, world.time.time)[3]);
+  EXPECT_NEAR(glm::distance(drawn, holder->position() + holder->up() * (1 + bob.y)), 0, 1e-5f);
+  EXPECT_NEAR(std::abs(holder->up().x), 1, 1e-5f);
+  EXPECT_EQ(render::drawnLocalToWorld(*holder, world.time.time), holder->localToWorld());
+}
+
 TEST_F(DrawListTest, LightComesFromTheActiveLightOfThisWorldElseTheDefaultSun) {
   build();
   EXPECT_EQ(list.sun.direction, glm::normalize(render::Sun().direction));
