@@ -103,8 +103,8 @@ TEST_F(DrawListTest, MeshesWithFewInstancesAreBakedIntoOneDrawOpenOnesBothWaysRo
   EXPECT_TRUE(list.shadowCasters.empty());
   // Two objects of two open triangles, each drawn both ways round in colour; shadows are drawn
   // without culling, so once.
-  ASSERT_EQ(list.bakedShadowFirst, 2u * 2 * 2 * 3);
-  ASSERT_EQ(list.baked.size(), list.bakedShadowFirst + 2 * 2 * 3);
+  ASSERT_EQ(list.baked.size(), 2u * 2 * 2 * 3);
+  ASSERT_EQ(list.bakedShadows.size(), 2u * 2 * 3);
   EXPECT_EQ(list.bakedSlots, 4);
   const render::GpuVertex& first = list.baked[0];
   EXPECT_EQ(first.position, Vec3(-0.5f, 0, 5));  // in the world
@@ -122,14 +122,14 @@ TEST_F(DrawListTest, BakedInstancesThatStandStillAreBakedOnceApartFromWhatMoves)
   auto* mover = meshAt(Vec3(1, 0, 5), {red});
   build();
   const std::vector<render::GpuVertex> first = list.baked;
-  const size_t colour = list.bakedShadowFirst;
+  const std::vector<eng::Vec3> shadows = list.bakedShadows;
   for (int i = 0; i < render::StillBake::kStillFrames; ++i) {
     EXPECT_EQ(list.baked.size(), first.size()) << "still after " << i << " builds";
     build();
   }
   EXPECT_TRUE(list.baked.empty());
   ASSERT_EQ(list.still.vertices.size(), first.size());
-  EXPECT_EQ(list.still.shadowFirst, colour);
+  EXPECT_EQ(list.still.shadows, shadows);
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(list.still.vertices[i].position, first[i].position);
   EXPECT_EQ(list.bakedSlots, 4);
   EXPECT_EQ(list.draws(), 2);
@@ -160,9 +160,9 @@ TEST_F(DrawListTest, ManyMovingIndicesAreInstancedUntilTheyStandStill) {
   build();
   ASSERT_EQ(list.opaque.size(), 1u);
   EXPECT_EQ(list.opaque[0].instances.size(), 2u);
-  EXPECT_EQ(list.bakedShadowFirst, 0u);
+  EXPECT_TRUE(list.baked.empty());
   EXPECT_TRUE(list.shadowCasters.empty());
-  EXPECT_FALSE(list.baked.empty());
+  EXPECT_FALSE(list.bakedShadows.empty());
   for (int i = 0; i < render::StillBake::kStillFrames; ++i) build();
   EXPECT_TRUE(list.opaque.empty());
   EXPECT_TRUE(list.shadowCasters.empty());
@@ -183,8 +183,8 @@ TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {
   meshAt(Vec3(1, 0, 5), {red})->setEnabled(false);
   meshAt(Vec3(2, 0, 5), {red})->gameObject().setActive(false);
   build();
-  EXPECT_EQ(list.bakedSlots, 2);                 // its slots: red and the missing one in white
-  EXPECT_EQ(list.bakedShadowFirst, 2u * 2 * 3);  // one object of two open triangles
+  EXPECT_EQ(list.bakedSlots, 2);             // its slots: red and the missing one in white
+  EXPECT_EQ(list.baked.size(), 2u * 2 * 3);  // one object of two open triangles
 }
 
 TEST_F(DrawListTest, CastersWhoseShadowCannotReachTheViewAreLeftOut) {
@@ -195,9 +195,9 @@ TEST_F(DrawListTest, CastersWhoseShadowCannotReachTheViewAreLeftOut) {
   meshAt(Vec3(12, 0, 5), {red});  // beside the view, its shadow stays beside it
   builder.shadowDistance = 60;
   build();
-  ASSERT_EQ(list.shadowCasters.size(), 0u);                          // baked: few instances
-  EXPECT_EQ(list.baked.size() - list.bakedShadowFirst, 2u * 2 * 3);  // two casters
-  for (size_t i = list.bakedShadowFirst; i < list.baked.size(); ++i) EXPECT_LT(list.baked[i].position.x, 1);
+  ASSERT_EQ(list.shadowCasters.size(), 0u);         // baked: few instances
+  EXPECT_EQ(list.bakedShadows.size(), 2u * 2 * 3);  // two casters
+  for (const Vec3& p : list.bakedShadows) EXPECT_LT(p.x, 1);
 }
 
 TEST_F(DrawListTest, TransparentItemsGoByOrderThenFarToNearAndNeighboursMerge) {

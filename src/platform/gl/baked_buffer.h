@@ -11,6 +11,8 @@
 
 namespace render {
 
+// Vertex: GpuVertex for the colour pass, eng::Vec3 (positions) for the shadow pass.
+template <class Vertex>
 class BakedBuffer {
  public:
   GLuint vao = 0;  // the vertices' array; the caller points its per-instance attributes
@@ -23,12 +25,15 @@ class BakedBuffer {
 
   // Puts still (sent only when version differs from the one held) and then moving in the
   // buffer; returns the vertices to draw.
-  size_t upload(std::span<const GpuVertex> still, uint64_t version, std::span<const GpuVertex> moving);
+  size_t upload(std::span<const Vertex> still, uint64_t version, std::span<const Vertex> moving);
 
  private:
   GLuint vertices_ = 0;
   size_t capacity_ = 0, still_ = 0;  // in vertices
   uint64_t version_ = ~uint64_t(0);
 };
+
+extern template class BakedBuffer<GpuVertex>;
+extern template class BakedBuffer<eng::Vec3>;
 
 }  // namespace render

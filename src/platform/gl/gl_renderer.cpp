@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <span>
 #include <utility>
 
 #include "platform/gl/gpu_layout.h"
@@ -241,11 +240,8 @@ void GlRenderer::uploadMeshInstances() {
 
 void GlRenderer::uploadBaked() {
   const StillBake& still = list_->still;
-  const std::span<const GpuVertex> stillPart(still.vertices), moving(list_->baked);
-  camera_->colourCount = camera_->colour.upload(stillPart.first(still.shadowFirst), still.version,
-                                                moving.first(list_->bakedShadowFirst));
-  camera_->shadowCount = camera_->shadow.upload(stillPart.subspan(still.shadowFirst), still.version,
-                                                moving.subspan(list_->bakedShadowFirst));
+  camera_->colourCount = camera_->colour.upload(still.vertices, still.version, list_->baked);
+  camera_->shadowCount = camera_->shadow.upload(still.shadows, still.version, list_->bakedShadows);
 }
 
 void GlRenderer::setCulling(bool cull) {
@@ -281,7 +277,7 @@ void GlRenderer::drawShadows(RenderStats& stats) {
     ++stats.drawCalls;
   }
   if (camera_->shadowCount) {
-    BakedBuffer& baked = camera_->shadow;
+    BakedBuffer<eng::Vec3>& baked = camera_->shadow;
     glBindVertexArray(baked.vao);
     glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
     instanceMatrix(kAttrMeshModel, kModelStride, bakedShadowModel_ * sizeof(eng::Mat4), baked.instanced);

@@ -49,7 +49,8 @@ class GlRenderer {
   // Each camera's list, kept from frame to frame with its baked triangles on the GPU.
   struct CameraList {
     DrawList list;
-    BakedBuffer colour, shadow;
+    BakedBuffer<GpuVertex> colour;
+    BakedBuffer<eng::Vec3> shadow;
     size_t colourCount = 0, shadowCount = 0;  // this frame's vertices in each
     bool drawn = false;                       // this frame
   };

@@ -137,6 +137,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
 void DrawListBuilder::bakeSmallBatches(DrawList& out) {
   baker_.collect();
   out.baked.clear();
+  out.bakedShadows.clear();
   out.bakedSlots = 0;
   stillFlags_.clear();
   bakedBatches_.clear();
@@ -174,35 +175,34 @@ void DrawListBuilder::bakeSmallBatches(DrawList& out) {
     out.bakedSlots += b.slots;
     return true;
   });
-  out.bakedShadowFirst = out.baked.size();
   std::erase_if(out.shadowCasters, [&](const ShadowBatch& b) {
     if (!bakedBatches_[batch++]) return false;
     for (const eng::Mat4& m : b.models)
-      if (!stillFlags_[next++]) baker_.bakeShadow(b.mesh, m, out.baked);
+      if (!stillFlags_[next++]) baker_.bakeShadow(b.mesh, m, out.bakedShadows);
     return true;
   });
 }
 
 void DrawListBuilder::bakeStill(DrawList& out) {
-  std::vector<GpuVertex>& v = out.still.vertices;
-  v.clear();
-  out.still.meshes.clear();
+  StillBake& still = out.still;
+  still.vertices.clear();
+  still.shadows.clear();
+  still.meshes.clear();
   size_t batch = 0, next = 0;
   for (const MeshBatch& b : out.opaque) {
     if (!bakedBatches_[batch++]) continue;
     for (const MeshInstance& i : b.instances)
       if (stillFlags_[next++]) {
-        baker_.bake(b.mesh, b.firstSlot, i, v);
-        out.still.meshes.push_back(b.mesh);
+        baker_.bake(b.mesh, b.firstSlot, i, still.vertices);
+        still.meshes.push_back(b.mesh);
       }
   }
-  out.still.shadowFirst = v.size();
   for (const ShadowBatch& b : out.shadowCasters) {
     if (!bakedBatches_[batch++]) continue;
     for (const eng::Mat4& m : b.models)
       if (stillFlags_[next++]) {
-        baker_.bakeShadow(b.mesh, m, v);
-        out.still.meshes.push_back(b.mesh);
+        baker_.bakeShadow(b.mesh, m, still.shadows);
+        still.meshes.push_back(b.mesh);
       }
   }
 }

@@ -77,11 +77,12 @@ struct DrawList {
   ShadowView shadow;
   std::vector<MeshBatch> opaque;
   std::vector<ShadowBatch> shadowCasters;
-  // World-space triangles of the meshes with few instances that moved lately: [0, bakedShadowFirst)
-  // drawn in colour, the rest into the shadow map. Those that stood still are in `still`, which
-  // lasts from build to build; each pass draws its still part and then these in one call.
+  // World-space triangles of the meshes with few instances that moved lately, drawn in colour
+  // and (positions only: the depth pass reads no more) into the shadow map. Those that stood
+  // still are in `still`, which lasts from build to build; each pass draws its still part and
+  // then these in one call.
   std::vector<GpuVertex> baked;
-  size_t bakedShadowFirst = 0;
+  std::vector<eng::Vec3> bakedShadows;
   StillBake still;
   int bakedSlots = 0;  // the baked instances' visible slots, as RenderStats counts them
   std::vector<SortedDraw> sorted;
@@ -92,8 +93,7 @@ struct DrawList {
   // The draw calls this list costs.
   int draws() const {
     return int(shadowCasters.size() + opaque.size() + sorted.size()) +
-           (bakedShadowFirst + still.shadowFirst > 0) +
-           (baked.size() - bakedShadowFirst + still.vertices.size() - still.shadowFirst > 0);
+           (!baked.empty() || !still.vertices.empty()) + (!bakedShadows.empty() || !still.shadows.empty());
   }
 };
 

@@ -33,7 +33,7 @@ class MeshBaker {
   void bake(const eng::MeshRef& mesh, uint32_t firstSlot, const MeshInstance& instance,
             std::vector<GpuVertex>& out);
   // Positions only matter for shadows: every triangle of the mesh, drawn without culling.
-  void bakeShadow(const eng::MeshRef& mesh, const eng::Mat4& model, std::vector<GpuVertex>& out);
+  void bakeShadow(const eng::MeshRef& mesh, const eng::Mat4& model, std::vector<eng::Vec3>& out);
   void collect();  // forgets meshes nobody holds
 
  private:

@@ -25,9 +25,9 @@ class StillBake {
  public:
   static constexpr int kStillFrames = 30;
 
-  std::vector<GpuVertex> vertices;  // [0, shadowFirst) drawn in colour, the rest into the shadow map
-  size_t shadowFirst = 0;
-  uint64_t version = 0;  // changes whenever the vertices do
+  std::vector<GpuVertex> vertices;  // drawn in colour
+  std::vector<eng::Vec3> shadows;   // drawn into the shadow map
+  uint64_t version = 0;             // changes whenever the vertices or the shadows do
   // The meshes the vertices were baked from, held so that no other mesh takes one's address
   // while its key stands for it.
   std::vector<eng::MeshRef> meshes;
