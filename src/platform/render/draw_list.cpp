@@ -37,14 +37,13 @@ eng::Bounds cullBox(const eng::Renderer& r, const eng::Mat4& m, bool billboard) 
 // Meshes in view receive shadows, quads do not; every receiver lies above `floor`. A caster's
 // shadow stays inside the box it sweeps along the light down to that height, so a caster whose
 // swept box misses the view darkens nothing the camera sees.
-bool shadowReachesView(const eng::Bounds& box, eng::Vec3 light, float floor,
-                       const eng::Mat4& viewProjection) {
+bool shadowReachesView(const eng::Bounds& box, eng::Vec3 light, float floor, const eng::Frustum& view) {
   if (!std::isfinite(floor)) return false;  // nothing in view to fall on
   const eng::Vec3 d = glm::normalize(light);
   if (d.y > -0.05f) return true;  // a low sun throws shadows too far to bound
   const eng::Vec3 far = d * std::max(0.0f, (box.max().y - floor) / -d.y);
   const eng::Vec3 lo = glm::min(box.min(), box.min() + far), hi = glm::max(box.max(), box.max() + far);
-  return eng::boundsInFrustum({(lo + hi) * 0.5f, (hi - lo) * 0.5f}, viewProjection);
+  return eng::boundsInFrustum({(lo + hi) * 0.5f, (hi - lo) * 0.5f}, view);
 }
 
 bool isBillboard(const eng::Renderer* r) {
@@ -98,6 +97,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   out.shadow = fitShadow(camera, world.screenSize, out.sun.direction, shadowDistance, kShadowResolution);
 
   const float now = float(world.time.time);
+  const eng::Frustum view(out.viewProjection), shadowView(out.shadow.viewProjection);
   casters_.clear();
   float floor = std::numeric_limits<float>::infinity();  // lowest point of a mesh in view
   for (const eng::Renderer* r : world.awakeRenderers()) {
@@ -107,11 +107,11 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
     const auto* mesh = eng::drawableAs<eng::MeshRenderer>(r);
     if (mesh && mesh->mesh && r->castShadows) {
       const eng::Bounds box = cullBox(*r, m, false);
-      if (boundsInFrustum(box, out.shadow.viewProjection)) casters_.push_back({mesh, m, box});
+      if (boundsInFrustum(box, shadowView)) casters_.push_back({mesh, m, box});
     }
     const eng::Bounds box = cullBox(*r, m, isBillboard(r));
-    if (!boundsInFrustum(box, out.viewProjection)) continue;
-    currentLayer_ = layerOf(r->gameObject());
+    if (!boundsInFrustum(box, view)) continue;
+    currentLayer_ = kLayerUnknown;
     if (mesh) {
       if (!mesh->mesh) continue;
       addMesh(*mesh, m, out);
@@ -127,8 +127,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
     }
   }
   for (const Caster& c : casters_)
-    if (shadowReachesView(c.box, out.sun.direction, floor, out.viewProjection))
-      addShadowCaster(*c.mesh, c.model, out);
+    if (shadowReachesView(c.box, out.sun.direction, floor, view)) addShadowCaster(*c.mesh, c.model, out);
   for (const MeshBatch& b : out.opaque) out.instances += b.slots;
   bakeSmallBatches(out);
   finishSorted(out);
@@ -221,7 +220,7 @@ void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, Dr
                   glm::dot(translationOf(m) - eye_, forward_),
                   uint32_t(pending_.size()),
                   {},
-                  currentLayer_,
+                  currentLayer(),
                   &r};
         p.draw.isMesh = true;
         p.draw.mesh = r.mesh;
@@ -242,7 +241,7 @@ void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, Dr
       p.draw.isMesh = true;
       p.draw.instance.model = m;
       p.from = &r;
-      p.layer = currentLayer_;
+      p.layer = currentLayer();
       listItem(p, out.viewProjection, screen_);
     }
     if (!shown) continue;
@@ -272,7 +271,7 @@ eng::Mat4 DrawListBuilder::billboard(const eng::Mat4& m) const {
 
 void DrawListBuilder::pushQuads(int order, eng::Vec3 at, bool picture, eng::SpriteRef image, size_t first,
                                 uint32_t instances) {
-  Pending p{order, glm::dot(at - eye_, forward_), uint32_t(pending_.size()), {}, currentLayer_, current_};
+  Pending p{order, glm::dot(at - eye_, forward_), uint32_t(pending_.size()), {}, currentLayer(), current_};
   p.draw.picture = picture;
   p.draw.image = std::move(image);
   p.draw.first = uint32_t(first);
@@ -352,6 +351,11 @@ void DrawListBuilder::addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, 
     quads_.push_back({q, p.color, {0, 0, 1, 1}, {0, 1, float(QuadKind::Disc), 0}});
   }
   pushQuads(r.order, translationOf(m), false, nullptr, first, uint32_t(particles_.size()));
+}
+
+uint32_t DrawListBuilder::currentLayer() {
+  if (currentLayer_ == kLayerUnknown) currentLayer_ = layerOf(current_->gameObject());
+  return currentLayer_;
 }
 
 uint32_t DrawListBuilder::layerOf(const eng::GameObject& o) {

@@ -176,13 +176,16 @@ class DrawListBuilder {
   void bakeStill(DrawList& out);
   Sun findSun(const eng::World& world) const;
   uint32_t layerOf(const eng::GameObject& o);
+  uint32_t currentLayer();  // the layer of the renderer being added
   bool listItem(const Pending& p, const eng::Mat4& viewProjection, eng::Vec2 screen);  // false: off screen
   float lineHeightOnScreen(const eng::TextLabel& label, const eng::Mat4& viewProjection,
                            eng::Vec2 screen) const;
   float linePixels(const eng::Mat4& m, float size) const;  // target pixels a line of that size covers
 
   const eng::Renderer* current_ = nullptr;  // the renderer being added
-  uint32_t currentLayer_ = 0;
+  // Looked up when first asked for: most renderers are opaque meshes, which never ask.
+  static constexpr uint32_t kLayerUnknown = ~uint32_t(0);
+  uint32_t currentLayer_ = kLayerUnknown;
   // The layers of the frame, each as the path of (order, made) keys of its roots, outermost
   // first; 0 is the scene outside every layer. Objects are looked up once a build.
   std::vector<std::vector<uint64_t>> layerPaths_;
