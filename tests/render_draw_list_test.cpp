@@ -103,8 +103,8 @@ TEST_F(DrawListTest, MeshesWithFewInstancesAreBakedIntoOneDrawOpenOnesBothWaysRo
   EXPECT_TRUE(list.shadowCasters.empty());
   // Two objects of two open triangles, each drawn both ways round in colour; shadows are drawn
   // without culling, so once.
-  ASSERT_EQ(list.bakedShadowFirst, 2u * 2 * 2 * 3);
-  ASSERT_EQ(list.baked.size(), list.bakedShadowFirst + 2 * 2 * 3);
+  ASSERT_EQ(list.baked.size(), 2u * 2 * 2 * 3);
+  ASSERT_EQ(list.bakedShadows.size(), 2u * 2 * 3);
   EXPECT_EQ(list.bakedSlots, 4);
   const render::GpuVertex& first = list.baked[0];
   EXPECT_EQ(first.position, Vec3(-0.5f, 0, 5));  // in the world
@@ -115,6 +115,67 @@ TEST_F(DrawListTest, MeshesWithFewInstancesAreBakedIntoOneDrawOpenOnesBothWaysRo
   EXPECT_EQ(list.draws(), 2);                                 // one colour draw, one shadow draw
 }
 
+// What stands still for kStillFrames builds is baked once into the list's still part; what
+// moves is baked every build, apart from it, and each pass still draws both in one call.
+TEST_F(DrawListTest, BakedInstancesThatStandStillAreBakedOnceApartFromWhatMoves) {
+  meshAt(Vec3(0, 0, 5), {red});
+  auto* mover = meshAt(Vec3(1, 0, 5), {red});
+  build();
+  const std::vector<render::GpuVertex> first = list.baked;
+  const std::vector<eng::Vec3> shadows = list.bakedShadows;
+  for (int i = 0; i < render::StillBake::kStillFrames; ++i) {
+    EXPECT_EQ(list.baked.size(), first.size()) << "still after " << i << " builds";
+    build();
+  }
+  EXPECT_TRUE(list.baked.empty());
+  ASSERT_EQ(list.still.vertices.size(), first.size());
+  EXPECT_EQ(list.still.shadows, shadows);
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(list.still.vertices[i].position, first[i].position);
+  EXPECT_EQ(list.bakedSlots, 4);
+  EXPECT_EQ(list.draws(), 2);
+  const uint64_t version = list.still.version;
+  build();
+  EXPECT_EQ(list.still.version, version);  // nothing to bake or upload again
+
+  mover->gameObject().setPosition(Vec3(2, 0, 5));
+  build();
+  EXPECT_NE(list.still.version, version);
+  EXPECT_EQ(list.still.vertices.size(), first.size() / 2);  // the one that stayed
+  EXPECT_EQ(list.baked.size(), first.size() / 2);           // the one that moved
+  EXPECT_EQ(list.baked[0].position, Vec3(1.5f, 0, 5));
+  EXPECT_EQ(list.bakedSlots, 4);
+  EXPECT_EQ(list.draws(), 2);
+}
+
+// Meshes with many indices that move are drawn instanced (their shadows still baked); once still
+// they are baked too, and when one of them moves again only that one is baked every build.
+TEST_F(DrawListTest, ManyMovingIndicesAreInstancedUntilTheyStandStill) {
+  auto big = std::make_shared<eng::Mesh>(*mesh);
+  while (big->indices.size() * 2 <= render::MeshBaker::kMovingBudget)
+    big->indices.insert(big->indices.end(), {0, 1, 2});
+  big->submeshes = {{0, uint32_t(big->indices.size())}};
+  mesh = big;
+  meshAt(Vec3(0, 0, 5), {red});
+  auto* mover = meshAt(Vec3(1, 0, 5), {red});
+  build();
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].instances.size(), 2u);
+  EXPECT_TRUE(list.baked.empty());
+  EXPECT_TRUE(list.shadowCasters.empty());
+  EXPECT_FALSE(list.bakedShadows.empty());
+  for (int i = 0; i < render::StillBake::kStillFrames; ++i) build();
+  EXPECT_TRUE(list.opaque.empty());
+  EXPECT_TRUE(list.shadowCasters.empty());
+  const size_t still = list.still.vertices.size();
+  EXPECT_GT(still, 0u);
+  mover->gameObject().setPosition(Vec3(2, 0, 5));
+  build();
+  EXPECT_TRUE(list.opaque.empty());
+  EXPECT_EQ(list.still.vertices.size(), still / 2);
+  EXPECT_EQ(list.baked.size(), still / 2);
+  EXPECT_EQ(list.draws(), 2);
+}
+
 TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {
   meshAt(Vec3(0, 0, 5), {red});
   meshAt(Vec3(0, 0, -20), {red});   // behind the camera
@@ -122,8 +183,8 @@ TEST_F(DrawListTest, ObjectsOutOfViewHiddenOrDisabledAreNotListed) {
   meshAt(Vec3(1, 0, 5), {red})->setEnabled(false);
   meshAt(Vec3(2, 0, 5), {red})->gameObject().setActive(false);
   build();
-  EXPECT_EQ(list.bakedSlots, 2);                 // its slots: red and the missing one in white
-  EXPECT_EQ(list.bakedShadowFirst, 2u * 2 * 3);  // one object of two open triangles
+  EXPECT_EQ(list.bakedSlots, 2);             // its slots: red and the missing one in white
+  EXPECT_EQ(list.baked.size(), 2u * 2 * 3);  // one object of two open triangles
 }
 
 TEST_F(DrawListTest, CastersWhoseShadowCannotReachTheViewAreLeftOut) {
@@ -134,9 +195,9 @@ TEST_F(DrawListTest, CastersWhoseShadowCannotReachTheViewAreLeftOut) {
   meshAt(Vec3(12, 0, 5), {red});  // beside the view, its shadow stays beside it
   builder.shadowDistance = 60;
   build();
-  ASSERT_EQ(list.shadowCasters.size(), 0u);                          // baked: few instances
-  EXPECT_EQ(list.baked.size() - list.bakedShadowFirst, 2u * 2 * 3);  // two casters
-  for (size_t i = list.bakedShadowFirst; i < list.baked.size(); ++i) EXPECT_LT(list.baked[i].position.x, 1);
+  ASSERT_EQ(list.shadowCasters.size(), 0u);         // baked: few instances
+  EXPECT_EQ(list.bakedShadows.size(), 2u * 2 * 3);  // two casters
+  for (const Vec3& p : list.bakedShadows) EXPECT_LT(p.x, 1);
 }
 
 TEST_F(DrawListTest, TransparentItemsGoByOrderThenFarToNearAndNeighboursMerge) {
@@ -281,6 +342,24 @@ TEST_F(DrawListTest, AnimationMovesTheDrawnObjectAndItsChildrenNotTheTransform) 
   EXPECT_FLOAT_EQ(render::drawnLocalToWorld(*child, world.time.time)[3].y, drawn[3].y);
   anim->setEnabled(false);
   EXPECT_EQ(render::drawnLocalToWorld(r->gameObject(), world.time.time)[3].y, 0);
+}
+
+// Above the highest motion the worked-out placement serves; below it each motion adds up.
+TEST_F(DrawListTest, MotionsBelowATurnedParentMoveInItsSpace) {
+  Ref holder = world.create("holder");
+  holder->setPosition(Vec3(2, 0, 5));
+  holder->setEulerAngles(Vec3(0, 0, 90));  // its up lies along the world's x
+  Ref bobbing = world.create("bobbing", holder);
+  bobbing->add<eng::Animation>()->motion = eng::Motion::Bob;
+  Ref part = world.create("part", bobbing);
+  part->setLocalPosition(Vec3(0, 1, 0));
+  world.time.time = 0.25f;  // top of the bob
+  const Vec3 bob = Vec3(render::motionPose(*bobbing->get<eng::Animation>(), 0.25f)[3]);
+  EXPECT_GT(bob.y, 0.05f);
+  const Vec3 drawn(render::drawnLocalToWorld(*part, world.time.time)[3]);
+  EXPECT_NEAR(glm::distance(drawn, holder->position() + holder->up() * (1 + bob.y)), 0, 1e-5f);
+  EXPECT_NEAR(std::abs(holder->up().x), 1, 1e-5f);
+  EXPECT_EQ(render::drawnLocalToWorld(*holder, world.time.time), holder->localToWorld());
 }
 
 TEST_F(DrawListTest, LightComesFromTheActiveLightOfThisWorldElseTheDefaultSun) {

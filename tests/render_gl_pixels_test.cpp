@@ -46,6 +46,7 @@ struct GlPixels : ::testing::Test {
   std::unique_ptr<render::GlRenderer> renderer;
   eng::Camera* camera = nullptr;
   render::RgbImage image;
+  render::RenderStats stats;  // the last draw's
 
   void SetUp() override {
     if (!es.open(kWidth, kHeight)) GTEST_SKIP() << "no OpenGL ES 3.0 context: " << SDL_GetError();
@@ -71,7 +72,7 @@ struct GlPixels : ::testing::Test {
   void draw() {
     world.frame(0);
     const render::ViewRect view{{0, 0}, {kWidth, kHeight}};
-    renderer->draw(world, view);
+    stats = renderer->draw(world, view);
     renderer->drawScreen(world, view, "");
     image = render::readView(view);
   }
@@ -153,9 +154,10 @@ TEST_F(GlPixels, ScreenCirclesDrawOverTheSceneAtTheirPixels) {
   EXPECT_THAT(atPixel({45, 95}), Near(Vec3(0, 0, 1)));
 }
 
-TEST_F(GlPixels, MeshesTakeMaterialColoursAndCastShadows) {
-  camera->gameObject().setPosition(Vec3(0, 8, 0));
-  camera->gameObject().setEulerAngles(Vec3(90, 0, 0));  // looking straight down, +z up the screen
+// A grey ground seen from above and a red unlit block over it, lit from up the screen.
+eng::GameObject* blockOverGround(eng::World& world, eng::Camera& camera) {
+  camera.gameObject().setPosition(Vec3(0, 8, 0));
+  camera.gameObject().setEulerAngles(Vec3(90, 0, 0));  // looking straight down, +z up the screen
   Ref sun = world.create("sun");
   sun->setEulerAngles(Vec3(50, 0, 0));  // down and towards +z: shadows fall up the screen
   auto* light = sun->add<eng::Light>();
@@ -170,11 +172,52 @@ TEST_F(GlPixels, MeshesTakeMaterialColoursAndCastShadows) {
   auto* b = block->add<eng::MeshRenderer>();
   b->mesh = box(Vec3(0.5f));
   b->materials = {std::make_shared<eng::Material>(eng::Material{"red", Color(1, 0, 0, 1), 1})};  // unlit
+  return block.get();
+}
+
+TEST_F(GlPixels, MeshesTakeMaterialColoursAndCastShadows) {
+  blockOverGround(world, *camera);
   draw();
   EXPECT_THAT(at(Vec3(0, 2, -1)), Near(Vec3(1, 0, 0)));
   const Vec3 shadowed = at(Vec3(0, 0.05f, 0.4f)), lit = at(Vec3(0, 0.05f, -2.5f));
   EXPECT_GT(lit.g, shadowed.g * 1.5f) << "lit " << lit.g << " shadowed " << shadowed.g;
   EXPECT_NEAR(shadowed.g, 0.8f * 0.4f, 0.06f) << "shadow leaves the ambient light";
+}
+
+// Scenery that stands still is kept on the GPU from frame to frame: it must look as it did
+// while baked every frame, in each camera, let go of what moves again, and show what moves
+// beside it in the same draws.
+TEST_F(GlPixels, AStillSceneLooksAsItDidAndWhatMovesLeavesIt) {
+  eng::GameObject* block = blockOverGround(world, *camera);
+  auto* corner = world.create("corner camera")->add<eng::Camera>();  // a second list of its own
+  corner->viewport = {0, 0, 0.3f, 0.3f};
+  corner->gameObject().setPosition(Vec3(0, 8, 0));
+  corner->gameObject().setEulerAngles(Vec3(90, 0, 0));
+  draw();
+  const std::vector<uint8_t> moving = image.rgb;
+  for (int i = 0; i < render::StillBake::kStillFrames; ++i) draw();
+  EXPECT_TRUE(image.rgb == moving);
+  block->setPosition(Vec3(0, 1.5f, 2));
+  draw();
+  EXPECT_THAT(at(Vec3(0, 2, 2)), Near(Vec3(1, 0, 0)));
+  EXPECT_THAT(at(Vec3(0, 2, -1)), testing::Not(Near(Vec3(1, 0, 0))));
+  for (int i = 0; i <= render::StillBake::kStillFrames; ++i) draw();  // still again, where it now stands
+  EXPECT_THAT(at(Vec3(0, 2, 2)), Near(Vec3(1, 0, 0)));
+  EXPECT_THAT(at(Vec3(0, 2, -1)), testing::Not(Near(Vec3(1, 0, 0))));
+
+  // A bigger mover comes in while the rest stands still: the moving part outgrows its room.
+  Ref mover = world.create("mover");
+  auto* m = mover->add<eng::MeshRenderer>();
+  m->mesh = box(Vec3(0.8f));
+  m->materials = {std::make_shared<eng::Material>(eng::Material{"green", Color(0, 1, 0, 1), 1})};  // unlit
+  for (float x : {-1.0f, 0.0f, 1.0f}) {
+    mover->setPosition(Vec3(x, 1.5f, 0));
+    draw();
+    EXPECT_THAT(at(Vec3(x, 2.3f, 0)), Near(Vec3(0, 1, 0))) << "at " << x;
+    EXPECT_THAT(at(Vec3(0, 2, 2)), Near(Vec3(1, 0, 0))) << "with the mover at " << x;
+  }
+  EXPECT_THAT(at(Vec3(-1, 2.3f, 0)), testing::Not(Near(Vec3(0, 1, 0))));
+  EXPECT_EQ(stats.drawCalls, 4);  // each camera: its still and moving parts in one draw a pass
 }
 
 // Slow frames draw the opaque scene into a smaller target: stretched over the view it keeps its

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 #include "platform/gl/gpu_layout.h"
 #include "platform/gl/shader_program.h"
@@ -39,10 +40,9 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(mesh_.id);
   glDeleteProgram(depthProgram_);
   glDeleteProgram(quad_.id);
-  const GLuint arrays[] = {quadVao_, bakedVao_};
-  glDeleteVertexArrays(2, arrays);
-  const GLuint buffers[] = {quadCorners_, quadInstances_, meshInstances_, shadowModels_, bakedVertices_};
-  glDeleteBuffers(5, buffers);
+  glDeleteVertexArrays(1, &quadVao_);
+  const GLuint buffers[] = {quadCorners_, quadInstances_, meshInstances_, shadowModels_};
+  glDeleteBuffers(4, buffers);
   const GLuint textures[] = {atlasTexture_, spriteTexture_};
   glDeleteTextures(2, textures);
   if (fragmentQuery_) glDeleteQueries(1, &fragmentQuery_);
@@ -87,12 +87,6 @@ bool GlRenderer::init(std::string& error, const char* shaderHeader,
   glGenBuffers(1, &quadInstances_);
   glGenBuffers(1, &meshInstances_);
   glGenBuffers(1, &shadowModels_);
-  glGenVertexArrays(1, &bakedVao_);
-  glBindVertexArray(bakedVao_);
-  glGenBuffers(1, &bakedVertices_);
-  glBindBuffer(GL_ARRAY_BUFFER, bakedVertices_);
-  vertexAttributes();
-  glBindVertexArray(0);
   // Meshes are wound clockwise seen from their front in this engine's left-handed view.
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
@@ -149,6 +143,12 @@ RenderStats GlRenderer::draw(const eng::World& world, const ViewRect& view) {
     const bool whole = vp.x <= 0 && vp.y <= 0 && vp.z >= 1 && vp.w >= 1;
     drawCamera(world, *order[i], view, i == 0 || !whole, stats);
   }
+  for (auto it = cameraLists_.begin(); it != cameraLists_.end();) {  // cameras gone or off
+    if (std::exchange(it->second.drawn, false))
+      ++it;
+    else
+      it = cameraLists_.erase(it);
+  }
   glDisable(GL_SCISSOR_TEST);
   text.endFrame();
   meshes_.collect();
@@ -159,11 +159,16 @@ RenderStats GlRenderer::draw(const eng::World& world, const ViewRect& view) {
 void GlRenderer::drawCamera(const eng::World& world, const eng::Camera& camera, const ViewRect& view,
                             bool clearColour, RenderStats& stats) {
   builder_.targetPixels = view.size.y / std::max(world.screenSize.y, 1.0f);  // glyphs as big as drawn
-  builder_.build(world, camera, list_);
-  stats.labels += list_.labels;
+  CameraList& c = cameraLists_[&camera];
+  c.drawn = true;
+  camera_ = &c;
+  list_ = &c.list;
+  builder_.build(world, camera, *list_);
+  stats.labels += list_->labels;
   uploadAtlas();
   uploadSprites();
   uploadMeshInstances();
+  uploadBaked();
   counted(stats.shadowFragments, [&] { drawShadows(stats); });
 
   const ViewRect rect = cameraRect(camera, view);
@@ -209,15 +214,15 @@ void GlRenderer::uploadMeshInstances() {
   opaqueFirst_.clear();
   sortedFirst_.clear();
   shadowFirst_.clear();
-  for (const MeshBatch& b : list_.opaque) {
+  for (const MeshBatch& b : list_->opaque) {
     opaqueFirst_.push_back(meshInstanceData_.size());
     meshInstanceData_.insert(meshInstanceData_.end(), b.instances.begin(), b.instances.end());
   }
-  for (const SortedDraw& d : list_.sorted) {
+  for (const SortedDraw& d : list_->sorted) {
     sortedFirst_.push_back(meshInstanceData_.size());
     if (d.isMesh) meshInstanceData_.push_back(d.instance);
   }
-  for (const ShadowBatch& b : list_.shadowCasters) {
+  for (const ShadowBatch& b : list_->shadowCasters) {
     shadowFirst_.push_back(shadowModelData_.size());
     shadowModelData_.insert(shadowModelData_.end(), b.models.begin(), b.models.end());
   }
@@ -225,15 +230,18 @@ void GlRenderer::uploadMeshInstances() {
   meshInstanceData_.push_back({eng::Mat4(1), {eng::Color(1), eng::Color(1), eng::Color(1), eng::Color(1)}});
   bakedShadowModel_ = shadowModelData_.size();
   shadowModelData_.push_back(eng::Mat4(1));
-  glBindBuffer(GL_ARRAY_BUFFER, bakedVertices_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list_.baked.size() * sizeof(GpuVertex)), list_.baked.data(),
-               GL_STREAM_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, meshInstances_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(meshInstanceData_.size() * sizeof(MeshInstance)),
                meshInstanceData_.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(shadowModelData_.size() * sizeof(eng::Mat4)),
                shadowModelData_.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::uploadBaked() {
+  const StillBake& still = list_->still;
+  camera_->colourCount = camera_->colour.upload(still.vertices, still.version, list_->baked);
+  camera_->shadowCount = camera_->shadow.upload(still.shadows, still.version, list_->bakedShadows);
 }
 
 void GlRenderer::setCulling(bool cull) {
@@ -244,7 +252,7 @@ void GlRenderer::setCulling(bool cull) {
 
 void GlRenderer::drawShadows(RenderStats& stats) {
   shadowMap_.begin();
-  if (list_.shadowCasters.empty() && list_.baked.size() == list_.bakedShadowFirst) return;
+  if (list_->shadowCasters.empty() && !camera_->shadowCount) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -256,9 +264,9 @@ void GlRenderer::drawShadows(RenderStats& stats) {
   // the nearer one, and culling it would move the shadows' edges.
   setCulling(false);
   glUseProgram(depthProgram_);
-  uniformMatrix(depthViewProjection_, list_.shadow.viewProjection);
-  for (size_t i = 0; i < list_.shadowCasters.size(); ++i) {
-    const ShadowBatch& b = list_.shadowCasters[i];
+  uniformMatrix(depthViewProjection_, list_->shadow.viewProjection);
+  for (size_t i = 0; i < list_->shadowCasters.size(); ++i) {
+    const ShadowBatch& b = list_->shadowCasters[i];
     GpuMesh& g = meshes_.get(b.mesh);
     if (!g.indexCount) continue;
     glBindVertexArray(g.vao);
@@ -268,12 +276,12 @@ void GlRenderer::drawShadows(RenderStats& stats) {
                             GLsizei(b.models.size()));
     ++stats.drawCalls;
   }
-  if (list_.baked.size() > list_.bakedShadowFirst) {
-    glBindVertexArray(bakedVao_);
+  if (camera_->shadowCount) {
+    BakedBuffer<eng::Vec3>& baked = camera_->shadow;
+    glBindVertexArray(baked.vao);
     glBindBuffer(GL_ARRAY_BUFFER, shadowModels_);
-    instanceMatrix(kAttrMeshModel, kModelStride, bakedShadowModel_ * sizeof(eng::Mat4), bakedInstanced_);
-    glDrawArraysInstanced(GL_TRIANGLES, GLint(list_.bakedShadowFirst),
-                          GLsizei(list_.baked.size() - list_.bakedShadowFirst), 1);
+    instanceMatrix(kAttrMeshModel, kModelStride, bakedShadowModel_ * sizeof(eng::Mat4), baked.instanced);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, GLsizei(camera_->shadowCount), 1);
     ++stats.drawCalls;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -281,11 +289,11 @@ void GlRenderer::drawShadows(RenderStats& stats) {
 
 void GlRenderer::useMeshProgram() {
   glUseProgram(mesh_.id);
-  uniformMatrix(mesh_.viewProjection, list_.viewProjection);
-  uniformMatrix(mesh_.shadowViewProjection, list_.shadow.viewProjection);
-  glUniform3fv(mesh_.lightDirection, 1, &list_.sun.direction[0]);
-  glUniform3fv(mesh_.lightColor, 1, &list_.sun.color[0]);
-  glUniform3fv(mesh_.ambient, 1, &list_.sun.ambient[0]);
+  uniformMatrix(mesh_.viewProjection, list_->viewProjection);
+  uniformMatrix(mesh_.shadowViewProjection, list_->shadow.viewProjection);
+  glUniform3fv(mesh_.lightDirection, 1, &list_->sun.direction[0]);
+  glUniform3fv(mesh_.lightColor, 1, &list_->sun.color[0]);
+  glUniform3fv(mesh_.ambient, 1, &list_->sun.ambient[0]);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);  // the scene target may have bound its depth there
   glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0);
@@ -295,8 +303,8 @@ void GlRenderer::drawOpaque(RenderStats& stats) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   useMeshProgram();
-  for (size_t i = 0; i < list_.opaque.size(); ++i) {
-    const MeshBatch& b = list_.opaque[i];
+  for (size_t i = 0; i < list_->opaque.size(); ++i) {
+    const MeshBatch& b = list_->opaque[i];
     glFrontFace(b.mirrored ? GL_CCW : GL_CW);
     drawMesh(b.mesh, b.firstSlot, opaqueFirst_[i], b.instances.size(), false, stats);
     stats.instances += b.slots;
@@ -308,14 +316,14 @@ void GlRenderer::drawOpaque(RenderStats& stats) {
 }
 
 void GlRenderer::drawBaked(RenderStats& stats) {
-  if (!list_.bakedShadowFirst) return;
+  if (!camera_->colourCount) return;
   setCulling(true);  // open meshes were baked both ways round
   glUniform1f(mesh_.firstSlot, 0);
-  glBindVertexArray(bakedVao_);
-  bindMeshInstance(bakedInstance_, bakedInstanced_);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, GLsizei(list_.bakedShadowFirst), 1);
+  glBindVertexArray(camera_->colour.vao);
+  bindMeshInstance(bakedInstance_, camera_->colour.instanced);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, GLsizei(camera_->colourCount), 1);
   ++stats.drawCalls;
-  stats.instances += list_.bakedSlots;
+  stats.instances += list_->bakedSlots;
 }
 
 void GlRenderer::bindMeshInstance(size_t first, InstancedAttributes& instanced) {
@@ -342,14 +350,14 @@ void GlRenderer::drawMesh(const eng::MeshRef& mesh, uint32_t firstSlot, size_t f
 }
 
 void GlRenderer::drawSorted(RenderStats& stats) {
-  if (list_.sorted.empty()) return;
+  if (list_->sorted.empty()) return;
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  uploadQuads(list_.sortedQuads);
+  uploadQuads(list_->sortedQuads);
   bool meshProgram = false;
-  for (size_t i = 0; i < list_.sorted.size(); ++i) {
-    const SortedDraw& d = list_.sorted[i];
+  for (size_t i = 0; i < list_->sorted.size(); ++i) {
+    const SortedDraw& d = list_->sorted[i];
     if (d.isMesh) {
       if (!meshProgram) useMeshProgram();
       meshProgram = true;
@@ -360,7 +368,7 @@ void GlRenderer::drawSorted(RenderStats& stats) {
     if (meshProgram || i == 0) {
       setCulling(false);
       glUseProgram(quad_.id);
-      uniformMatrix(quad_.viewProjection, list_.viewProjection);
+      uniformMatrix(quad_.viewProjection, list_->viewProjection);
       meshProgram = false;
     }
     drawQuads(d.image ? textures_.get(d.image) : spriteTexture_, d.first, d.count, stats);

@@ -2,7 +2,9 @@
 // The OpenGL renderer: draws every enabled camera of a world into the game view, then the
 // screen overlay. Needs a current OpenGL 3.3 core context.
 #include <string>
+#include <unordered_map>
 
+#include "platform/gl/baked_buffer.h"
 #include "platform/gl/gpu_meshes.h"
 #include "platform/gl/gpu_textures.h"
 #include "platform/gl/scene_target.h"
@@ -44,6 +46,14 @@ class GlRenderer {
   bool countFragments = false;
 
  private:
+  // Each camera's list, kept from frame to frame with its baked triangles on the GPU.
+  struct CameraList {
+    DrawList list;
+    BakedBuffer<GpuVertex> colour;
+    BakedBuffer<eng::Vec3> shadow;
+    size_t colourCount = 0, shadowCount = 0;  // this frame's vertices in each
+    bool drawn = false;                       // this frame
+  };
   struct MeshProgram {
     GLuint id = 0;
     GLint viewProjection = -1, shadowViewProjection = -1, firstSlot = -1;
@@ -66,6 +76,7 @@ class GlRenderer {
   void setCulling(bool cull);
   void bindMeshInstance(size_t first, InstancedAttributes& instanced);
   void drawBaked(RenderStats& stats);
+  void uploadBaked();
   void drawQuads(GLuint texture, size_t first, size_t count, RenderStats& stats);
   void useMeshProgram();
   void uploadMeshInstances();
@@ -80,8 +91,6 @@ class GlRenderer {
   GLuint quadVao_ = 0, quadCorners_ = 0, quadInstances_ = 0;
   InstancedAttributes quadInstanced_ = 0;
   GLuint meshInstances_ = 0, shadowModels_ = 0;
-  GLuint bakedVao_ = 0, bakedVertices_ = 0;
-  InstancedAttributes bakedInstanced_ = 0;
   size_t bakedInstance_ = 0, bakedShadowModel_ = 0;  // identity instances the baked draws read
   bool culling_ = false;
   GLuint atlasTexture_ = 0, spriteTexture_ = 0;
@@ -90,7 +99,9 @@ class GlRenderer {
   ShadowMap shadowMap_;
   SceneTarget sceneTarget_;
   DrawListBuilder builder_{text};
-  DrawList list_;
+  std::unordered_map<const eng::Camera*, CameraList> cameraLists_;
+  CameraList* camera_ = nullptr;  // the one being drawn
+  DrawList* list_ = nullptr;      // its list
   ScreenList screen_;
   // The frame's mesh instances, uploaded once: opaque batches, then sorted meshes; and the
   // shadow casters' models.

@@ -27,6 +27,11 @@ void vertexAttributes() {
   attrib(kAttrEmission, 1, offsetof(GpuVertex, emission));
 }
 
+void positionAttribute() {
+  glEnableVertexAttribArray(kAttrPosition);
+  glVertexAttribPointer(kAttrPosition, 3, GL_FLOAT, GL_FALSE, GLsizei(sizeof(eng::Vec3)), nullptr);
+}
+
 void instanceMatrix(GLuint location, GLsizei stride, size_t offset, InstancedAttributes& instanced) {
   for (GLuint column = 0; column < 4; ++column)
     instanceVec4(location + column, stride, offset + column * 4 * sizeof(float), instanced);

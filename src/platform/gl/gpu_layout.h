@@ -27,6 +27,9 @@ inline constexpr GLuint kAttrQuadFill = 7;
 
 // Points the mesh vertex attributes at GpuVertex data in the bound array buffer.
 void vertexAttributes();
+// Points the position attribute alone at packed positions in the bound array buffer: all the
+// depth pass reads of baked triangles.
+void positionAttribute();
 // The attribute locations of a vertex array already enabled per instance, a bit each: enabling
 // and the divisor are the array's own state, so each draw only points them again. WebGL makes
 // every call a call into the browser.

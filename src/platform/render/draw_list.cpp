@@ -37,14 +37,13 @@ eng::Bounds cullBox(const eng::Renderer& r, const eng::Mat4& m, bool billboard) 
 // Meshes in view receive shadows, quads do not; every receiver lies above `floor`. A caster's
 // shadow stays inside the box it sweeps along the light down to that height, so a caster whose
 // swept box misses the view darkens nothing the camera sees.
-bool shadowReachesView(const eng::Bounds& box, eng::Vec3 light, float floor,
-                       const eng::Mat4& viewProjection) {
+bool shadowReachesView(const eng::Bounds& box, eng::Vec3 light, float floor, const eng::Frustum& view) {
   if (!std::isfinite(floor)) return false;  // nothing in view to fall on
   const eng::Vec3 d = glm::normalize(light);
   if (d.y > -0.05f) return true;  // a low sun throws shadows too far to bound
   const eng::Vec3 far = d * std::max(0.0f, (box.max().y - floor) / -d.y);
   const eng::Vec3 lo = glm::min(box.min(), box.min() + far), hi = glm::max(box.max(), box.max() + far);
-  return eng::boundsInFrustum({(lo + hi) * 0.5f, (hi - lo) * 0.5f}, viewProjection);
+  return eng::boundsInFrustum({(lo + hi) * 0.5f, (hi - lo) * 0.5f}, view);
 }
 
 bool isBillboard(const eng::Renderer* r) {
@@ -98,6 +97,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
   out.shadow = fitShadow(camera, world.screenSize, out.sun.direction, shadowDistance, kShadowResolution);
 
   const float now = float(world.time.time);
+  const eng::Frustum view(out.viewProjection), shadowView(out.shadow.viewProjection);
   casters_.clear();
   float floor = std::numeric_limits<float>::infinity();  // lowest point of a mesh in view
   for (const eng::Renderer* r : world.awakeRenderers()) {
@@ -107,11 +107,11 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
     const auto* mesh = eng::drawableAs<eng::MeshRenderer>(r);
     if (mesh && mesh->mesh && r->castShadows) {
       const eng::Bounds box = cullBox(*r, m, false);
-      if (boundsInFrustum(box, out.shadow.viewProjection)) casters_.push_back({mesh, m, box});
+      if (boundsInFrustum(box, shadowView)) casters_.push_back({mesh, m, box});
     }
     const eng::Bounds box = cullBox(*r, m, isBillboard(r));
-    if (!boundsInFrustum(box, out.viewProjection)) continue;
-    currentLayer_ = layerOf(r->gameObject());
+    if (!boundsInFrustum(box, view)) continue;
+    currentLayer_ = kLayerUnknown;
     if (mesh) {
       if (!mesh->mesh) continue;
       addMesh(*mesh, m, out);
@@ -127,8 +127,7 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
     }
   }
   for (const Caster& c : casters_)
-    if (shadowReachesView(c.box, out.sun.direction, floor, out.viewProjection))
-      addShadowCaster(*c.mesh, c.model, out);
+    if (shadowReachesView(c.box, out.sun.direction, floor, view)) addShadowCaster(*c.mesh, c.model, out);
   for (const MeshBatch& b : out.opaque) out.instances += b.slots;
   bakeSmallBatches(out);
   finishSorted(out);
@@ -137,19 +136,74 @@ void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, 
 void DrawListBuilder::bakeSmallBatches(DrawList& out) {
   baker_.collect();
   out.baked.clear();
+  out.bakedShadows.clear();
   out.bakedSlots = 0;
+  stillFlags_.clear();
+  bakedBatches_.clear();
+  // Whether a batch of n instances is baked, its instances' flags (still or moving) added if so.
+  // Shadows are baked however much moves: positions are cheap to bake, and the software
+  // rasteriser draws a many-vertex mesh's instanced depth pass far slower than baked triangles.
+  auto choose = [&](const eng::Mesh& mesh, size_t n, bool shadow, auto key) {
+    const size_t from = stillFlags_.size();
+    bool baked = MeshBaker::fits(mesh, n);
+    if (baked) {
+      for (size_t i = 0; i < n; ++i) stillFlags_.push_back(out.still.still(key(i)));
+      baked = shadow || MeshBaker::fitsMoving(
+                            mesh, size_t(std::count(stillFlags_.begin() + long(from), stillFlags_.end(), 0)));
+    }
+    if (!baked) stillFlags_.resize(from);
+    for (size_t i = 0; baked && i < n; ++i)
+      if (stillFlags_[from + i]) out.still.keep(key(i));
+    bakedBatches_.push_back(baked);
+  };
+  for (const MeshBatch& b : out.opaque)
+    choose(*b.mesh, b.instances.size(), false, [&](size_t i) {
+      return BakeKey{b.mesh.get(), b.firstSlot, 0, b.instances[i]};
+    });
+  for (const ShadowBatch& b : out.shadowCasters)
+    choose(*b.mesh, b.models.size(), true, [&](size_t i) {
+      return BakeKey{b.mesh.get(), 0, 1, {b.models[i]}};
+    });
+  if (out.still.changed()) bakeStill(out);
+
+  size_t batch = 0, next = 0;  // in bakedBatches_ and stillFlags_
   std::erase_if(out.opaque, [&](const MeshBatch& b) {
-    if (!MeshBaker::fits(*b.mesh, b.instances.size())) return false;
-    for (const MeshInstance& i : b.instances) baker_.bake(b.mesh, b.firstSlot, i, out.baked);
+    if (!bakedBatches_[batch++]) return false;
+    for (const MeshInstance& i : b.instances)
+      if (!stillFlags_[next++]) baker_.bake(b.mesh, b.firstSlot, i, out.baked);
     out.bakedSlots += b.slots;
     return true;
   });
-  out.bakedShadowFirst = out.baked.size();
   std::erase_if(out.shadowCasters, [&](const ShadowBatch& b) {
-    if (!MeshBaker::fits(*b.mesh, b.models.size())) return false;
-    for (const eng::Mat4& m : b.models) baker_.bakeShadow(b.mesh, m, out.baked);
+    if (!bakedBatches_[batch++]) return false;
+    for (const eng::Mat4& m : b.models)
+      if (!stillFlags_[next++]) baker_.bakeShadow(b.mesh, m, out.bakedShadows);
     return true;
   });
+}
+
+void DrawListBuilder::bakeStill(DrawList& out) {
+  StillBake& still = out.still;
+  still.vertices.clear();
+  still.shadows.clear();
+  still.meshes.clear();
+  size_t batch = 0, next = 0;
+  for (const MeshBatch& b : out.opaque) {
+    if (!bakedBatches_[batch++]) continue;
+    for (const MeshInstance& i : b.instances)
+      if (stillFlags_[next++]) {
+        baker_.bake(b.mesh, b.firstSlot, i, still.vertices);
+        still.meshes.push_back(b.mesh);
+      }
+  }
+  for (const ShadowBatch& b : out.shadowCasters) {
+    if (!bakedBatches_[batch++]) continue;
+    for (const eng::Mat4& m : b.models)
+      if (stillFlags_[next++]) {
+        baker_.bakeShadow(b.mesh, m, still.shadows);
+        still.meshes.push_back(b.mesh);
+      }
+  }
 }
 
 void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out) {
@@ -166,7 +220,7 @@ void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, Dr
                   glm::dot(translationOf(m) - eye_, forward_),
                   uint32_t(pending_.size()),
                   {},
-                  currentLayer_,
+                  currentLayer(),
                   &r};
         p.draw.isMesh = true;
         p.draw.mesh = r.mesh;
@@ -187,7 +241,7 @@ void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, Dr
       p.draw.isMesh = true;
       p.draw.instance.model = m;
       p.from = &r;
-      p.layer = currentLayer_;
+      p.layer = currentLayer();
       listItem(p, out.viewProjection, screen_);
     }
     if (!shown) continue;
@@ -217,7 +271,7 @@ eng::Mat4 DrawListBuilder::billboard(const eng::Mat4& m) const {
 
 void DrawListBuilder::pushQuads(int order, eng::Vec3 at, bool picture, eng::SpriteRef image, size_t first,
                                 uint32_t instances) {
-  Pending p{order, glm::dot(at - eye_, forward_), uint32_t(pending_.size()), {}, currentLayer_, current_};
+  Pending p{order, glm::dot(at - eye_, forward_), uint32_t(pending_.size()), {}, currentLayer(), current_};
   p.draw.picture = picture;
   p.draw.image = std::move(image);
   p.draw.first = uint32_t(first);
@@ -297,6 +351,11 @@ void DrawListBuilder::addBurst(const eng::ParticleBurst& r, const eng::Mat4& m, 
     quads_.push_back({q, p.color, {0, 0, 1, 1}, {0, 1, float(QuadKind::Disc), 0}});
   }
   pushQuads(r.order, translationOf(m), false, nullptr, first, uint32_t(particles_.size()));
+}
+
+uint32_t DrawListBuilder::currentLayer() {
+  if (currentLayer_ == kLayerUnknown) currentLayer_ = layerOf(current_->gameObject());
+  return currentLayer_;
 }
 
 uint32_t DrawListBuilder::layerOf(const eng::GameObject& o) {

@@ -11,9 +11,11 @@
 #include "platform/camera.h"
 #include "platform/drawables.h"
 #include "platform/render/mesh_baker.h"
+#include "platform/render/mesh_instance.h"
 #include "platform/render/particle_sim.h"
 #include "platform/render/shadow_frustum.h"
 #include "platform/render/sprite_atlas.h"
+#include "platform/render/still_bake.h"
 #include "platform/render/text_layout.h"
 #include "platform/world.h"
 
@@ -31,19 +33,6 @@ struct QuadInstance {
 // glyph coverage from the glyph atlas, or a soft round disc. Each quad says which, so one
 // draw takes quads of every kind.
 enum class QuadKind : uint8_t { Picture, Glyph, Disc };
-
-// Material slots one mesh draw dresses; a mesh with more slots is drawn once per four.
-inline constexpr uint32_t kSlotsPerDraw = 4;
-// The colour of a slot an instance does not draw (its triangles are dropped).
-inline constexpr eng::Color kHiddenSlot{0, 0, 0, -1};
-
-// Per-instance data of a mesh draw: where it stands and how each of its slots looks, so
-// objects of one mesh in any materials (every crowd in its own skin) share one draw.
-struct MeshInstance {
-  eng::Mat4 model{1};
-  eng::Color colors[kSlotsPerDraw] = {kHiddenSlot, kHiddenSlot, kHiddenSlot, kHiddenSlot};
-  eng::Vec4 emission{0};  // per slot: 0 lit, 1 unlit full colour
-};
 
 struct MeshBatch {
   eng::MeshRef mesh;
@@ -88,10 +77,13 @@ struct DrawList {
   ShadowView shadow;
   std::vector<MeshBatch> opaque;
   std::vector<ShadowBatch> shadowCasters;
-  // World-space triangles of the meshes with few instances: [0, bakedShadowFirst) drawn in
-  // colour in one call, the rest into the shadow map in one call.
+  // World-space triangles of the meshes with few instances that moved lately, drawn in colour
+  // and (positions only: the depth pass reads no more) into the shadow map. Those that stood
+  // still are in `still`, which lasts from build to build; each pass draws its still part and
+  // then these in one call.
   std::vector<GpuVertex> baked;
-  size_t bakedShadowFirst = 0;
+  std::vector<eng::Vec3> bakedShadows;
+  StillBake still;
   int bakedSlots = 0;  // the baked instances' visible slots, as RenderStats counts them
   std::vector<SortedDraw> sorted;
   std::vector<QuadInstance> sortedQuads;
@@ -100,8 +92,8 @@ struct DrawList {
 
   // The draw calls this list costs.
   int draws() const {
-    return int(shadowCasters.size() + opaque.size() + sorted.size()) + (bakedShadowFirst > 0) +
-           (baked.size() > bakedShadowFirst);
+    return int(shadowCasters.size() + opaque.size() + sorted.size()) +
+           (!baked.empty() || !still.vertices.empty()) + (!bakedShadows.empty() || !still.shadows.empty());
   }
 };
 
@@ -181,15 +173,19 @@ class DrawListBuilder {
   eng::Mat4 billboard(const eng::Mat4& m) const;
   void finishSorted(DrawList& out);
   void bakeSmallBatches(DrawList& out);
+  void bakeStill(DrawList& out);
   Sun findSun(const eng::World& world) const;
   uint32_t layerOf(const eng::GameObject& o);
+  uint32_t currentLayer();  // the layer of the renderer being added
   bool listItem(const Pending& p, const eng::Mat4& viewProjection, eng::Vec2 screen);  // false: off screen
   float lineHeightOnScreen(const eng::TextLabel& label, const eng::Mat4& viewProjection,
                            eng::Vec2 screen) const;
   float linePixels(const eng::Mat4& m, float size) const;  // target pixels a line of that size covers
 
   const eng::Renderer* current_ = nullptr;  // the renderer being added
-  uint32_t currentLayer_ = 0;
+  // Looked up when first asked for: most renderers are opaque meshes, which never ask.
+  static constexpr uint32_t kLayerUnknown = ~uint32_t(0);
+  uint32_t currentLayer_ = kLayerUnknown;
   // The layers of the frame, each as the path of (order, made) keys of its roots, outermost
   // first; 0 is the scene outside every layer. Objects are looked up once a build.
   std::vector<std::vector<uint64_t>> layerPaths_;
@@ -205,6 +201,8 @@ class DrawListBuilder {
   std::vector<Caster> casters_;
   std::vector<QuadInstance> quads_;
   std::vector<Particle> particles_;
+  std::vector<uint8_t> bakedBatches_;  // of each batch, colour then shadow: whether it is baked
+  std::vector<uint8_t> stillFlags_;    // of each baked instance, in baking order
   eng::Mat4 viewProjection_{1};
   eng::Vec3 eye_{0};
   eng::Vec3 forward_{0, 0, 1};

@@ -44,10 +44,10 @@ void MeshBaker::bake(const eng::MeshRef& mesh, uint32_t firstSlot, const MeshIns
   }
 }
 
-void MeshBaker::bakeShadow(const eng::MeshRef& mesh, const eng::Mat4& model, std::vector<GpuVertex>& out) {
+void MeshBaker::bakeShadow(const eng::MeshRef& mesh, const eng::Mat4& model, std::vector<eng::Vec3>& out) {
   if (!facts(mesh).usable) return;
   for (size_t i = 0; i < mesh->indices.size() / 3 * 3; ++i)
-    out.push_back({eng::Vec3(model * eng::Vec4(mesh->vertices[mesh->indices[i]].position, 1))});
+    out.push_back(eng::Vec3(model * eng::Vec4(mesh->vertices[mesh->indices[i]].position, 1)));
 }
 
 void MeshBaker::collect() {

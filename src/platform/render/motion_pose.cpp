@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/game_object.h"
 
@@ -39,14 +40,38 @@ eng::Mat4 motionPose(const eng::Animation& a, float time) {
   return eng::Mat4(1);
 }
 
-eng::Mat4 drawnLocalToWorld(const eng::GameObject& o, float time) {
+namespace {
+
+// Exact types: Animation has no subclasses, and a type check is cheaper than a cast on every
+// component of every drawn object and its ancestors each frame.
+bool isMotion(const eng::Component& c) { return typeid(c) == typeid(eng::Animation); }
+
+bool moves(const eng::GameObject& o) {
+  for (const auto& c : o.components())
+    if (isMotion(*c) && c->isActiveAndEnabled()) return true;
+  return false;
+}
+
+// The drawn matrix of o, from the highest object with a motion (top) down: above top the
+// worked-out placement is the drawn one. Multiplied as the transforms nest, parent first.
+eng::Mat4 drawnBelow(const eng::GameObject& o, const eng::GameObject& top, float time) {
   eng::Mat4 m = glm::translate(eng::Mat4(1), o.localPosition()) * glm::mat4_cast(o.localRotation()) *
                 glm::scale(eng::Mat4(1), o.localScale());
   for (const auto& c : o.components())
-    if (const auto* a = dynamic_cast<const eng::Animation*>(c.get()); a && a->isActiveAndEnabled())
-      m = m * motionPose(*a, time);
-  if (const eng::GameObject* p = o.parent().get()) return drawnLocalToWorld(*p, time) * m;
-  return m;
+    if (isMotion(*c) && c->isActiveAndEnabled())
+      m = m * motionPose(static_cast<const eng::Animation&>(*c), time);
+  const eng::GameObject* p = o.parent().get();
+  if (&o != &top) return drawnBelow(*p, top, time) * m;
+  return p ? p->localToWorld() * m : m;
+}
+
+}  // namespace
+
+eng::Mat4 drawnLocalToWorld(const eng::GameObject& o, float time) {
+  const eng::GameObject* top = nullptr;
+  for (const eng::GameObject* a = &o; a; a = a->parent().get())
+    if (moves(*a)) top = a;
+  return top ? drawnBelow(o, *top, time) : o.localToWorld();
 }
 
 }  // namespace render
