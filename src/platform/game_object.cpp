@@ -181,7 +181,7 @@ void GameObject::setLocalRotation(Quat q) {
 }
 
 bool GameObject::storeLocalRotation(Quat q) {
-  // Equal quaternions normalise to equal ones, so the root is taken only for a new value.
+  // Equal quaternions normalise to equal ones, so the square root is taken only for a new value.
   if (q == askedRotation_) return false;
   askedRotation_ = q;
   const Quat r = glm::normalize(q);

@@ -133,7 +133,7 @@ class GameObject {
   // The world placement, worked out when asked for after a change here or above.
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
-  // The world rotation waits until asked for: drawn parts never ask, and it costs a root.
+  // The world rotation waits until asked for: drawn parts never ask, and it costs a square root.
   mutable bool rotationDirty_ = true;
   // The placement is exactly the identity (a container at the origin): children skip the sums.
   mutable bool worldIdentity_ = false;
@@ -151,7 +151,7 @@ class GameObject {
   Vec3 localPos_{0};
   Quat localRot_{1, 0, 0, 0};
   // What the local rotation was last set from: normalising it gives localRot_, so a setter
-  // handed it again (a pet taking its leader's turn each frame) skips the root.
+  // handed it again (a pet taking its leader's turn each frame) skips the square root.
   Quat askedRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
   World* world_;
