@@ -130,6 +130,30 @@ TEST(Transform, PartsFollowEveryMoveOfTheirRoot) {
   expectNear(eye->position(), {1, 0, 0});
 }
 
+// A setter handed the quaternion it was last set from skips the work; one handed it after the
+// rotation changed by another way (the other setter, a copy placed at another turn) must not.
+TEST(Transform, RotationsSetAgainAfterAnotherChangeTakeEffect) {
+  eng::World w;
+  const eng::Quat turned = eng::fromEuler({0, 90, 0}) * 2.0f;  // not of unit length
+  const eng::Ref pet = w.create("pet");
+  pet->setRotation(turned);
+  pet->setLocalRotation(eng::Quat(1, 0, 0, 0));
+  pet->setRotation(turned);
+  expectNear(pet->forward(), {1, 0, 0});
+
+  const eng::Ref copy = w.instantiate(pet, Vec3(0), eng::Quat(1, 0, 0, 0));
+  expectNear(copy->forward(), {0, 0, 1});
+  copy->setRotation(turned);
+  expectNear(copy->forward(), {1, 0, 0});
+
+  // A part's world rotation is worked out when first asked for after each new placement.
+  const eng::Ref part = w.create("part", copy);
+  expectNear(part->forward(), {1, 0, 0});
+  copy->setRotation(eng::Quat(1, 0, 0, 0));
+  expectNear(part->position(), {0, 0, 0});
+  expectNear(part->forward(), {0, 0, 1});
+}
+
 struct Watcher : eng::Behaviour {
   int seen = 0, unseen = 0;
   void onVisible() override { ++seen; }

@@ -126,31 +126,39 @@ void GameObject::workOutWorld() const {
     p->refreshWorld();
     p->childPlaced_ = true;
   }
-  if (!p) {
-    worldMatrix_ = placement(localPos_, localRot_, localScale_);
-    worldRotation_ = localRot_;
-    worldScale_ = localScale_;
-  } else if (p->worldIdentity_) {
+  if (!p || p->worldIdentity_) {
     // The sums below with an identity parent come out the same.
     worldMatrix_ = placement(localPos_, localRot_, localScale_);
-    worldRotation_ = glm::normalize(localRot_);
     worldScale_ = localScale_;
   } else if (localPos_ == Vec3(0) && localRot_ == Quat(1, 0, 0, 0) && localScale_ == Vec3(1)) {
-    // A part at its parent's origin (a pet's body and backpack) takes the parent's placement.
-    worldMatrix_ = p->worldMatrix_;
-    worldRotation_ = glm::normalize(p->worldRotation_);
+    // A part at its parent's origin (a pet's body and backpack) takes the parent's placement,
+    // column by column: a whole-matrix copy became a slow string move.
+    for (int i = 0; i < 4; ++i) worldMatrix_[i] = p->worldMatrix_[i];
     worldScale_ = p->worldScale_;
   } else {
     worldMatrix_ = affineProduct(p->worldMatrix_, placement(localPos_, localRot_, localScale_));
-    worldRotation_ = glm::normalize(p->worldRotation_ * localRot_);
     worldScale_ = p->worldScale_ * localScale_;
   }
   worldDirty_ = false;
   inverseDirty_ = true;
+  rotationDirty_ = true;
   ++placementVersion_;
   // The offset first: it rules out nearly every object at once.
-  worldIdentity_ = worldMatrix_[3] == Vec4(0, 0, 0, 1) && worldMatrix_ == Mat4(1) &&
-                   worldRotation_ == Quat(1, 0, 0, 0) && worldScale_ == Vec3(1);
+  worldIdentity_ = worldMatrix_[3] == Vec4(0, 0, 0, 1) && worldMatrix_ == Mat4(1) && worldScale_ == Vec3(1) &&
+                   rotation() == Quat(1, 0, 0, 0);
+}
+
+void GameObject::workOutRotation() const {
+  const GameObject* p = parent_;
+  if (!p)
+    worldRotation_ = localRot_;
+  else if (p->worldIdentity_)
+    worldRotation_ = glm::normalize(localRot_);
+  else if (localPos_ == Vec3(0) && localRot_ == Quat(1, 0, 0, 0) && localScale_ == Vec3(1))
+    worldRotation_ = glm::normalize(p->rotation());
+  else
+    worldRotation_ = glm::normalize(p->rotation() * localRot_);
+  rotationDirty_ = false;
 }
 
 const Mat4& GameObject::worldToLocal() const {
@@ -164,15 +172,22 @@ const Mat4& GameObject::worldToLocal() const {
 
 void GameObject::setLocalPosition(Vec3 p) {
   if (p == localPos_) return markTransformKept();
-  localPos_ = p;
-  offsetChanged();
+  moveOffset(p);
 }
 
 void GameObject::setLocalRotation(Quat q) {
-  const Quat r = glm::normalize(q);
-  if (r == localRot_) return markTransformKept();
-  localRot_ = r;
+  if (!storeLocalRotation(q)) return markTransformKept();
   markTransformChanged();
+}
+
+bool GameObject::storeLocalRotation(Quat q) {
+  // Equal quaternions normalise to equal ones, so the square root is taken only for a new value.
+  if (q == askedRotation_) return false;
+  askedRotation_ = q;
+  const Quat r = glm::normalize(q);
+  if (r == localRot_) return false;
+  localRot_ = r;
+  return true;
 }
 
 void GameObject::setLocalScale(Vec3 s) {
@@ -188,6 +203,7 @@ Vec3 GameObject::position() const {
 
 Quat GameObject::rotation() const {
   refreshWorld();
+  if (rotationDirty_) workOutRotation();
   return worldRotation_;
 }
 
@@ -201,11 +217,14 @@ void GameObject::setPosition(Vec3 p) {
   const bool direct = !parent || (parent->refreshWorld(), parent->worldIdentity_);
   const Vec3 local = direct ? p : Vec3(parent->worldToLocal() * Vec4(p, 1));
   if (local == localPos_) return markTransformKept();
-  localPos_ = local;
-  offsetChanged();
+  moveOffset(local);
 }
 
-void GameObject::offsetChanged() {
+void GameObject::moveOffset(Vec3 local) {
+  // A rotation still to be worked out is worked out from the offset it was placed with: the
+  // sums it takes depend on whether the part sits at its parent's origin.
+  if (!worldDirty_ && rotationDirty_) workOutRotation();
+  localPos_ = local;
   ++transformVersion_;
   if (worldDirty_) return;  // its children are dirty already
   // Only the offset moved: the placement stays worked out, the new offset summed as a refresh
@@ -221,11 +240,8 @@ void GameObject::offsetChanged() {
 
 void GameObject::setRotation(Quat q) {
   const GameObject* parent = parent_;
-  const Quat r = parent && !(parent->refreshWorld(), parent->worldIdentity_)
-                     ? glm::normalize(glm::inverse(parent->worldRotation_) * q)
-                     : glm::normalize(q);
-  if (r == localRot_) return markTransformKept();
-  localRot_ = r;
+  const bool direct = !parent || (parent->refreshWorld(), parent->worldIdentity_);
+  if (!storeLocalRotation(direct ? q : glm::inverse(parent->rotation()) * q)) return markTransformKept();
   markTransformChanged();
 }
 

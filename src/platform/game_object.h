@@ -110,7 +110,7 @@ class GameObject {
   void markTransformChanged();
   // For a setter handed the value it holds: the version counts the call, the placement stays.
   void markTransformKept() { ++transformVersion_; }
-  void offsetChanged();  // after a new local position
+  void moveOffset(Vec3 local);  // to a new local position
   void invalidateChildren();
   void invalidateWorld();
   // Inline, as most asks find the placement worked out already.
@@ -118,6 +118,9 @@ class GameObject {
     if (worldDirty_) workOutWorld();
   }
   void workOutWorld() const;
+  void workOutRotation() const;
+  // Keeps the normalised form of q as the local rotation, reporting whether it changed.
+  bool storeLocalRotation(Quat q);
   const Mat4& worldToLocal() const;
   void refreshActiveInHierarchy(bool parentActive);
 
@@ -130,6 +133,8 @@ class GameObject {
   // The world placement, worked out when asked for after a change here or above.
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
+  // The world rotation waits until asked for: drawn parts never ask, and it costs a square root.
+  mutable bool rotationDirty_ = true;
   // The placement is exactly the identity (a container at the origin): children skip the sums.
   mutable bool worldIdentity_ = false;
   // Some child holds a worked-out placement. While none does, a change here has no child to
@@ -145,6 +150,9 @@ class GameObject {
   mutable Vec3 worldScale_{1};
   Vec3 localPos_{0};
   Quat localRot_{1, 0, 0, 0};
+  // What the local rotation was last set from: normalising it gives localRot_, so a setter
+  // handed it again (a pet taking its leader's turn each frame) skips the square root.
+  Quat askedRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
   World* world_;
   Ref self_;

@@ -127,6 +127,7 @@ void World::copyTree(GameObject& src, GameObject* parent,
   copy->activeInHierarchy_ = src.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
   copy->localPos_ = src.localPos_;
   copy->localRot_ = src.localRot_;
+  copy->askedRotation_ = src.askedRotation_;
   copy->localScale_ = src.localScale_;
   if (copy->activeInHierarchy_) addToIndex(*copy);
   map[src.self_.serial()] = copy->self_;
@@ -149,6 +150,7 @@ Ref World::instantiate(Ref original, Vec3 position, Quat rotation) {
   copyTree(*src, nullptr, pairs, map);
   GameObject* root = pairs.front().second;
   root->localPos_ = position;
+  root->askedRotation_ = rotation;
   root->localRot_ = glm::normalize(rotation);
   root->localScale_ = src->lossyScale();
 
