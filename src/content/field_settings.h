@@ -29,6 +29,7 @@ inline constexpr int kFarmerLayer = 11;    // farmers walk by code and never tou
 // Field.
 inline constexpr float kFieldHalfSize = 60;  // 120 x 120 units: room for bots beyond the 26-unit far range
 inline constexpr float kFenceHeight = 1.2f;  // fence around the field: keeps crowds on the grass
+inline constexpr int kFencePieces = int(kFieldHalfSize);  // 2-unit fence pieces along each side
 // Leaders and pets stop a leader's width inside the fence (its inner face is at kFieldHalfSize),
 // so no crowd walks through it into the void.
 inline constexpr float kFieldLimit = kFieldHalfSize - 2 * kLeaderRadius;

@@ -43,7 +43,7 @@ void addStaticBox(eng::GameObject& o, Vec3 size, Vec3 center) {
   col->center = center;
 }
 
-// One collider per side; the fence pieces along it are only drawn.
+// One collider and one mesh per side, the fence pieces along it.
 void buildFences(eng::World& w) {
   const float h = field::kFieldHalfSize;
   const Ref fences = w.create("Fences");
@@ -52,11 +52,7 @@ void buildFences(eng::World& w) {
     wall->setEulerAngles(Vec3(0, 90.0f * float(side), 0));
     wall->setPosition(wall->rotation() * Vec3(0, 0, h));
     addStaticBox(*wall, Vec3(2 * h, 2 * field::kFenceHeight, 1), Vec3(0, field::kFenceHeight, 0.5f));
-    for (float x = -h + 1; x < h; x += 2) {
-      const Ref piece = w.create("fence", wall);
-      piece->setLocalPosition(Vec3(x, 0, 0));
-      addMesh(*piece, models::fence());
-    }
+    addMesh(*wall, models::fenceRow(field::kFencePieces));
   }
 }
 
