@@ -48,8 +48,12 @@ void ArrowGUI::onStart() {
   if (rival) rgb = eng::Vec3(rival->colour);
   if (sprite)
     if (auto* s = sprite->get<eng::SpriteRenderer>()) s->color = eng::Color(rgb, 0.82f);
-  if (mark)
-    if (auto* s = mark->get<eng::SpriteRenderer>()) s->sprite = rival ? rival->symbol : nullptr;
+  if (mark) {
+    auto* s = mark->get<eng::SpriteRenderer>();
+    if (s) s->sprite = rival ? rival->symbol : nullptr;
+    // A mark without a symbol draws nothing: switched off, it is neither turned nor placed.
+    mark->setActive(s && s->sprite);
+  }
   if (Bot) Bot->send(match::kSetColorPets, eng::Color(rgb, 0.7f));
 }
 
@@ -81,7 +85,7 @@ void ArrowGUI::point() {
   if (glm::length(to) <= 1e-6f) return;
   const eng::Quat turn = glm::angleAxis(-std::atan2(to.x, to.z), eng::kForward);
   gameObject().setLocalRotation(turn);
-  if (mark) mark->setLocalRotation(glm::conjugate(turn));
+  if (mark && mark->activeSelf()) mark->setLocalRotation(glm::conjugate(turn));
 }
 
 // Written only when it moves: every write marks the arrow's whole subtree for a new transform.
