@@ -87,7 +87,7 @@ std::vector<std::function<void()>> sharedAssetSteps() {
       [] {
         m::groundTile();
         m::fence();
-        m::fenceRow(field::kFencePieces);
+        m::fenceRow(field::kFenceRowPieces);
         m::fencePost();
         m::crate();
         m::hayBale();
