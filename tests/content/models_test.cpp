@@ -116,7 +116,7 @@ TEST(Models, StandingModelsRestOnTheGround) {
     EXPECT_NEAR(m->bounds.min().y, 0, 0.03f) << m->name;
 }
 
-// A row is its pieces end to end: a field side of them reaches exactly from corner to corner.
+// A row is its pieces end to end, two units apart, centred as one piece is.
 TEST(Models, FenceRowLaysItsPiecesEndToEnd) {
   const eng::Mesh& piece = *fence();
   const eng::Mesh& row = *fenceRow(3);
