@@ -10,6 +10,7 @@
 #include "match_flow/end_level.h"
 #include "match_flow/on_text_layer.h"
 #include "match_flow/particles_base.h"
+#include "match_flow/rival_mark.h"
 #include "match_flow/text_count_pet.h"
 #include "match_flow/your_place.h"
 #include "platform/camera.h"
@@ -105,6 +106,26 @@ TEST_F(ArrowFixture, GivesItsColourAndPointsTheWayTheBotLies) {
   bot->setPosition({10, 0, 0});  // to the right: a turn of 90 about y
   world.frame(kFrame);
   EXPECT_NEAR(arrow->gameObject().localEulerAngles().z, 270, 0.01f);
+}
+
+// The bot's symbol rides upright on the turning arrow; a bot without one leaves the mark off.
+TEST_F(ArrowFixture, ShowsTheBotsSymbolUprightOrNoMarkAtAll) {
+  auto addMark = [&] {
+    arrow->mark = world.create("mark", arrow->sprite);
+    arrow->mark->add<eng::SpriteRenderer>();
+  };
+  addMark();
+  world.frame(kFrame);
+  EXPECT_FALSE(arrow->mark->activeSelf());
+
+  bot->add<match_flow::RivalMark>()->symbol = std::make_shared<eng::Image>();
+  SetUp();  // a new arrow, for the bot now marked
+  addMark();
+  bot->setPosition({10, 0, 0});
+  world.frame(kFrame);
+  ASSERT_TRUE(arrow->mark->activeSelf());
+  EXPECT_NEAR(arrow->gameObject().localEulerAngles().z, 270, 0.01f);
+  EXPECT_NEAR(glm::angle(arrow->mark->rotation()), 0, 1e-3f);
 }
 
 TEST_F(ArrowFixture, LeavesWithItsBot) {

@@ -29,6 +29,11 @@ inline constexpr int kFarmerLayer = 11;    // farmers walk by code and never tou
 // Field.
 inline constexpr float kFieldHalfSize = 60;  // 120 x 120 units: room for bots beyond the 26-unit far range
 inline constexpr float kFenceHeight = 1.2f;  // fence around the field: keeps crowds on the grass
+// The fence's 2-unit pieces are drawn in rows of this many: few renderers for every frame's
+// visibility pass, and few pieces drawn past the edges of the view (a whole side as one mesh
+// was drawn whole wherever a piece of it showed: 0.9 ms more a windowed frame).
+inline constexpr int kFenceRowPieces = 5;
+static_assert(int(kFieldHalfSize) % kFenceRowPieces == 0, "a side's length holds whole rows");
 // Leaders and pets stop a leader's width inside the fence (its inner face is at kFieldHalfSize),
 // so no crowd walks through it into the void.
 inline constexpr float kFieldLimit = kFieldHalfSize - 2 * kLeaderRadius;

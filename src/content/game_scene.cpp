@@ -43,19 +43,20 @@ void addStaticBox(eng::GameObject& o, Vec3 size, Vec3 center) {
   col->center = center;
 }
 
-// One collider per side; the fence pieces along it are only drawn.
+// One collider per side; the fence pieces along it are drawn a row of them at a time.
 void buildFences(eng::World& w) {
   const float h = field::kFieldHalfSize;
+  const float rowLength = 2.0f * float(field::kFenceRowPieces);
   const Ref fences = w.create("Fences");
   for (int side = 0; side < 4; ++side) {
     const Ref wall = w.create("fence" + std::to_string(side), fences);
     wall->setEulerAngles(Vec3(0, 90.0f * float(side), 0));
     wall->setPosition(wall->rotation() * Vec3(0, 0, h));
     addStaticBox(*wall, Vec3(2 * h, 2 * field::kFenceHeight, 1), Vec3(0, field::kFenceHeight, 0.5f));
-    for (float x = -h + 1; x < h; x += 2) {
-      const Ref piece = w.create("fence", wall);
-      piece->setLocalPosition(Vec3(x, 0, 0));
-      addMesh(*piece, models::fence());
+    for (float x = -h + rowLength / 2; x < h; x += rowLength) {
+      const Ref row = w.create("fence", wall);
+      row->setLocalPosition(Vec3(x, 0, 0));
+      addMesh(*row, models::fenceRow(field::kFenceRowPieces));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "content/opening_scenes.h"
 
 #include "content/boost_kinds.h"
+#include "content/field_settings.h"
 #include "content/models/models.h"
 #include "content/models/skins.h"
 #include "content/sounds/sounds.h"
@@ -86,6 +87,7 @@ std::vector<std::function<void()>> sharedAssetSteps() {
       [] {
         m::groundTile();
         m::fence();
+        m::fenceRow(field::kFenceRowPieces);
         m::fencePost();
         m::crate();
         m::hayBale();

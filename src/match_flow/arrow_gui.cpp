@@ -16,6 +16,28 @@ namespace match_flow {
 
 ENG_MESSAGE(ArrowGUI, SetBot, match::kSetBot);
 
+namespace {
+
+// The turn about the screen's axis by minus the bearing of (x, z), from the half angle's cosine
+// and sine: what angleAxis(-atan2(x, z)) gives, without the arc tangent and the sine and cosine
+// behind it. Each half-angle formula is taken on the side where it loses no digits.
+eng::Quat turnAgainst(float x, float z) {
+  const float length = std::sqrt(x * x + z * z);
+  if (length <= 0) return eng::Quat(1, 0, 0, 0);
+  const float c = z / length, s = x / length;
+  float halfCos, halfSin;
+  if (c >= 0) {
+    halfCos = std::sqrt((1 + c) * 0.5f);
+    halfSin = s / (2 * halfCos);
+  } else {
+    halfSin = std::copysign(std::sqrt((1 - c) * 0.5f), s);
+    halfCos = s / (2 * halfSin);
+  }
+  return eng::Quat(halfCos, -halfSin * eng::kForward);
+}
+
+}  // namespace
+
 eng::Ref ArrowGUI::holder() const {
   eng::Ref parent = gameObject().parent();
   return parent ? parent : ref();
@@ -48,8 +70,12 @@ void ArrowGUI::onStart() {
   if (rival) rgb = eng::Vec3(rival->colour);
   if (sprite)
     if (auto* s = sprite->get<eng::SpriteRenderer>()) s->color = eng::Color(rgb, 0.82f);
-  if (mark)
-    if (auto* s = mark->get<eng::SpriteRenderer>()) s->sprite = rival ? rival->symbol : nullptr;
+  if (mark) {
+    auto* s = mark->get<eng::SpriteRenderer>();
+    if (s) s->sprite = rival ? rival->symbol : nullptr;
+    // A mark without a symbol draws nothing: switched off, it is neither turned nor placed.
+    mark->setActive(s && s->sprite);
+  }
   if (Bot) Bot->send(match::kSetColorPets, eng::Color(rgb, 0.7f));
 }
 
@@ -79,9 +105,9 @@ void ArrowGUI::onFrame() {
 void ArrowGUI::point() {
   const eng::Vec3 to = Bot->position() - metka->position();
   if (glm::length(to) <= 1e-6f) return;
-  const eng::Quat turn = glm::angleAxis(-std::atan2(to.x, to.z), eng::kForward);
+  const eng::Quat turn = turnAgainst(to.x, to.z);
   gameObject().setLocalRotation(turn);
-  if (mark) mark->setLocalRotation(glm::conjugate(turn));
+  if (mark && mark->activeSelf()) mark->setLocalRotation(glm::conjugate(turn));
 }
 
 // Written only when it moves: every write marks the arrow's whole subtree for a new transform.

@@ -116,6 +116,19 @@ TEST(Models, StandingModelsRestOnTheGround) {
     EXPECT_NEAR(m->bounds.min().y, 0, 0.03f) << m->name;
 }
 
+// A row is its pieces end to end, two units apart, centred as one piece is.
+TEST(Models, FenceRowLaysItsPiecesEndToEnd) {
+  const eng::Mesh& piece = *fence();
+  const eng::Mesh& row = *fenceRow(3);
+  EXPECT_EQ(row.indices.size(), 3 * piece.indices.size());
+  EXPECT_EQ(row.slotCount(), piece.slotCount());
+  EXPECT_NEAR(row.bounds.min().x, piece.bounds.min().x - 2, 1e-5f);
+  EXPECT_NEAR(row.bounds.max().x, piece.bounds.max().x + 2, 1e-5f);
+  EXPECT_NEAR(row.bounds.min().y, piece.bounds.min().y, 1e-6f);
+  EXPECT_EQ(fenceRow(3), fenceRow(3));
+  EXPECT_NE(fenceRow(3), fenceRow(4));
+}
+
 TEST(Shapes, FacesPointOutwardForAnyPlacement) {
   const std::vector<eng::Mat4> placements{place({}, Vec3(1)), place({1, 2, 3}, {2, 0.5f, 1}, {30, 45, 10}),
                                           place({0, 0, 0}, {-1, 1, 1})};

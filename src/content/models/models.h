@@ -32,6 +32,8 @@ eng::MeshRef rock(int variant);
 eng::MeshRef grassTuft();
 eng::MeshRef groundTile();  // 1 x 1 grass tile, top face at y = 0
 eng::MeshRef fence();       // 2 units along x, centred on x = 0
+// That many fences end to end along x, centred on x = 0.
+eng::MeshRef fenceRow(int pieces);
 eng::MeshRef fencePost();
 eng::MeshRef crate();      // 1 unit cube standing on y = 0
 eng::MeshRef hayBale();    // round bale lying along x

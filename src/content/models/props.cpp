@@ -18,6 +18,13 @@ void post(MeshBuilder& b, float x) {
   wedge(b, place({x, 0.95f, 0}, {0.16f, 0.1f, 0.16f}), c::kWoodDark);
 }
 
+// One fence piece, 2 units along x, centred on x.
+void fencePiece(MeshBuilder& b, float x) {
+  post(b, x - 0.92f);
+  post(b, x + 0.92f);
+  for (float y : {0.35f, 0.7f}) box(b, place({x, y, 0.1f}, {2.0f, 0.14f, 0.06f}), c::kWood);
+}
+
 void boulder(MeshBuilder& b) {
   lumpyBall(b, place({0, 0.35f, 0}, {1.0f, 0.8f, 0.9f}), 1, 0.2f, 21, c::kStone);
 }
@@ -47,10 +54,12 @@ eng::MeshRef fencePost() {
 }
 
 eng::MeshRef fence() {
-  return cachedMesh("fence", [](MeshBuilder& b) {
-    post(b, -0.92f);
-    post(b, 0.92f);
-    for (float y : {0.35f, 0.7f}) box(b, place({0, y, 0.1f}, {2.0f, 0.14f, 0.06f}), c::kWood);
+  return cachedMesh("fence", [](MeshBuilder& b) { fencePiece(b, 0); });
+}
+
+eng::MeshRef fenceRow(int pieces) {
+  return cachedMesh("fenceRow" + std::to_string(pieces), [pieces](MeshBuilder& b) {
+    for (int i = 0; i < pieces; ++i) fencePiece(b, 2 * float(i) + 1 - float(pieces));
   });
 }
 
