@@ -130,7 +130,7 @@ void GameObject::workOutWorld() const {
     // The sums below with an identity parent come out the same.
     worldMatrix_ = placement(localPos_, localRot_, localScale_);
     worldScale_ = localScale_;
-  } else if (localPos_ == Vec3(0) && localRot_ == Quat(1, 0, 0, 0) && localScale_ == Vec3(1)) {
+  } else if (atParentOrigin()) {
     // A part at its parent's origin (a pet's body and backpack) takes the parent's placement,
     // column by column: a whole-matrix copy became a slow string move.
     for (int i = 0; i < 4; ++i) worldMatrix_[i] = p->worldMatrix_[i];
@@ -154,7 +154,7 @@ void GameObject::workOutRotation() const {
     worldRotation_ = localRot_;
   else if (p->worldIdentity_)
     worldRotation_ = glm::normalize(localRot_);
-  else if (localPos_ == Vec3(0) && localRot_ == Quat(1, 0, 0, 0) && localScale_ == Vec3(1))
+  else if (atParentOrigin())
     worldRotation_ = glm::normalize(p->rotation());
   else
     worldRotation_ = glm::normalize(p->rotation() * localRot_);

@@ -119,6 +119,10 @@ class GameObject {
   }
   void workOutWorld() const;
   void workOutRotation() const;
+  // Placed exactly where its parent is (a pet's body and backpack): the parent's placement serves.
+  bool atParentOrigin() const {
+    return localPos_ == Vec3(0) && localRot_ == Quat(1, 0, 0, 0) && localScale_ == Vec3(1);
+  }
   // Keeps the normalised form of q as the local rotation, reporting whether it changed.
   bool storeLocalRotation(Quat q);
   const Mat4& worldToLocal() const;

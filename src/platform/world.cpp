@@ -150,8 +150,7 @@ Ref World::instantiate(Ref original, Vec3 position, Quat rotation) {
   copyTree(*src, nullptr, pairs, map);
   GameObject* root = pairs.front().second;
   root->localPos_ = position;
-  root->askedRotation_ = rotation;
-  root->localRot_ = glm::normalize(rotation);
+  root->storeLocalRotation(rotation);
   root->localScale_ = src->lossyScale();
 
   // Copy every component first, with handles remapped, so creation callbacks see a whole copy.
