@@ -44,4 +44,29 @@ TEST(CrowdSeparationTest, TallPilesAreSeparatedThroughTheirWholeHeight) {
   }
 }
 
+// A pass skips the pairs that are apart where nearly all overlap, and pushes them by a masked zero
+// where many don't, chosen by how the last pass went. Either way the crowd ends where it would.
+TEST(CrowdSeparationTest, APassMovesTheCrowdTheSameAfterALooseOrADenseOne) {
+  uint32_t masks[32] = {};
+  masks[0] = 1;
+  std::vector<SeparationSphere> crowd;
+  for (int i = 0; i < 40; ++i)  // a loose crowd: some neighbours overlap, some are just apart
+    crowd.push_back({Vec3(0.37f * float(i % 8), 0.05f * float(i % 3), 0.41f * float(i / 8)),
+                     0.2f + 0.01f * float(i % 5), 1 + float(i % 2), 0});
+  std::vector<SeparationSphere> loose = {
+      {Vec3(0), 0.3f, 1, 0}, {Vec3(0.5f, 0, 0), 0.3f, 1, 0}, {Vec3(1.19f, 0, 0), 0.3f, 1, 0}};
+  std::vector<SeparationSphere> dense(8, {Vec3(3, 0, 3), 0.3f, 1, 0});
+  for (size_t i = 0; i < dense.size(); ++i) dense[i].center.x += 0.01f * float(i);
+  std::vector<SeparationSphere> afterLoose = crowd, afterDense = crowd;
+  CrowdSeparation a, b;
+  a.solve(loose, masks, 1);
+  b.solve(dense, masks, 1);
+  a.solve(afterLoose, masks, 1);
+  b.solve(afterDense, masks, 1);
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    EXPECT_EQ(afterLoose[i].center, afterDense[i].center) << "sphere " << i;
+    EXPECT_NE(afterLoose[i].center, crowd[i].center) << "sphere " << i << " should have been pushed";
+  }
+}
+
 }  // namespace

@@ -62,7 +62,11 @@ void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32
   // pair that this misses is found at the next solve.
   buildGrid(spheres);
   findCandidates(layerMasks);
-  for (int pass = 0; pass < iterations; ++pass) relax();
+  const uint32_t pairs = firstCandidate_[packed_.size()];
+  for (int pass = 0; pass < iterations; ++pass) {
+    const uint32_t overlapping = masked_ ? relax<true>() : relax<false>();
+    masked_ = float(overlapping) < kMaskedBelow * float(pairs);
+  }
   float drift2 = 0;  // the root of the largest square is the largest root
   for (size_t k = 0; k < packed_.size(); ++k) {
     Vec3& centre = spheres[packed_[k].id].center;
@@ -210,10 +214,13 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
   firstCandidate_[n] = count;
 }
 
-void CrowdSeparation::relax() {
+template <bool kMasked>
+uint32_t CrowdSeparation::relax() {
+  using Mask = int __attribute__((vector_size(16)));
   const uint32_t n = uint32_t(packed_.size());
   Lanes* centres = centres_.data();
   const Candidate* candidates = candidates_.data();
+  uint32_t overlapping = 0;
   for (uint32_t k = 0; k < n; ++k) {
     // Each push is measured from where the sphere stood at its turn, so the pairs of one
     // sphere don't wait on each other.
@@ -224,7 +231,9 @@ void CrowdSeparation::relax() {
       Lanes& other = centres[c.index];
       const Lanes d = other - centre;
       const float d2 = lengthSquared(d);
-      if (d2 >= c.reach * c.reach) continue;
+      const bool overlaps = d2 < c.reach * c.reach;
+      if (!kMasked && !overlaps) continue;
+      overlapping += overlaps;
       // The lighter sphere of the pair moves more.
       const float dist = std::sqrt(d2);
       Lanes push;  // the whole push apart, along the line between the centres
@@ -234,11 +243,20 @@ void CrowdSeparation::relax() {
         const Vec3 split = splitDirection(packed_[k].id, packed_[c.index].id) * c.reach;
         push = Lanes{split.x, split.y, split.z, 0};
       }
+      if (kMasked) {
+        // A pair apart pushes by zero, and its other sphere is written back as it was.
+        const Mask keep = Mask{} - int(overlaps);
+        push = Lanes(Mask(push) & keep);
+        const Lanes pushed = other + push * (1 - c.shareA);
+        other = Lanes((Mask(pushed) & keep) | (Mask(other) & ~keep));
+      } else {
+        other += push * (1 - c.shareA);
+      }
       moved -= push * c.shareA;
-      other += push * (1 - c.shareA);
     }
     centres[k] = centre + moved;
   }
+  return overlapping;
 }
 
 CrowdSeparation::Range CrowdSeparation::rangeOf(Cell cell) const {

@@ -44,7 +44,14 @@ class CrowdSeparation {
   };
   bool setCellSize(const std::vector<SeparationSphere>& spheres);
   void buildGrid(const std::vector<SeparationSphere>& spheres);
-  void relax();
+  // One pass; returns how many pairs overlapped. Where nearly all pairs of a crowd overlap, a
+  // branch past the others is well predicted and cheapest; where many don't, its mispredictions
+  // cost more than pushing every pair with the push of those apart masked to zero. The passes
+  // give the same results either way, to the bit; the last pass picks the next one's way.
+  template <bool kMasked>
+  uint32_t relax();
+  static constexpr float kMaskedBelow = 0.85f;  // share of overlapping pairs
+  bool masked_ = false;
   struct Range {
     uint32_t begin, end;  // entries of packed_ in the cell's bucket
     Cell cell;
