@@ -51,7 +51,6 @@ class CrowdSeparation {
   template <bool kMasked>
   uint32_t relax();
   static constexpr float kMaskedBelow = 0.85f;  // share of overlapping pairs
-  bool masked_ = false;
   struct Range {
     uint32_t begin, end;  // entries of packed_ in the cell's bucket
     Cell cell;
@@ -64,7 +63,7 @@ class CrowdSeparation {
   static constexpr uint32_t kChunk = 4;
   // Ranges holding more entries than this in all are narrowed by height before the closer look.
   static constexpr size_t kPiled = 16;
-  static constexpr uint32_t kRangeShift = 29;
+  static constexpr uint32_t kRangeShift = 29;  // entries of packed_ stay below 2^29
   static constexpr uint32_t kEntryBits = (1u << kRangeShift) - 1;
   void findCandidates(const uint32_t (&layerMasks)[32]);
   // A sphere another may push, with the share of the push that moves the pushing sphere and
@@ -92,6 +91,7 @@ class CrowdSeparation {
   std::vector<float> heights_;  // per entry of packed_, its height as filed, and a chunk of padding
   std::vector<uint32_t> near_;  // the entries nearInHeight lists
   Range ranges_[5];             // the own column and the forward ones of the sphere being listed
+  bool masked_ = false;         // whether the next pass masks the pushes of pairs apart
   // The spheres each entry of packed_ may push, in the order the passes meet them: those after it
   // in its own cell, then those of the forward cells, on layers it collides with. The cells stay
   // as filed for the whole solve, so every pass walks the same flat lists.
