@@ -62,7 +62,11 @@ void CrowdSeparation::solve(std::vector<SeparationSphere>& spheres, const uint32
   // pair that this misses is found at the next solve.
   buildGrid(spheres);
   findCandidates(layerMasks);
-  for (int pass = 0; pass < iterations; ++pass) relax();
+  const uint32_t pairs = firstCandidate_[packed_.size()];
+  for (int pass = 0; pass < iterations; ++pass) {
+    const uint32_t overlapping = masked_ ? relax<true>() : relax<false>();
+    masked_ = float(overlapping) < kMaskedBelow * float(pairs);
+  }
   float drift2 = 0;  // the root of the largest square is the largest root
   for (size_t k = 0; k < packed_.size(); ++k) {
     Vec3& centre = spheres[packed_[k].id].center;
@@ -95,6 +99,7 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
   cells_.resize(n);
   packed_.resize(n);
   centres_.resize(n);
+  heights_.resize(n + kChunk);
   lowest_ = {INT32_MAX, INT32_MAX};
   highest_ = {INT32_MIN, INT32_MIN};
   for (size_t i = 0; i < n; ++i) {
@@ -119,18 +124,43 @@ void CrowdSeparation::buildGrid(const std::vector<SeparationSphere>& spheres) {
     const uint32_t k = end_[bucket_[i]]++;
     packed_[k] = {s.radius, s.inverseMass, s.layer, cells_[i], uint32_t(i)};
     centres_[k] = Lanes{s.center.x, s.center.y, s.center.z, 0};
+    heights_[k] = s.center.y;
   }
 }
 
 void CrowdSeparation::nearbyRanges(Cell c) {
   // Half of the neighbouring columns: a pair in two columns is met from the lower one only.
+  // Always five, empty where nothing is filed, so that the search walks the same steps for
+  // every sphere and its branches stay predictable.
   static constexpr int kForward[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
-  rangeCount_ = 0;
-  addRange(c);  // its own column comes first, even when empty
-  for (const auto& d : kForward) {
-    if (c.x + d[0] > highest_.x || c.z + d[1] < lowest_.z || c.z + d[1] > highest_.z) continue;
-    addRange({c.x + d[0], c.z + d[1]});
+  ranges_[0] = rangeOf(c);
+  for (size_t r = 1; r < 5; ++r) {
+    const Cell next{c.x + kForward[r - 1][0], c.z + kForward[r - 1][1]};
+    const bool inBlock = next.x <= highest_.x && next.z >= lowest_.z && next.z <= highest_.z;
+    ranges_[r] = inBlock ? rangeOf(next) : Range{0, 0, next};
   }
+}
+
+uint32_t CrowdSeparation::nearInHeight(uint32_t k, float farthest) {
+  // No pair is near whose heights alone are further apart than the farthest reach: the square
+  // of the height gap never exceeds the square of the whole gap, rounded the same way. Entries
+  // are read a chunk at a time past a range's end (heights_ is padded for it), so that the short
+  // ranges of a spread crowd cost no mispredicted loop exits.
+  const float height = heights_[k], farthest2 = farthest * farthest;
+  uint32_t count = 0;
+  for (uint32_t r = 0; r < 5; ++r) {
+    // In its own cell a sphere meets only those after it.
+    const uint32_t end = ranges_[r].end;
+    uint32_t m = r == 0 ? std::max(ranges_[0].begin, k + 1) : ranges_[r].begin;
+    do {
+      for (uint32_t j = 0; j < kChunk; ++j, ++m) {
+        const float dy = heights_[m] - height;
+        near_[count] = r << kRangeShift | m;
+        count += (m < end) & (dy * dy < farthest2);
+      }
+    } while (m < end);
+  }
+  return count;
 }
 
 void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
@@ -138,43 +168,59 @@ void CrowdSeparation::findCandidates(const uint32_t (&layerMasks)[32]) {
   firstCandidate_.resize(n + 1);
   uint32_t count = 0;
   float shareOf[2] = {-1, -1}, share = 0.5f;  // inverse masses of the last pair, and its share
+  size_t piled = 0;                           // entries of the ranges of the cell being listed
   for (uint32_t k = 0; k < n; ++k) {
     const Packed& a = packed_[k];
     // Spheres of one cell mostly sit together in bucket order and share their lookups.
-    if (k == 0 || !(packed_[k - 1].cell == a.cell)) nearbyRanges(a.cell);
+    if (k == 0 || !(packed_[k - 1].cell == a.cell)) {
+      nearbyRanges(a.cell);
+      piled = 0;
+      for (const Range& r : ranges_) piled += r.end - r.begin;
+      if (near_.size() <= piled) near_.resize(piled + 1);  // the last listing writes one past
+    }
     firstCandidate_[k] = count;
     const uint32_t mask = layerMasks[a.layer];
-    for (size_t r = 0; r < rangeCount_; ++r) {
+    if (candidates_.size() < count + piled) candidates_.resize(2 * (count + n + piled));
+    const auto consider = [&](uint32_t m, Cell cell) {
+      const Packed& b = packed_[m];
+      // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
+      if (!(b.cell == cell) || !(mask >> b.layer & 1u)) return;
+      // Crowds are mostly of one mass: the last pair's share is mostly this one's.
+      if (a.inverseMass != shareOf[0] || b.inverseMass != shareOf[1]) {
+        const float massSum = a.inverseMass + b.inverseMass;
+        shareOf[0] = a.inverseMass;
+        shareOf[1] = b.inverseMass;
+        share = massSum > 0 ? a.inverseMass / massSum : 0.5f;
+      }
+      const float reach = a.radius + b.radius;
+      const float far = reach * kCandidateReach;
+      // Written either way and kept if near: whether a neighbour is near is a coin toss the
+      // processor would mispredict.
+      candidates_[count] = {m, share, reach};
+      count += lengthSquared(centres_[m] - centres_[k]) < far * far;
+    };
+    if (piled > kPiled) {
+      const uint32_t listed = nearInHeight(k, (a.radius + maxRadius_) * kCandidateReach);
+      for (uint32_t i = 0; i < listed; ++i)
+        consider(near_[i] & kEntryBits, ranges_[near_[i] >> kRangeShift].cell);
+      continue;
+    }
+    for (size_t r = 0; r < 5; ++r) {
       // In its own cell a sphere meets only those after it.
       const uint32_t begin = r == 0 ? std::max(ranges_[0].begin, k + 1) : ranges_[r].begin;
-      if (candidates_.size() < count + (ranges_[r].end - begin)) candidates_.resize(2 * (count + n));
-      for (uint32_t m = begin; m < ranges_[r].end; ++m) {
-        const Packed& b = packed_[m];
-        // The bucket may hold other cells that hash alike; a pair must be met from one cell only.
-        if (!(b.cell == ranges_[r].cell) || !(mask >> b.layer & 1u)) continue;
-        // Crowds are mostly of one mass: the last pair's share is mostly this one's.
-        if (a.inverseMass != shareOf[0] || b.inverseMass != shareOf[1]) {
-          const float massSum = a.inverseMass + b.inverseMass;
-          shareOf[0] = a.inverseMass;
-          shareOf[1] = b.inverseMass;
-          share = massSum > 0 ? a.inverseMass / massSum : 0.5f;
-        }
-        const float reach = a.radius + b.radius;
-        const float far = reach * kCandidateReach;
-        // Written either way and kept if near: whether a neighbour is near is a coin toss the
-        // processor would mispredict.
-        candidates_[count] = {m, share, reach};
-        count += lengthSquared(centres_[m] - centres_[k]) < far * far;
-      }
+      for (uint32_t m = begin; m < ranges_[r].end; ++m) consider(m, ranges_[r].cell);
     }
   }
   firstCandidate_[n] = count;
 }
 
-void CrowdSeparation::relax() {
+template <bool kMasked>
+uint32_t CrowdSeparation::relax() {
+  using Mask = int __attribute__((vector_size(16)));
   const uint32_t n = uint32_t(packed_.size());
   Lanes* centres = centres_.data();
   const Candidate* candidates = candidates_.data();
+  uint32_t overlapping = 0;
   for (uint32_t k = 0; k < n; ++k) {
     // Each push is measured from where the sphere stood at its turn, so the pairs of one
     // sphere don't wait on each other.
@@ -185,7 +231,9 @@ void CrowdSeparation::relax() {
       Lanes& other = centres[c.index];
       const Lanes d = other - centre;
       const float d2 = lengthSquared(d);
-      if (d2 >= c.reach * c.reach) continue;
+      const bool overlaps = d2 < c.reach * c.reach;
+      if (!kMasked && !overlaps) continue;
+      overlapping += overlaps;
       // The lighter sphere of the pair moves more.
       const float dist = std::sqrt(d2);
       Lanes push;  // the whole push apart, along the line between the centres
@@ -195,29 +243,26 @@ void CrowdSeparation::relax() {
         const Vec3 split = splitDirection(packed_[k].id, packed_[c.index].id) * c.reach;
         push = Lanes{split.x, split.y, split.z, 0};
       }
+      if (kMasked) {
+        // A pair apart pushes by zero, and its other sphere is written back as it was.
+        const Mask keep = Mask{} - int(overlaps);
+        push = Lanes(Mask(push) & keep);
+        const Lanes pushed = other + push * (1 - c.shareA);
+        other = Lanes((Mask(pushed) & keep) | (Mask(other) & ~keep));
+      } else {
+        other += push * (1 - c.shareA);
+      }
       moved -= push * c.shareA;
-      other += push * (1 - c.shareA);
     }
     centres[k] = centre + moved;
   }
-}
-
-void CrowdSeparation::addRange(Cell cell) {
-  const size_t bucket = bucketOf(cell);
-  const bool filled = filled_[bucket >> 6] >> (bucket & 63) & 1;
-  if (!filled && rangeCount_ > 0) return;
-  // Field by field: a whole Range built aside and copied in would be read back through memory
-  // in one piece right after its parts were written, which stalls.
-  Range& r = ranges_[rangeCount_++];
-  r.begin = filled ? start_[bucket] : 0;
-  r.end = filled ? end_[bucket] : 0;
-  r.cell = cell;
+  return overlapping;
 }
 
 CrowdSeparation::Range CrowdSeparation::rangeOf(Cell cell) const {
   const size_t bucket = bucketOf(cell);
-  if (!(filled_[bucket >> 6] >> (bucket & 63) & 1)) return {0, 0, cell};
-  return {start_[bucket], end_[bucket], cell};
+  const bool filled = filled_[bucket >> 6] >> (bucket & 63) & 1;
+  return {filled ? start_[bucket] : 0, filled ? end_[bucket] : 0, cell};
 }
 
 void CrowdSeparation::query(Vec3 lo, Vec3 hi, std::vector<uint32_t>& out) const {

@@ -44,14 +44,27 @@ class CrowdSeparation {
   };
   bool setCellSize(const std::vector<SeparationSphere>& spheres);
   void buildGrid(const std::vector<SeparationSphere>& spheres);
-  void relax();
+  // One pass; returns how many pairs overlapped. Where nearly all pairs of a crowd overlap, a
+  // branch past the others is well predicted and cheapest; where many don't, its mispredictions
+  // cost more than pushing every pair with the push of those apart masked to zero. The passes
+  // give the same results either way, to the bit; the last pass picks the next one's way.
+  template <bool kMasked>
+  uint32_t relax();
+  static constexpr float kMaskedBelow = 0.85f;  // share of overlapping pairs
   struct Range {
     uint32_t begin, end;  // entries of packed_ in the cell's bucket
     Cell cell;
   };
-  Range rangeOf(Cell cell) const;
-  void addRange(Cell cell);  // to ranges_, unless it is empty and not the first
+  Range rangeOf(Cell cell) const;  // empty where nothing is filed
   void nearbyRanges(Cell cell);
+  // Lists in near_ the entries of ranges_ that sphere k may reach by height, in range and entry
+  // order, each with its range's index above kRangeShift; returns how many.
+  uint32_t nearInHeight(uint32_t k, float farthest);
+  static constexpr uint32_t kChunk = 4;
+  // Ranges holding more entries than this in all are narrowed by height before the closer look.
+  static constexpr size_t kPiled = 16;
+  static constexpr uint32_t kRangeShift = 29;  // entries of packed_ stay below 2^29
+  static constexpr uint32_t kEntryBits = (1u << kRangeShift) - 1;
   void findCandidates(const uint32_t (&layerMasks)[32]);
   // A sphere another may push, with the share of the push that moves the pushing sphere and
   // the distance below which the two overlap.
@@ -75,8 +88,10 @@ class CrowdSeparation {
   std::vector<Cell> cells_;            // and its cell
   std::vector<Packed> packed_;
   std::vector<Lanes> centres_;  // per entry of packed_, where the passes have moved it; w is 0
-  Range ranges_[5];             // the own column and the filled forward ones of the sphere being listed
-  size_t rangeCount_ = 0;
+  std::vector<float> heights_;  // per entry of packed_, its height as filed, and a chunk of padding
+  std::vector<uint32_t> near_;  // the entries nearInHeight lists
+  Range ranges_[5];             // the own column and the forward ones of the sphere being listed
+  bool masked_ = false;         // whether the next pass masks the pushes of pairs apart
   // The spheres each entry of packed_ may push, in the order the passes meet them: those after it
   // in its own cell, then those of the forward cells, on layers it collides with. The cells stay
   // as filed for the whole solve, so every pass walks the same flat lists.
