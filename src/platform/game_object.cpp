@@ -170,19 +170,7 @@ const Mat4& GameObject::worldToLocal() const {
   return worldInverse_;
 }
 
-void GameObject::setLocalPosition(Vec3 p) {
-  if (p == localPos_) return markTransformKept();
-  moveOffset(p);
-}
-
-void GameObject::setLocalRotation(Quat q) {
-  if (!storeLocalRotation(q)) return markTransformKept();
-  markTransformChanged();
-}
-
-bool GameObject::storeLocalRotation(Quat q) {
-  // Equal quaternions normalise to equal ones, so the square root is taken only for a new value.
-  if (q == askedRotation_) return false;
+bool GameObject::storeNewRotation(Quat q) {
   askedRotation_ = q;
   const Quat r = glm::normalize(q);
   if (r == localRot_) return false;
@@ -196,28 +184,8 @@ void GameObject::setLocalScale(Vec3 s) {
   markTransformChanged();
 }
 
-Vec3 GameObject::position() const {
-  refreshWorld();
-  return Vec3(worldMatrix_[3]);
-}
-
-Quat GameObject::rotation() const {
-  refreshWorld();
-  if (rotationDirty_) workOutRotation();
-  return worldRotation_;
-}
-
-Vec3 GameObject::lossyScale() const {
-  refreshWorld();
-  return worldScale_;
-}
-
-void GameObject::setPosition(Vec3 p) {
-  const GameObject* parent = parent_;
-  const bool direct = !parent || (parent->refreshWorld(), parent->worldIdentity_);
-  const Vec3 local = direct ? p : Vec3(parent->worldToLocal() * Vec4(p, 1));
-  if (local == localPos_) return markTransformKept();
-  moveOffset(local);
+void GameObject::setPositionUnder(Vec3 p) {
+  setLocalPosition(Vec3(parent_->worldToLocal() * Vec4(p, 1)));
 }
 
 void GameObject::moveOffset(Vec3 local) {
@@ -230,24 +198,15 @@ void GameObject::moveOffset(Vec3 local) {
   // Only the offset moved: the placement stays worked out, the new offset summed as a refresh
   // sums it. A clean object has clean ancestors, so the parent's placement is at hand.
   const GameObject* parent = parent_;
-  worldMatrix_[3] =
-      !parent || parent->worldIdentity_ ? Vec4(localPos_, 1) : offsetIn(parent->worldMatrix_, localPos_);
+  // From the value handed in, not read back from where it was just stored in pieces.
+  worldMatrix_[3] = !parent || parent->worldIdentity_ ? Vec4(local, 1) : offsetIn(parent->worldMatrix_, local);
   inverseDirty_ = true;
   ++placementVersion_;
   worldIdentity_ = worldIdentity_ && worldMatrix_[3] == Vec4(0, 0, 0, 1);
   invalidateChildren();
 }
 
-void GameObject::setRotation(Quat q) {
-  const GameObject* parent = parent_;
-  const bool direct = !parent || (parent->refreshWorld(), parent->worldIdentity_);
-  if (!storeLocalRotation(direct ? q : glm::inverse(parent->rotation()) * q)) return markTransformKept();
-  markTransformChanged();
-}
-
-void GameObject::translate(Vec3 delta, Space space) {
-  setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
-}
+void GameObject::setRotationUnder(Quat q) { setLocalRotation(glm::inverse(parent_->rotation()) * q); }
 
 void GameObject::rotate(Vec3 eulerDegrees, Space space) {
   const Quat r = fromEuler(eulerDegrees);
