@@ -184,9 +184,7 @@ void GameObject::setLocalScale(Vec3 s) {
   markTransformChanged();
 }
 
-void GameObject::setPositionUnder(Vec3 p) {
-  setLocalPosition(Vec3(parent_->worldToLocal() * Vec4(p, 1)));
-}
+void GameObject::setPositionUnder(Vec3 p) { setLocalPosition(Vec3(parent_->worldToLocal() * Vec4(p, 1))); }
 
 void GameObject::moveOffset(Vec3 local) {
   // A rotation still to be worked out is worked out from the offset it was placed with: the
@@ -199,7 +197,8 @@ void GameObject::moveOffset(Vec3 local) {
   // sums it. A clean object has clean ancestors, so the parent's placement is at hand.
   const GameObject* parent = parent_;
   // From the value handed in, not read back from where it was just stored in pieces.
-  worldMatrix_[3] = !parent || parent->worldIdentity_ ? Vec4(local, 1) : offsetIn(parent->worldMatrix_, local);
+  worldMatrix_[3] =
+      !parent || parent->worldIdentity_ ? Vec4(local, 1) : offsetIn(parent->worldMatrix_, local);
   inverseDirty_ = true;
   ++placementVersion_;
   worldIdentity_ = worldIdentity_ && worldMatrix_[3] == Vec4(0, 0, 0, 1);
