@@ -103,6 +103,11 @@ class GameObject {
   void lookAt(Vec3 target, Vec3 up = kUp);
   // Turns toward a world orientation by at most maxDegrees.
   void rotateTowards(Quat target, float maxDegrees);
+  // No parent, or one placed at the identity: world and local terms are the same.
+  bool placedDirectly() const {
+    const GameObject* p = parent_;
+    return !p || (p->refreshWorld(), p->worldIdentity_);
+  }
   // Bumped on every transform change of this object (not of its parents).
   uint32_t transformVersion() const { return transformVersion_; }
   // Bumped whenever the world placement is worked out anew, for a change here or above: what
@@ -148,11 +153,6 @@ class GameObject {
   // Placed exactly where its parent is (a pet's body and backpack): the parent's placement serves.
   bool atParentOrigin() const {
     return localPos_ == Vec3(0) && localRot_ == Quat(1, 0, 0, 0) && localScale_ == Vec3(1);
-  }
-  // No parent, or one placed at the identity: world and local terms are the same.
-  bool placedDirectly() const {
-    const GameObject* p = parent_;
-    return !p || (p->refreshWorld(), p->worldIdentity_);
   }
   void setPositionUnder(Vec3 p);  // in the parent's terms
   void setRotationUnder(Quat q);

@@ -1,5 +1,6 @@
 // Records of colliders and rigidbodies: coming, going, and leaving the Bullet world.
 #include <algorithm>
+#include <limits>
 
 #include "platform/game_object.h"
 #include "platform/physics_internal.h"
@@ -99,6 +100,8 @@ void PhysicsWorld::Impl::leave(PhysicsShape& s) {
 }
 
 void PhysicsWorld::Impl::leave(PhysicsBody& b) {
+  // The parts are gathered anew when the body is rebuilt.
+  b.checkedScale = Vec3(std::numeric_limits<float>::quiet_NaN());
   if (!b.body) return;
   for (PhysicsShape* p : b.parts) {
     forgetTouches(p->id);

@@ -78,13 +78,20 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
       }
   if (stamp == b.stamp && !partMoved) return;
   b.stamp = stamp;
-  const PlacementCache::Placement at = placements.of(o);
-  for (PhysicsShape* p : b.parts)
-    // A rescaled collider needs a new shape.
-    if ((p->onBodyObject ? at.scale : p->collider->gameObject().lossyScale()) != p->scale) {
-      markDirty(*p);
-      return;
-    }
+  // An object placed directly (a pet in its crowd's container) holds its placement worked out
+  // already, the turn too, which the cache would normalise again.
+  const PlacementCache::Placement at =
+      o.placedDirectly() ? PlacementCache::Placement{o.position(), o.rotation(), o.lossyScale()}
+                         : placements.of(o);
+  if (b.partsElsewhere || at.scale != b.checkedScale) {
+    for (PhysicsShape* p : b.parts)
+      // A rescaled collider needs a new shape.
+      if ((p->onBodyObject ? at.scale : p->collider->gameObject().lossyScale()) != p->scale) {
+        markDirty(*p);
+        return;
+      }
+    b.checkedScale = at.scale;
+  }
   // A separation body's pose is built where it is kept: most bodies of a step are these, and
   // most keep their turn while they move.
   btTransform local;
