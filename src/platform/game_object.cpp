@@ -58,9 +58,9 @@ void GameObject::setParent(Ref parentRef, bool keepWorld) {
   const Vec3 worldPos = position();
   const Quat worldRot = rotation();
   const Vec3 worldScale = lossyScale();
-  if (parent_) std::erase(parent_->children_, self_);
+  if (parent_) parent_->dropChild(*this);
   parent_ = newParent;
-  if (newParent) newParent->children_.push_back(self_);
+  if (newParent) newParent->addChild(*this);
   if (keepWorld) {
     setPosition(worldPos);
     setRotation(worldRot);
@@ -87,8 +87,17 @@ void GameObject::invalidateWorld() {
 void GameObject::invalidateChildren() {
   if (!childPlaced_) return;
   childPlaced_ = false;
-  for (const Ref& c : children_)
-    if (GameObject* child = c.get()) child->invalidateWorld();
+  for (GameObject* child : childObjects_) child->invalidateWorld();
+}
+
+void GameObject::addChild(GameObject& child) {
+  children_.push_back(child.self_);
+  childObjects_.push_back(&child);
+}
+
+void GameObject::dropChild(GameObject& child) {
+  std::erase(children_, child.self_);
+  std::erase(childObjects_, &child);
 }
 
 namespace {

@@ -143,6 +143,9 @@ class GameObject {
   void markTransformKept() { ++transformVersion_; }
   void moveOffset(Vec3 local);  // to a new local position
   void invalidateChildren();
+  // The child joins or leaves both lists of children.
+  void addChild(GameObject& child);
+  void dropChild(GameObject& child);
   void invalidateWorld();
   // Inline, as most asks find the placement worked out already.
   void refreshWorld() const {
@@ -196,6 +199,9 @@ class GameObject {
   World* world_;
   Ref self_;
   std::vector<Ref> children_;
+  // The same children held directly, for the walks of every move: a child leaves both lists
+  // when it is destroyed, before it is gone.
+  std::vector<GameObject*> childObjects_;
   mutable Mat4 worldInverse_{1};  // of worldMatrix_, worked out when a child is placed in world terms
   std::string name_;
   std::string tag_ = "Untagged";

@@ -159,7 +159,8 @@ void PhysicsWorld::Impl::separate() {
     PhysicsBody& b = *sphereBodies[i];
     b.pose.setOrigin(b.pose.getOrigin() + toBt(delta));
     GameObject& o = b.rigidbody->gameObject();
-    o.setLocalPosition(o.localPosition() + placements.localDelta(o, delta));
+    // Placed directly, a world move is the same local one: no parent to look up.
+    o.setLocalPosition(o.localPosition() + (o.placedDirectly() ? delta : placements.localDelta(o, delta)));
     b.stamp = placements.stampsOf(o).transform;
     placements.moved(o);
   }

@@ -232,7 +232,7 @@ void World::destroyNow(GameObject& o) {
     std::erase(removedComponents_, c);
     physics_->detach(*c);
   }
-  if (o.parent_) std::erase(o.parent_->children_, o.self_);
+  if (o.parent_) o.parent_->dropChild(o);
   if (!o.template_ && o.activeInHierarchy_) removeFromIndex(o);
   const uint32_t index = o.self_.index();
   slots_[index].serial = 0;
