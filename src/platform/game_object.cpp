@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "platform/behaviour.h"
 #include "platform/message.h"
@@ -179,9 +180,24 @@ const Mat4& GameObject::worldToLocal() const {
   return worldInverse_;
 }
 
+namespace {
+
+// The normalised form of q. A crowd's pets take their leader's turn one after another, so the
+// last one worked out serves again; asked by the bit, so that a zero's sign still counts.
+Quat normalised(Quat q) {
+  thread_local Quat asked{1, 0, 0, 0}, normal{1, 0, 0, 0};
+  if (std::memcmp(&q, &asked, sizeof(Quat)) != 0) {
+    asked = q;
+    normal = glm::normalize(q);
+  }
+  return normal;
+}
+
+}  // namespace
+
 bool GameObject::storeNewRotation(Quat q) {
   askedRotation_ = q;
-  const Quat r = glm::normalize(q);
+  const Quat r = normalised(q);
   if (r == localRot_) return false;
   localRot_ = r;
   return true;
