@@ -103,8 +103,10 @@ void GameObject::dropChild(GameObject& child) {
 
 namespace {
 
-// Where an offset of a child lands: the last column of parent * translate(p).
-Vec4 offsetIn(const Mat4& parent, Vec3 p) {
+// Where an offset of a child lands: the last column of parent * translate(p). Always inline:
+// called, it handed the column back in two register halves that the caller stored and read
+// back whole, the read waiting on the stores.
+[[gnu::always_inline]] inline Vec4 offsetIn(const Mat4& parent, Vec3 p) {
   return parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
 }
 
