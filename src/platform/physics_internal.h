@@ -64,6 +64,7 @@ struct PhysicsBody {
   // What the sync and separation passes read of thousands of pets comes first, together.
   PhysicsHandle handle;
   Rigidbody* rigidbody = nullptr;
+  GameObject* object = nullptr;  // the rigidbody's, held for the passes over every body
   BodyKind kind = BodyKind::Dynamic;
   bool partsElsewhere = false;  // some part sits on another object than the body's
   float mass = 1;               // as the Bullet body was given it; a separation body's as last synced

@@ -32,6 +32,7 @@ void PhysicsWorld::Impl::addShape(Collider& c) {
 void PhysicsWorld::Impl::addBody(Rigidbody& r) {
   auto b = std::make_unique<PhysicsBody>();
   b->rigidbody = &r;
+  b->object = &r.gameObject();
   b->index = bodies.size();
   b->handle.rigid = b.get();
   recordOf(r) = b.get();

@@ -19,6 +19,9 @@ void PhysicsWorld::Impl::sync(bool forQuery) {
 
 namespace {
 
+// How many bodies ahead the separation write-back asks for a body's pose and object.
+constexpr size_t kBodyAhead = 8;
+
 // Equal to the bit: the same quaternion makes the same rotation matrix.
 bool sameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
 
@@ -153,12 +156,21 @@ void PhysicsWorld::Impl::separate() {
   for (size_t i = 0; i < spheres.size(); ++i) sphereStarts[i] = spheres[i].center;
   separation.solve(spheres, masks, front.separationIterations);
   PlacementCache placements;
-  for (size_t i = 0; i < spheres.size(); ++i) {
+  const size_t n = spheres.size();
+  for (size_t i = 0; i < n; ++i) {
+    // The pass waits on memory, body by body: what a later one will read is asked for ahead,
+    // its record first and, once that has come, its object.
+    if (i + 2 * kBodyAhead < n) {
+      const PhysicsBody* later = sphereBodies[i + 2 * kBodyAhead];
+      __builtin_prefetch(later);
+      __builtin_prefetch(&later->pose.getOrigin());
+    }
+    if (i + kBodyAhead < n) __builtin_prefetch(sphereBodies[i + kBodyAhead]->object);
     const Vec3 delta = spheres[i].center - sphereStarts[i];
     if (delta == Vec3(0)) continue;
     PhysicsBody& b = *sphereBodies[i];
     b.pose.setOrigin(b.pose.getOrigin() + toBt(delta));
-    GameObject& o = b.rigidbody->gameObject();
+    GameObject& o = *b.object;
     // Placed directly, a world move is the same local one: no parent to look up.
     o.setLocalPosition(o.localPosition() + (o.placedDirectly() ? delta : placements.localDelta(o, delta)));
     b.stamp = placements.stampsOf(o).transform;
