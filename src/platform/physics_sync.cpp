@@ -7,20 +7,33 @@
 
 namespace eng {
 
+namespace {
+// How many bodies ahead the passes over every body ask for what a body's turn will read.
+constexpr size_t kBodyAhead = 8;
+}  // namespace
+
 void PhysicsWorld::Impl::sync(bool forQuery) {
   processDirty();
   PlacementCache placements;
   for (PhysicsBody* b : simulatedBodies) pull(*b, forQuery, placements);
-  for (PhysicsBody* b : separationBodies) pull(*b, forQuery, placements);
+  // Thousands of pets: a later body's record, and once that has come its rigidbody and object,
+  // are asked for ahead, as the loop waits on memory body by body.
+  const size_t n = separationBodies.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 2 * kBodyAhead < n) __builtin_prefetch(separationBodies[i + 2 * kBodyAhead]);
+    if (i + kBodyAhead < n) {
+      const PhysicsBody& later = *separationBodies[i + kBodyAhead];
+      __builtin_prefetch(later.rigidbody);
+      __builtin_prefetch(later.object);
+    }
+    pull(*separationBodies[i], forQuery, placements);
+  }
   for (PhysicsShape* s : standalones) pull(*s);
   // Layer, kind or scale changes found above rebuild before anything is tested.
   processDirty();
 }
 
 namespace {
-
-// How many bodies ahead the separation write-back asks for a body's pose and object.
-constexpr size_t kBodyAhead = 8;
 
 // Equal to the bit: the same quaternion makes the same rotation matrix.
 bool sameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
