@@ -152,6 +152,10 @@ void World::updateVisibility() {
   bool told = false;
   awake_.visit(renderers_.size(), [&](Renderer& r, size_t j) {
     if (awake_.places[j] < from) return;  // passed above
+    // This pass waits on memory as the first did: what a later renderer will read is asked for
+    // ahead the same way.
+    if (j + kRendererAhead < members.size()) __builtin_prefetch(members[j + kRendererAhead]);
+    if (j + kPartsAhead < members.size()) prefetchParts(members[j + kPartsAhead]);
     bool live, seen;
     if (told) {
       // A callback may have moved or switched anything; what it left as it was keeps the answer
