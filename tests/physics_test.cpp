@@ -307,6 +307,28 @@ TEST_F(PhysicsTest, ScaleGrowsTheShape) {
   EXPECT_NEAR(hit->distance, 8, 0.05f);
 }
 
+// A body's shape follows its object's scale at every change, back to an earlier scale too; on a
+// separation body as well, whose parts the sync checks only when the scale moved.
+TEST_F(PhysicsTest, ScaleGrowsABodysShapeAtEveryChange) {
+  for (const char* body : {"kinematic", "dynamic", "separation"}) {
+    eng::World w;
+    w.physics().setSeparationLayer(8, true);
+    GameObject& o = *w.create(body);
+    if (std::string(body) == "separation") o.layer = 8;
+    o.add<Collider>()->shape = ColliderShape::Sphere;
+    Rigidbody* r = o.add<Rigidbody>();
+    r->isKinematic = std::string(body) == "kinematic";
+    r->useGravity = false;
+    for (float scale : {1.0f, 4.0f, 2.0f, 1.0f}) {
+      o.setLocalScale(Vec3(scale));
+      w.frame(0.02f);
+      auto hit = w.physics().raycast({0, 0, -10}, {0, 0, 1}, 20);
+      ASSERT_TRUE(hit) << body << " at " << scale;
+      EXPECT_NEAR(hit->distance, 10 - 0.5f * scale, 0.05f) << body << " at " << scale;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, InactiveOrDisabledCollidersLeaveAndReturn) {
   const std::vector<std::pair<const char*, std::function<void(GameObject&, bool)>>> ways = {
       {"object", [](GameObject& o, bool on) { o.setActive(on); }},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "platform/behaviour.h"
 #include "platform/message.h"
@@ -58,9 +59,9 @@ void GameObject::setParent(Ref parentRef, bool keepWorld) {
   const Vec3 worldPos = position();
   const Quat worldRot = rotation();
   const Vec3 worldScale = lossyScale();
-  if (parent_) std::erase(parent_->children_, self_);
+  if (parent_) parent_->dropChild(*this);
   parent_ = newParent;
-  if (newParent) newParent->children_.push_back(self_);
+  if (newParent) newParent->addChild(*this);
   if (keepWorld) {
     setPosition(worldPos);
     setRotation(worldRot);
@@ -87,14 +88,25 @@ void GameObject::invalidateWorld() {
 void GameObject::invalidateChildren() {
   if (!childPlaced_) return;
   childPlaced_ = false;
-  for (const Ref& c : children_)
-    if (GameObject* child = c.get()) child->invalidateWorld();
+  for (GameObject* child : childObjects_) child->invalidateWorld();
+}
+
+void GameObject::addChild(GameObject& child) {
+  children_.push_back(child.self_);
+  childObjects_.push_back(&child);
+}
+
+void GameObject::dropChild(GameObject& child) {
+  std::erase(children_, child.self_);
+  std::erase(childObjects_, &child);
 }
 
 namespace {
 
-// Where an offset of a child lands: the last column of parent * translate(p).
-Vec4 offsetIn(const Mat4& parent, Vec3 p) {
+// Where an offset of a child lands: the last column of parent * translate(p). Always inline:
+// called, it handed the column back in two register halves that the caller stored and read
+// back whole, the read waiting on the stores.
+[[gnu::always_inline]] inline Vec4 offsetIn(const Mat4& parent, Vec3 p) {
   return parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
 }
 
@@ -170,21 +182,24 @@ const Mat4& GameObject::worldToLocal() const {
   return worldInverse_;
 }
 
-void GameObject::setLocalPosition(Vec3 p) {
-  if (p == localPos_) return markTransformKept();
-  moveOffset(p);
+namespace {
+
+// The normalised form of q. A crowd's pets take their leader's turn one after another, so the
+// last one worked out serves again; asked by the bit, so that a zero's sign still counts.
+Quat normalised(Quat q) {
+  thread_local Quat asked{1, 0, 0, 0}, normal{1, 0, 0, 0};
+  if (std::memcmp(&q, &asked, sizeof(Quat)) != 0) {
+    asked = q;
+    normal = glm::normalize(q);
+  }
+  return normal;
 }
 
-void GameObject::setLocalRotation(Quat q) {
-  if (!storeLocalRotation(q)) return markTransformKept();
-  markTransformChanged();
-}
+}  // namespace
 
-bool GameObject::storeLocalRotation(Quat q) {
-  // Equal quaternions normalise to equal ones, so the square root is taken only for a new value.
-  if (q == askedRotation_) return false;
+bool GameObject::storeNewRotation(Quat q) {
   askedRotation_ = q;
-  const Quat r = glm::normalize(q);
+  const Quat r = normalised(q);
   if (r == localRot_) return false;
   localRot_ = r;
   return true;
@@ -196,29 +211,7 @@ void GameObject::setLocalScale(Vec3 s) {
   markTransformChanged();
 }
 
-Vec3 GameObject::position() const {
-  refreshWorld();
-  return Vec3(worldMatrix_[3]);
-}
-
-Quat GameObject::rotation() const {
-  refreshWorld();
-  if (rotationDirty_) workOutRotation();
-  return worldRotation_;
-}
-
-Vec3 GameObject::lossyScale() const {
-  refreshWorld();
-  return worldScale_;
-}
-
-void GameObject::setPosition(Vec3 p) {
-  const GameObject* parent = parent_;
-  const bool direct = !parent || (parent->refreshWorld(), parent->worldIdentity_);
-  const Vec3 local = direct ? p : Vec3(parent->worldToLocal() * Vec4(p, 1));
-  if (local == localPos_) return markTransformKept();
-  moveOffset(local);
-}
+void GameObject::setPositionUnder(Vec3 p) { setLocalPosition(Vec3(parent_->worldToLocal() * Vec4(p, 1))); }
 
 void GameObject::moveOffset(Vec3 local) {
   // A rotation still to be worked out is worked out from the offset it was placed with: the
@@ -230,24 +223,16 @@ void GameObject::moveOffset(Vec3 local) {
   // Only the offset moved: the placement stays worked out, the new offset summed as a refresh
   // sums it. A clean object has clean ancestors, so the parent's placement is at hand.
   const GameObject* parent = parent_;
+  // From the value handed in, not read back from where it was just stored in pieces.
   worldMatrix_[3] =
-      !parent || parent->worldIdentity_ ? Vec4(localPos_, 1) : offsetIn(parent->worldMatrix_, localPos_);
+      !parent || parent->worldIdentity_ ? Vec4(local, 1) : offsetIn(parent->worldMatrix_, local);
   inverseDirty_ = true;
   ++placementVersion_;
   worldIdentity_ = worldIdentity_ && worldMatrix_[3] == Vec4(0, 0, 0, 1);
   invalidateChildren();
 }
 
-void GameObject::setRotation(Quat q) {
-  const GameObject* parent = parent_;
-  const bool direct = !parent || (parent->refreshWorld(), parent->worldIdentity_);
-  if (!storeLocalRotation(direct ? q : glm::inverse(parent->rotation()) * q)) return markTransformKept();
-  markTransformChanged();
-}
-
-void GameObject::translate(Vec3 delta, Space space) {
-  setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
-}
+void GameObject::setRotationUnder(Quat q) { setLocalRotation(glm::inverse(parent_->rotation()) * q); }
 
 void GameObject::rotate(Vec3 eulerDegrees, Space space) {
   const Quat r = fromEuler(eulerDegrees);

@@ -50,18 +50,42 @@ class GameObject {
   Vec3 localPosition() const { return localPos_; }
   Quat localRotation() const { return localRot_; }
   Vec3 localScale() const { return localScale_; }
-  void setLocalPosition(Vec3 p);
-  void setLocalRotation(Quat q);
+  // The setters a crowd calls thousands of times a frame are inline down to the work they do:
+  // a vector handed across a call went through memory in pieces the next wide read waited on.
+  void setLocalPosition(Vec3 p) {
+    if (p == localPos_) return markTransformKept();
+    moveOffset(p);
+  }
+  void setLocalRotation(Quat q) {
+    if (!storeLocalRotation(q)) return markTransformKept();
+    markTransformChanged();
+  }
   void setLocalScale(Vec3 s);
   Vec3 localEulerAngles() const { return toEuler(localRot_); }
   void setLocalEulerAngles(Vec3 e) { setLocalRotation(fromEuler(e)); }
 
   // Transform in the world.
-  Vec3 position() const;
-  Quat rotation() const;
-  Vec3 lossyScale() const;
-  void setPosition(Vec3 p);
-  void setRotation(Quat q);
+  Vec3 position() const {
+    refreshWorld();
+    return Vec3(worldMatrix_[3]);
+  }
+  Quat rotation() const {
+    refreshWorld();
+    if (rotationDirty_) workOutRotation();
+    return worldRotation_;
+  }
+  Vec3 lossyScale() const {
+    refreshWorld();
+    return worldScale_;
+  }
+  void setPosition(Vec3 p) {
+    if (!placedDirectly()) return setPositionUnder(p);
+    setLocalPosition(p);
+  }
+  void setRotation(Quat q) {
+    if (!placedDirectly()) return setRotationUnder(q);
+    setLocalRotation(q);
+  }
   Vec3 eulerAngles() const { return toEuler(rotation()); }
   void setEulerAngles(Vec3 e) { setRotation(fromEuler(e)); }
   Mat4 localToWorld() const {
@@ -72,11 +96,18 @@ class GameObject {
   Vec3 up() const { return rotation() * kUp; }
   Vec3 right() const { return rotation() * kRight; }
 
-  void translate(Vec3 delta, Space space = Space::Self);
+  void translate(Vec3 delta, Space space = Space::Self) {
+    setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+  }
   void rotate(Vec3 eulerDegrees, Space space = Space::Self);
   void lookAt(Vec3 target, Vec3 up = kUp);
   // Turns toward a world orientation by at most maxDegrees.
   void rotateTowards(Quat target, float maxDegrees);
+  // No parent, or one placed at the identity: world and local terms are the same.
+  bool placedDirectly() const {
+    const GameObject* p = parent_;
+    return !p || (p->refreshWorld(), p->worldIdentity_);
+  }
   // Bumped on every transform change of this object (not of its parents).
   uint32_t transformVersion() const { return transformVersion_; }
   // Bumped whenever the world placement is worked out anew, for a change here or above: what
@@ -112,6 +143,9 @@ class GameObject {
   void markTransformKept() { ++transformVersion_; }
   void moveOffset(Vec3 local);  // to a new local position
   void invalidateChildren();
+  // The child joins or leaves both lists of children.
+  void addChild(GameObject& child);
+  void dropChild(GameObject& child);
   void invalidateWorld();
   // Inline, as most asks find the placement worked out already.
   void refreshWorld() const {
@@ -123,8 +157,12 @@ class GameObject {
   bool atParentOrigin() const {
     return localPos_ == Vec3(0) && localRot_ == Quat(1, 0, 0, 0) && localScale_ == Vec3(1);
   }
+  void setPositionUnder(Vec3 p);  // in the parent's terms
+  void setRotationUnder(Quat q);
   // Keeps the normalised form of q as the local rotation, reporting whether it changed.
-  bool storeLocalRotation(Quat q);
+  // Equal quaternions normalise to equal ones, so the square root is taken only for a new value.
+  bool storeLocalRotation(Quat q) { return q != askedRotation_ && storeNewRotation(q); }
+  bool storeNewRotation(Quat q);
   const Mat4& worldToLocal() const;
   void refreshActiveInHierarchy(bool parentActive);
 
@@ -161,6 +199,9 @@ class GameObject {
   World* world_;
   Ref self_;
   std::vector<Ref> children_;
+  // The same children held directly, for the walks of every move: a child leaves both lists
+  // when it is destroyed, before it is gone.
+  std::vector<GameObject*> childObjects_;
   mutable Mat4 worldInverse_{1};  // of worldMatrix_, worked out when a child is placed in world terms
   std::string name_;
   std::string tag_ = "Untagged";

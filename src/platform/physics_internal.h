@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -63,6 +64,7 @@ struct PhysicsBody {
   // What the sync and separation passes read of thousands of pets comes first, together.
   PhysicsHandle handle;
   Rigidbody* rigidbody = nullptr;
+  GameObject* object = nullptr;  // the rigidbody's, held for the passes over every body
   BodyKind kind = BodyKind::Dynamic;
   bool partsElsewhere = false;  // some part sits on another object than the body's
   float mass = 1;               // as the Bullet body was given it; a separation body's as last synced
@@ -73,6 +75,9 @@ struct PhysicsBody {
   Quat rotation{1, 0, 0, 0};                      // the turn pose was built from
   btVector3 sphereCentre{0, 0, 0};                // in the body's frame
   float sphereRadius = 0;
+  // The lossy scale the body's object had when its parts, all on that object, were last found
+  // built for it: while it stays, the parts' records need no visit. NaN (never equal) until then.
+  Vec3 checkedScale{std::numeric_limits<float>::quiet_NaN()};
   float boundRadius = 0;             // around the body's origin, all colliders inside
   bool soleSphere = false;           // its one collider is the separation sphere
   std::vector<PhysicsShape*> parts;  // compound child i is parts[i]

@@ -1,5 +1,6 @@
 // Records of colliders and rigidbodies: coming, going, and leaving the Bullet world.
 #include <algorithm>
+#include <limits>
 
 #include "platform/game_object.h"
 #include "platform/physics_internal.h"
@@ -31,6 +32,7 @@ void PhysicsWorld::Impl::addShape(Collider& c) {
 void PhysicsWorld::Impl::addBody(Rigidbody& r) {
   auto b = std::make_unique<PhysicsBody>();
   b->rigidbody = &r;
+  b->object = &r.gameObject();
   b->index = bodies.size();
   b->handle.rigid = b.get();
   recordOf(r) = b.get();
@@ -99,6 +101,8 @@ void PhysicsWorld::Impl::leave(PhysicsShape& s) {
 }
 
 void PhysicsWorld::Impl::leave(PhysicsBody& b) {
+  // The parts are gathered anew when the body is rebuilt.
+  b.checkedScale = Vec3(std::numeric_limits<float>::quiet_NaN());
   if (!b.body) return;
   for (PhysicsShape* p : b.parts) {
     forgetTouches(p->id);

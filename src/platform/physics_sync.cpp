@@ -7,11 +7,27 @@
 
 namespace eng {
 
+namespace {
+// How many bodies ahead the passes over every body ask for what a body's turn will read.
+constexpr size_t kBodyAhead = 8;
+}  // namespace
+
 void PhysicsWorld::Impl::sync(bool forQuery) {
   processDirty();
   PlacementCache placements;
   for (PhysicsBody* b : simulatedBodies) pull(*b, forQuery, placements);
-  for (PhysicsBody* b : separationBodies) pull(*b, forQuery, placements);
+  // Thousands of pets: a later body's record, and once that has come its rigidbody and object,
+  // are asked for ahead, as the loop waits on memory body by body.
+  const size_t n = separationBodies.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 2 * kBodyAhead < n) __builtin_prefetch(separationBodies[i + 2 * kBodyAhead]);
+    if (i + kBodyAhead < n) {
+      const PhysicsBody& later = *separationBodies[i + kBodyAhead];
+      __builtin_prefetch(later.rigidbody);
+      __builtin_prefetch(later.object);
+    }
+    pull(*separationBodies[i], forQuery, placements);
+  }
   for (PhysicsShape* s : standalones) pull(*s);
   // Layer, kind or scale changes found above rebuild before anything is tested.
   processDirty();
@@ -78,13 +94,20 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
       }
   if (stamp == b.stamp && !partMoved) return;
   b.stamp = stamp;
-  const PlacementCache::Placement at = placements.of(o);
-  for (PhysicsShape* p : b.parts)
-    // A rescaled collider needs a new shape.
-    if ((p->onBodyObject ? at.scale : p->collider->gameObject().lossyScale()) != p->scale) {
-      markDirty(*p);
-      return;
-    }
+  // An object placed directly (a pet in its crowd's container) holds its placement worked out
+  // already, the turn too, which the cache would normalise again.
+  const PlacementCache::Placement at =
+      o.placedDirectly() ? PlacementCache::Placement{o.position(), o.rotation(), o.lossyScale()}
+                         : placements.of(o);
+  if (b.partsElsewhere || at.scale != b.checkedScale) {
+    for (PhysicsShape* p : b.parts)
+      // A rescaled collider needs a new shape.
+      if ((p->onBodyObject ? at.scale : p->collider->gameObject().lossyScale()) != p->scale) {
+        markDirty(*p);
+        return;
+      }
+    b.checkedScale = at.scale;
+  }
   // A separation body's pose is built where it is kept: most bodies of a step are these, and
   // most keep their turn while they move.
   btTransform local;
@@ -146,13 +169,23 @@ void PhysicsWorld::Impl::separate() {
   for (size_t i = 0; i < spheres.size(); ++i) sphereStarts[i] = spheres[i].center;
   separation.solve(spheres, masks, front.separationIterations);
   PlacementCache placements;
-  for (size_t i = 0; i < spheres.size(); ++i) {
+  const size_t n = spheres.size();
+  for (size_t i = 0; i < n; ++i) {
+    // The pass waits on memory, body by body: what a later one will read is asked for ahead,
+    // its record first and, once that has come, its object.
+    if (i + 2 * kBodyAhead < n) {
+      const PhysicsBody* later = sphereBodies[i + 2 * kBodyAhead];
+      __builtin_prefetch(later);
+      __builtin_prefetch(&later->pose.getOrigin());
+    }
+    if (i + kBodyAhead < n) __builtin_prefetch(sphereBodies[i + kBodyAhead]->object);
     const Vec3 delta = spheres[i].center - sphereStarts[i];
     if (delta == Vec3(0)) continue;
     PhysicsBody& b = *sphereBodies[i];
     b.pose.setOrigin(b.pose.getOrigin() + toBt(delta));
-    GameObject& o = b.rigidbody->gameObject();
-    o.setLocalPosition(o.localPosition() + placements.localDelta(o, delta));
+    GameObject& o = *b.object;
+    // Placed directly, a world move is the same local one: no parent to look up.
+    o.setLocalPosition(o.localPosition() + (o.placedDirectly() ? delta : placements.localDelta(o, delta)));
     b.stamp = placements.stampsOf(o).transform;
     placements.moved(o);
   }

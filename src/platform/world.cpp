@@ -104,7 +104,7 @@ GameObject* World::newObject(const std::string& name, Ref parent, bool isTemplat
   if (GameObject* p = parent.get()) {
     o->template_ = p->template_;
     o->parent_ = p;
-    p->children_.push_back(self);
+    p->addChild(*o);
     o->activeInHierarchy_ = p->activeInHierarchy_;
   }
   if (!o->template_ && o->activeInHierarchy_) addToIndex(*o);

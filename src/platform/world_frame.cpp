@@ -18,6 +18,13 @@ constexpr float kPreparedProgress = 0.9f;  // of a background load; 1 once the s
 // How many renderers ahead the visibility pass asks for a renderer, and for its object and mesh.
 constexpr size_t kRendererAhead = 16, kPartsAhead = 8;
 
+// Whether entry k of the columns holds exactly this box: then its frustum answer holds too.
+bool holdsBox(const RendererBoxes& boxes, size_t k, const Bounds& b) {
+  return boxes.centerX[k] == b.center.x && boxes.centerY[k] == b.center.y && boxes.centerZ[k] == b.center.z &&
+         boxes.extentX[k] == b.extents.x && boxes.extentY[k] == b.extents.y &&
+         boxes.extentZ[k] == b.extents.z;
+}
+
 void prefetchParts(const Renderer* r) {
   if (!r) return;
   __builtin_prefetch(&r->gameObject());
@@ -145,10 +152,23 @@ void World::updateVisibility() {
   bool told = false;
   awake_.visit(renderers_.size(), [&](Renderer& r, size_t j) {
     if (awake_.places[j] < from) return;  // passed above
+    // This pass waits on memory as the first did: what a later renderer will read is asked for
+    // ahead the same way.
+    if (j + kRendererAhead < members.size()) __builtin_prefetch(members[j + kRendererAhead]);
+    if (j + kPartsAhead < members.size()) prefetchParts(members[j + kPartsAhead]);
     bool live, seen;
     if (told) {
+      // A callback may have moved or switched anything; what it left as it was keeps the answer
+      // of the columns, and only the rest is tested again. A renderer woken by a callback shifts
+      // the entries after it away from their columns.
       live = r.isActiveAndEnabled();
-      seen = live && inAnyFrustum(r.worldBounds());
+      if (live) {
+        const Bounds& box = r.worldBounds();
+        const bool kept = members.size() == passed && boxes_.live[j] && holdsBox(boxes_, j, box);
+        seen = kept ? bool(boxes_.seen[j]) : inAnyFrustum(box);
+      } else {
+        seen = false;
+      }
     } else {
       live = boxes_.live[j];
       seen = boxes_.seen[j];
@@ -216,7 +236,7 @@ void World::destroyNow(GameObject& o) {
     std::erase(removedComponents_, c);
     physics_->detach(*c);
   }
-  if (o.parent_) std::erase(o.parent_->children_, o.self_);
+  if (o.parent_) o.parent_->dropChild(o);
   if (!o.template_ && o.activeInHierarchy_) removeFromIndex(o);
   const uint32_t index = o.self_.index();
   slots_[index].serial = 0;
