@@ -38,6 +38,7 @@ struct PhysicsHandle {
   // The Bullet object's update revision when its box was last worked out; -1 when not since it
   // was made. Static and kinematic objects move only by code, which bumps the revision.
   int boxedRevision = -1;
+  int stillRevision = -1;  // update revision after the last step if nothing moved it then; else -1
 };
 
 enum class BodyKind { Dynamic, Kinematic, Separation };
