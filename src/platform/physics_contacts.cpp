@@ -162,10 +162,9 @@ void PhysicsWorld::Impl::notifyObject(const Touch& t, Ref receiver, uint64_t sel
   bool present = o && other && live(selfId);
   for (size_t i = 0; present && i < o->components().size(); ++i) {
     Component& c = *o->components()[i];
-    // Most members of a touching object are its collider and body: no cast for those.
-    if (asPhysics<Collider>(c) || asPhysics<Rigidbody>(c)) continue;
-    auto* b = dynamic_cast<Behaviour*>(&c);
-    if (!b || !b->isOnActiveObject()) continue;
+    if (c.componentKind() != ComponentKind::Behaviour) continue;
+    auto* b = static_cast<Behaviour*>(&c);
+    if (!b->isOnActiveObject()) continue;
     switch (event) {
       case Event::Contact:
         b->onContact(Contact{bodyObject(*other), other->collider, t.point});

@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -252,12 +251,14 @@ void dropKept(std::vector<T*>& list, T& record) {
   list.pop_back();
 }
 
-// The component as a Collider or Rigidbody, else null. Both classes are final, so the exact type
-// tells: the world hands every component of every object here, and a cast walks class trees.
+// The component as a Collider or Rigidbody, else null: the world hands every component of every
+// object here, and its kind tells without a cast.
 template <class T>
 T* asPhysics(Component& c) {
-  static_assert(std::is_final_v<T>);
-  return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+  static_assert(std::is_same_v<T, Collider> || std::is_same_v<T, Rigidbody>);
+  constexpr ComponentKind kind =
+      std::is_same_v<T, Collider> ? ComponentKind::Collider : ComponentKind::Rigidbody;
+  return c.componentKind() == kind ? static_cast<T*>(&c) : nullptr;
 }
 
 // Helpers shared by the physics sources (physics_shapes.cpp).
