@@ -1,4 +1,6 @@
 // Contacts and trigger overlaps: found after a step, then told to the behaviours of both sides.
+#include <algorithm>
+
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/physics_internal.h"
@@ -14,6 +16,10 @@ constexpr float kTouchDistance = 0.001f;
 constexpr float kSurelyApart = 0.01f;
 
 uint64_t pairKey(uint64_t a, uint64_t b) { return a < b ? (a << 32 | b) : (b << 32 | a); }
+
+bool byKey(const std::pair<uint64_t, Touch>& x, const std::pair<uint64_t, Touch>& y) {
+  return x.first < y.first;
+}
 
 bool inWorld(const PhysicsShape* s) {
   return s && (s->standalone || s->partOf) && s->collider->isActiveAndEnabled();
@@ -69,7 +75,8 @@ struct DeepestPoint : btCollisionWorld::ContactResultCallback {
 
 void PhysicsWorld::Impl::collectTouches() {
   began.clear();
-  std::unordered_map<uint64_t, Touch> now;
+  now.clear();
+  nowKeys.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -78,14 +85,15 @@ void PhysicsWorld::Impl::collectTouches() {
       if (p.getDistance() > kTouchDistance) continue;
       PhysicsShape* a = shapeOf(m->getBody0(), p.m_index0);
       PhysicsShape* b = shapeOf(m->getBody1(), p.m_index1);
-      addTouch(now, a, b, toVec((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f));
+      addTouch(a, b, toVec((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f));
     }
   }
-  collectSeparationTouches(now);
+  collectSeparationTouches();
+  std::sort(now.begin(), now.end(), byKey);
   touching.swap(now);
 }
 
-void PhysicsWorld::Impl::collectSeparationTouches(std::unordered_map<uint64_t, Touch>& now) {
+void PhysicsWorld::Impl::collectSeparationTouches() {
   // Separation bodies are not in the Bullet world: every Bullet object looks up the ones
   // near it in the separation grid, and Bullet's narrow phase tests each pair.
   uint32_t present = 0;
@@ -110,18 +118,18 @@ void PhysicsWorld::Impl::collectSeparationTouches(std::unordered_map<uint64_t, T
       deepest.first = b.body.get();
       dynamics.contactPairTest(b.body.get(), x, deepest);
       if (deepest.found)
-        addTouch(now, shapeOf(b.body.get(), deepest.part0), shapeOf(x, deepest.part1), toVec(deepest.point));
+        addTouch(shapeOf(b.body.get(), deepest.part0), shapeOf(x, deepest.part1), toVec(deepest.point));
     }
   }
 }
 
-void PhysicsWorld::Impl::addTouch(std::unordered_map<uint64_t, Touch>& now, PhysicsShape* a, PhysicsShape* b,
-                                  Vec3 point) {
+void PhysicsWorld::Impl::addTouch(PhysicsShape* a, PhysicsShape* b, Vec3 point) {
   if (!a || !b) return;
   const uint64_t key = pairKey(a->id, b->id);
-  if (now.count(key)) return;
-  const Touch t{a->id, b->id, point, a->collider->isTrigger || b->collider->isTrigger, !touching.count(key)};
-  now.emplace(key, t);
+  if (!nowKeys.insert(key)) return;  // the first point found of a pair stands for it
+  const bool fresh = !std::binary_search(touching.begin(), touching.end(), std::pair(key, Touch{}), byKey);
+  const Touch t{a->id, b->id, point, a->collider->isTrigger || b->collider->isTrigger, fresh};
+  now.emplace_back(key, t);
   if (t.trigger || t.fresh) began.push_back(t);
 }
 

@@ -23,6 +23,7 @@
 
 #include "platform/crowd_separation.h"
 #include "platform/game_object.h"
+#include "platform/key_set.h"
 #include "platform/physics.h"
 
 namespace eng {
@@ -188,8 +189,8 @@ struct PhysicsWorld::Impl {
   std::vector<PhysicsBody*> dirtyBodies;
   uint64_t nextId = 1;
 
-  std::unordered_map<uint64_t, Touch> touching;  // pairs in touch after the last step
-  std::vector<Touch> began;                      // scratch of the step: contacts and triggers
+  std::vector<std::pair<uint64_t, Touch>> touching;  // pairs in touch after the last step, by key
+  std::vector<Touch> began;                          // scratch of the step: contacts and triggers
   CrowdSeparation separation;
   std::vector<SeparationSphere> spheres;
   std::vector<PhysicsBody*> sphereBodies;
@@ -230,12 +231,14 @@ struct PhysicsWorld::Impl {
   // physics_contacts.cpp: what touched, and telling the behaviours.
   enum class Event { Contact, Enter, Stay };
   void collectTouches();
-  void collectSeparationTouches(std::unordered_map<uint64_t, Touch>& now);
-  void addTouch(std::unordered_map<uint64_t, Touch>& now, PhysicsShape* a, PhysicsShape* b, Vec3 point);
+  void collectSeparationTouches();
+  void addTouch(PhysicsShape* a, PhysicsShape* b, Vec3 point);
   void deliver();
   PhysicsShape* live(uint64_t shapeId) const;  // null once the collider left the world
   void notify(const Touch& t, uint64_t selfId, uint64_t otherId, Event event);
   void notifyObject(const Touch& t, Ref receiver, uint64_t selfId, uint64_t otherId, Event event);
+  std::vector<std::pair<uint64_t, Touch>> now;  // scratch of the step: pairs in touch, as found
+  KeySet nowKeys;                               // ... and their keys
 };
 
 // A record joins or leaves one of the kept lists; `kept` is its place there.
