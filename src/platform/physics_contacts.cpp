@@ -60,16 +60,82 @@ struct DeepestPoint : btCollisionWorld::ContactResultCallback {
 
   btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper*, int, int index1) override {
-    if (p.getDistance() > depth) return 0;
-    depth = p.getDistance();
-    found = true;
     const bool inOrder = w0->getCollisionObject() == first;
-    part0 = inOrder ? index0 : index1;
-    part1 = inOrder ? index1 : index0;
-    point = (p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f;
+    take(p.getDistance(), p.getPositionWorldOnA(), p.getPositionWorldOnB(), inOrder ? index0 : index1,
+         inOrder ? index1 : index0);
     return 0;
   }
+  // A point at that distance between the sides, with the parts of the first side and the other.
+  void take(float distance, const btVector3& onA, const btVector3& onB, int firstPart, int otherPart) {
+    if (distance > depth) return;
+    depth = distance;
+    found = true;
+    part0 = firstPart;
+    part1 = otherPart;
+    point = (onA + onB) * 0.5f;
+  }
 };
+
+// The points of one pair of children, as the pair test hands them on.
+struct ChildPairResult : btManifoldResult {
+  ChildPairResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, DeepestPoint& to,
+                  int firstPart, int otherPart)
+      : btManifoldResult(a, b), deepest(to), firstPart(firstPart), otherPart(otherPart) {}
+  void addContactPoint(const btVector3& normalOnB, const btVector3& onB, btScalar distance) override {
+    deepest.take(distance, onB + normalOnB * distance, onB, firstPart, otherPart);
+  }
+  DeepestPoint& deepest;
+  int firstPart, otherPart;
+};
+
+// The children's own test, as a compound's algorithm makes it for them.
+void testChildren(btCollisionWorld& world, const btCollisionObjectWrapper& a,
+                  const btCollisionObjectWrapper& b, ChildPairResult& result) {
+  btDispatcher& dispatcher = *world.getDispatcher();
+  btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+  if (!algorithm) return;
+  algorithm->processCollision(&a, &b, world.getDispatchInfo(), &result);
+  algorithm->~btCollisionAlgorithm();
+  dispatcher.freeCollisionAlgorithm(algorithm);
+}
+
+// Bullet's pair test of a body of one child (a pet) against an object, without the compound
+// algorithms it builds around the children's own for every test, which cost more than the test.
+// Each step is theirs: the children placed in their objects, their boxes checked, then the
+// children's own algorithm, the other's child first when the other is a compound too.
+void testOneChild(btCollisionWorld& world, const btCollisionObject& body, const btCollisionObject& other,
+                  DeepestPoint& deepest) {
+  const auto& compound = static_cast<const btCompoundShape&>(*body.getCollisionShape());
+  const btCollisionShape& otherShape = *other.getCollisionShape();
+  const auto* otherCompound =
+      otherShape.isCompound() ? static_cast<const btCompoundShape*>(&otherShape) : nullptr;
+  const btCollisionObjectWrapper top(nullptr, &compound, &body, body.getWorldTransform(), -1, -1);
+  const btCollisionObjectWrapper otherTop(nullptr, &otherShape, &other, other.getWorldTransform(), -1, -1);
+  const btCollisionShape& child = *compound.getChildShape(0);
+  const btTransform at = body.getWorldTransform() * compound.getChildTransform(0);
+  btVector3 min0, max0, min1, max1;
+  child.getAabb(at, min0, max0);
+  otherShape.getAabb(other.getWorldTransform(), min1, max1);
+  if (!TestAabbAgainstAabb2(min0, max0, min1, max1)) return;
+  const btCollisionObjectWrapper childWrap(&top, &child, &body, at, -1, 0);
+  if (!otherCompound) {
+    ChildPairResult result(&childWrap, &otherTop, deepest, 0, -1);
+    testChildren(world, childWrap, otherTop, result);
+    return;
+  }
+  const btCollisionShape& otherChild = *otherCompound->getChildShape(0);
+  const btTransform otherAt = other.getWorldTransform() * otherCompound->getChildTransform(0);
+  otherChild.getAabb(otherAt, min1, max1);
+  if (!TestAabbAgainstAabb2(min1, max1, min0, max0)) return;
+  const btCollisionObjectWrapper otherChildWrap(&otherTop, &otherChild, &other, otherAt, -1, 0);
+  ChildPairResult result(&childWrap, &otherChildWrap, deepest, 0, 0);
+  testChildren(world, otherChildWrap, childWrap, result);
+}
+
+// A plain shape, or a compound holding one.
+bool oneChild(const btCollisionShape& s) {
+  return !s.isCompound() || static_cast<const btCompoundShape&>(s).getNumChildShapes() == 1;
+}
 
 }  // namespace
 
@@ -116,7 +182,10 @@ void PhysicsWorld::Impl::collectSeparationTouches() {
       b.body->setWorldTransform(b.pose);
       DeepestPoint deepest;
       deepest.first = b.body.get();
-      dynamics.contactPairTest(b.body.get(), x, deepest);
+      if (b.parts.size() == 1 && oneChild(*x->getCollisionShape()))
+        testOneChild(dynamics, *b.body, *x, deepest);
+      else
+        dynamics.contactPairTest(b.body.get(), x, deepest);
       if (deepest.found)
         addTouch(shapeOf(b.body.get(), deepest.part0), shapeOf(x, deepest.part1), toVec(deepest.point));
     }
