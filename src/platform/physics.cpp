@@ -48,6 +48,10 @@ PhysicsWorld::Impl::Impl(World& w, PhysicsWorld& p) : world(w), front(p) {
   // Static colliders are re-boxed when code moves them; sleeping ones need no work each step.
   dynamics.setForceUpdateAllAabbs(false);
   dispatcher.setNearCallback(testMovedPair);
+  // A leader runs out of its box's margin every step, and each time the broadphase takes it out
+  // of its tree, puts it back and looks for new pairs. Boxes stretched ahead of the motion by
+  // half their size are left for several steps; pairs come a little earlier, contacts the same.
+  broadphase.setVelocityPrediction(1);
 }
 
 PhysicsWorld::Impl::~Impl() {
