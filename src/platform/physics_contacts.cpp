@@ -1,5 +1,6 @@
 // Contacts and trigger overlaps: found after a step, then told to the behaviours of both sides.
 #include <algorithm>
+#include <limits>
 
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
@@ -162,15 +163,24 @@ void PhysicsWorld::Impl::collectTouches() {
 void PhysicsWorld::Impl::collectSeparationTouches() {
   // Separation bodies are not in the Bullet world: every Bullet object looks up the ones
   // near it in the separation grid, and Bullet's narrow phase tests each pair.
+  // Most objects lie away from every crowd: a box around all the spheres rules them out
+  // before the grid is asked, as the grid's own test of each sphere would.
   uint32_t present = 0;
-  for (const SeparationSphere& s : spheres) present |= 1u << s.layer;
+  Vec3 lowest(std::numeric_limits<float>::infinity()), highest(-std::numeric_limits<float>::infinity());
+  for (const SeparationSphere& s : spheres) {
+    present |= 1u << s.layer;
+    lowest = glm::min(lowest, s.center - s.radius);
+    highest = glm::max(highest, s.center + s.radius);
+  }
   const btCollisionObjectArray& objects = dynamics.getCollisionObjectArray();
   for (int i = 0; i < objects.size(); ++i) {
     btCollisionObject* x = objects[i];
     const auto* h = static_cast<const PhysicsHandle*>(x->getUserPointer());
     if (!h || !h->collides || !(masks[h->layer] & present)) continue;
     const btBroadphaseProxy* box = x->getBroadphaseHandle();
-    separation.query(toVec(box->m_aabbMin), toVec(box->m_aabbMax), nearby);
+    const Vec3 lo = toVec(box->m_aabbMin), hi = toVec(box->m_aabbMax);
+    if (glm::any(glm::lessThan(highest, lo)) || glm::any(glm::greaterThan(lowest, hi))) continue;
+    separation.query(lo, hi, nearby);
     for (uint32_t k : nearby) {
       PhysicsBody& b = *sphereBodies[k];
       if (!mayTouch(b.handle, *h, masks)) continue;
