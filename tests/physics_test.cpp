@@ -284,6 +284,44 @@ TEST_F(PhysicsTest, DynamicBodyFallsAndRestsOnAStaticFloor) {
   EXPECT_NEAR(ball.eulerAngles().y, 30, 1e-2f);
 }
 
+// A piece dropped into a spot, as scenery is: once it rests neither side moves, and the zone must
+// go on seeing it every step until code moves the zone away, and see it anew when moved back.
+TEST_F(PhysicsTest, AStaticTriggerKeepsSeeingABodyAtRestUntilEitherMoves) {
+  GameObject& floor = *world.create("floor");
+  floor.setLocalScale({20, 1, 20});
+  floor.setPosition({0, -0.5f, 0});
+  floor.add<Collider>();
+  GameObject& zone = make("zone", {0, 1.6f, 0}, ColliderShape::Box, "static");  // clear of the floor
+  col(zone)->isTrigger = true;
+  col(zone)->size = Vec3(3);
+  GameObject& crate = make("crate", {0, 2, 0}, ColliderShape::Box, "dynamic");
+  crate.get<Rigidbody>()->useGravity = true;
+  crate.get<Rigidbody>()->freezeRotation = true;
+  frames(200);  // fallen, rested and asleep
+  ASSERT_NEAR(crate.position().y, 0.5f, 0.05f);
+  const size_t stays = rec(zone).stayed.size();
+  frames(10);
+  EXPECT_EQ(rec(zone).stayed.size(), stays + 10);
+  EXPECT_EQ(rec(zone).entered.size(), 1u);
+
+  zone.setPosition({6, 1.6f, 0});
+  frames(3);
+  EXPECT_EQ(rec(zone).stayed.size(), stays + 10);
+  zone.setPosition({0, 1.6f, 0});
+  frames(3);
+  EXPECT_EQ(rec(zone).entered.size(), 2u);
+  EXPECT_EQ(rec(zone).stayed.size(), stays + 13);
+
+  // The crate pushed out by code is seen leaving too, then nudged back, coming in again.
+  crate.setPosition({0, 0.5f, 6});
+  frames(3);
+  EXPECT_EQ(rec(zone).stayed.size(), stays + 13);
+  crate.setPosition({0, 0.5f, 0});
+  frames(3);
+  EXPECT_EQ(rec(zone).entered.size(), 3u);
+  EXPECT_NEAR(crate.position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, GravityPullsOnlyTheBodiesThatUseIt) {
   GameObject& floater = make("floater", {0, 0, 0}, ColliderShape::Sphere, "dynamic");
   GameObject& faller = make("faller", {5, 0, 0}, ColliderShape::Sphere, "dynamic");

@@ -56,10 +56,13 @@ TEST_P(PetTouchTest, APetAtTheSurfaceTouchesAndOneJustOffDoesNot) {
   const auto pet = [&](Vec3 local) -> const GameObject& {
     GameObject& p = *w.create("pet");
     p.layer = kPetLayer;
-    p.setPosition(object.position() + turn * (col->center + local));
+    // Standing on its feet, as the game's pets do: the sphere sits above the object's origin.
+    const Vec3 feetToCentre{0, kPetRadius, 0};
+    p.setPosition(object.position() + turn * (col->center + local) - feetToCentre);
     Collider* sphere = p.add<Collider>();
     sphere->shape = ColliderShape::Sphere;
     sphere->radius = kPetRadius;
+    sphere->center = feetToCentre;
     p.add<eng::Rigidbody>()->mass = 0.1f;
     return p;
   };

@@ -63,7 +63,7 @@ void play(unsigned seed, Hash& h) {
 TEST(SeededPlay, EightMatchesKeepTheirHash) {
   Hash h;
   for (unsigned seed = 1; seed <= 8; ++seed) play(seed, h);
-  EXPECT_EQ(h.value, 10406906604811812038u) << "seeded play changed: the hash is now " << h.value;
+  EXPECT_EQ(h.value, 16728910837743054870u) << "seeded play changed: the hash is now " << h.value;
 }
 
 }  // namespace

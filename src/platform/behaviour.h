@@ -23,7 +23,7 @@ struct Contact {
 
 class Behaviour : public Component {
  public:
-  Behaviour() = default;
+  Behaviour() : Component(ComponentKind::Behaviour) {}
   Behaviour(const Behaviour& o) : Component(o) {}  // a copy starts its own life: not created, not started
   virtual void onCreate() {}  // when the object first becomes active (during the copy call)
   virtual void onEnable() {}

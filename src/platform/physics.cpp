@@ -7,6 +7,37 @@
 
 namespace eng {
 
+namespace {
+
+// Unmoved since the last step and not moved by Bullet in this one. Static and kinematic objects
+// move only by code, which bumps the revision; a dynamic body asleep then and now stays put.
+bool still(const btCollisionObject& o) {
+  const auto* h = static_cast<const PhysicsHandle*>(o.getUserPointer());
+  return h && h->stillRevision == o.getUpdateRevisionInternal() &&
+         (o.isStaticOrKinematicObject() || !o.isActive());
+}
+
+// A pair tested before whose sides both stayed still would find what its manifold holds: Bullet
+// tests every pair with an awake side, and static triggers and kinematic bodies never sleep.
+void testMovedPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  if (pair.m_algorithm && still(*static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)) &&
+      still(*static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)))
+    return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// After a step: what may count as still in the next. A dynamic body awake now may have moved.
+void markStill(const btCollisionWorld& world) {
+  const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    const btCollisionObject& o = *objects[i];
+    if (auto* h = static_cast<PhysicsHandle*>(o.getUserPointer()))
+      h->stillRevision = o.isStaticOrKinematicObject() || !o.isActive() ? o.getUpdateRevisionInternal() : -1;
+  }
+}
+
+}  // namespace
+
 PhysicsWorld::Impl::Impl(World& w, PhysicsWorld& p) : world(w), front(p) {
   for (uint32_t& m : masks) m = 0xffffffffu;
   filter.masks = masks;
@@ -16,6 +47,11 @@ PhysicsWorld::Impl::Impl(World& w, PhysicsWorld& p) : world(w), front(p) {
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
   // Static colliders are re-boxed when code moves them; sleeping ones need no work each step.
   dynamics.setForceUpdateAllAabbs(false);
+  dispatcher.setNearCallback(testMovedPair);
+  // A leader runs out of its box's margin every step, and each time the broadphase takes it out
+  // of its tree, puts it back and looks for new pairs. Boxes stretched ahead of the motion by
+  // half their size are left for several steps; pairs come a little earlier, contacts the same.
+  broadphase.setVelocityPrediction(1);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -32,6 +68,7 @@ void PhysicsWorld::step(float dt) {
   impl_->sync(false);
   impl_->separate();
   impl_->dynamics.stepSimulation(dt, 0);
+  markStill(impl_->dynamics);
   impl_->push();
   impl_->collectTouches();
   impl_->deliver();

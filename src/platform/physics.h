@@ -48,7 +48,7 @@ struct PhysicsShape;
 
 class Rigidbody final : public Component {
  public:
-  Rigidbody() = default;
+  Rigidbody() : Component(ComponentKind::Rigidbody) {}
   Rigidbody(const Rigidbody& o);
   ~Rigidbody() override;
 
@@ -70,7 +70,7 @@ enum class ColliderShape { Box, Sphere, Capsule };
 // axis, a capsule's radius by the larger of x and z and its height by y.
 class Collider final : public Component {
  public:
-  Collider() = default;
+  Collider() : Component(ComponentKind::Collider) {}
   Collider(const Collider& o);
   ~Collider() override;
 

@@ -1,4 +1,7 @@
 // Contacts and trigger overlaps: found after a step, then told to the behaviours of both sides.
+#include <algorithm>
+#include <limits>
+
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/physics_internal.h"
@@ -14,6 +17,10 @@ constexpr float kTouchDistance = 0.001f;
 constexpr float kSurelyApart = 0.01f;
 
 uint64_t pairKey(uint64_t a, uint64_t b) { return a < b ? (a << 32 | b) : (b << 32 | a); }
+
+bool byKey(const std::pair<uint64_t, Touch>& x, const std::pair<uint64_t, Touch>& y) {
+  return x.first < y.first;
+}
 
 bool inWorld(const PhysicsShape* s) {
   return s && (s->standalone || s->partOf) && s->collider->isActiveAndEnabled();
@@ -54,22 +61,89 @@ struct DeepestPoint : btCollisionWorld::ContactResultCallback {
 
   btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper*, int, int index1) override {
-    if (p.getDistance() > depth) return 0;
-    depth = p.getDistance();
-    found = true;
     const bool inOrder = w0->getCollisionObject() == first;
-    part0 = inOrder ? index0 : index1;
-    part1 = inOrder ? index1 : index0;
-    point = (p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f;
+    take(p.getDistance(), p.getPositionWorldOnA(), p.getPositionWorldOnB(), inOrder ? index0 : index1,
+         inOrder ? index1 : index0);
     return 0;
   }
+  // A point at that distance between the sides, with the parts of the first side and the other.
+  void take(float distance, const btVector3& onA, const btVector3& onB, int firstPart, int otherPart) {
+    if (distance > depth) return;
+    depth = distance;
+    found = true;
+    part0 = firstPart;
+    part1 = otherPart;
+    point = (onA + onB) * 0.5f;
+  }
 };
+
+// The points of one pair of children, as the pair test hands them on.
+struct ChildPairResult : btManifoldResult {
+  ChildPairResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, DeepestPoint& to,
+                  int firstPart, int otherPart)
+      : btManifoldResult(a, b), deepest(to), firstPart(firstPart), otherPart(otherPart) {}
+  void addContactPoint(const btVector3& normalOnB, const btVector3& onB, btScalar distance) override {
+    deepest.take(distance, onB + normalOnB * distance, onB, firstPart, otherPart);
+  }
+  DeepestPoint& deepest;
+  int firstPart, otherPart;
+};
+
+// The children's own test, as a compound's algorithm makes it for them.
+void testChildren(btCollisionWorld& world, const btCollisionObjectWrapper& a,
+                  const btCollisionObjectWrapper& b, ChildPairResult& result) {
+  btDispatcher& dispatcher = *world.getDispatcher();
+  btCollisionAlgorithm* algorithm = dispatcher.findAlgorithm(&a, &b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+  if (!algorithm) return;
+  algorithm->processCollision(&a, &b, world.getDispatchInfo(), &result);
+  algorithm->~btCollisionAlgorithm();
+  dispatcher.freeCollisionAlgorithm(algorithm);
+}
+
+// Bullet's pair test of a body of one child (a pet) against an object, without the compound
+// algorithms it builds around the children's own for every test, which cost more than the test.
+// Each step is theirs: the children placed in their objects, their boxes checked, then the
+// children's own algorithm, the other's child first when the other is a compound too.
+void testOneChild(btCollisionWorld& world, const btCollisionObject& body, const btCollisionObject& other,
+                  DeepestPoint& deepest) {
+  const auto& compound = static_cast<const btCompoundShape&>(*body.getCollisionShape());
+  const btCollisionShape& otherShape = *other.getCollisionShape();
+  const auto* otherCompound =
+      otherShape.isCompound() ? static_cast<const btCompoundShape*>(&otherShape) : nullptr;
+  const btCollisionObjectWrapper top(nullptr, &compound, &body, body.getWorldTransform(), -1, -1);
+  const btCollisionObjectWrapper otherTop(nullptr, &otherShape, &other, other.getWorldTransform(), -1, -1);
+  const btCollisionShape& child = *compound.getChildShape(0);
+  const btTransform at = body.getWorldTransform() * compound.getChildTransform(0);
+  btVector3 min0, max0, min1, max1;
+  child.getAabb(at, min0, max0);
+  otherShape.getAabb(other.getWorldTransform(), min1, max1);
+  if (!TestAabbAgainstAabb2(min0, max0, min1, max1)) return;
+  const btCollisionObjectWrapper childWrap(&top, &child, &body, at, -1, 0);
+  if (!otherCompound) {
+    ChildPairResult result(&childWrap, &otherTop, deepest, 0, -1);
+    testChildren(world, childWrap, otherTop, result);
+    return;
+  }
+  const btCollisionShape& otherChild = *otherCompound->getChildShape(0);
+  const btTransform otherAt = other.getWorldTransform() * otherCompound->getChildTransform(0);
+  otherChild.getAabb(otherAt, min1, max1);
+  if (!TestAabbAgainstAabb2(min1, max1, min0, max0)) return;
+  const btCollisionObjectWrapper otherChildWrap(&otherTop, &otherChild, &other, otherAt, -1, 0);
+  ChildPairResult result(&childWrap, &otherChildWrap, deepest, 0, 0);
+  testChildren(world, otherChildWrap, childWrap, result);
+}
+
+// A plain shape, or a compound holding one.
+bool oneChild(const btCollisionShape& s) {
+  return !s.isCompound() || static_cast<const btCompoundShape&>(s).getNumChildShapes() == 1;
+}
 
 }  // namespace
 
 void PhysicsWorld::Impl::collectTouches() {
   began.clear();
-  std::unordered_map<uint64_t, Touch> now;
+  now.clear();
+  nowKeys.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -78,25 +152,35 @@ void PhysicsWorld::Impl::collectTouches() {
       if (p.getDistance() > kTouchDistance) continue;
       PhysicsShape* a = shapeOf(m->getBody0(), p.m_index0);
       PhysicsShape* b = shapeOf(m->getBody1(), p.m_index1);
-      addTouch(now, a, b, toVec((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f));
+      addTouch(a, b, toVec((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f));
     }
   }
-  collectSeparationTouches(now);
+  collectSeparationTouches();
+  std::sort(now.begin(), now.end(), byKey);
   touching.swap(now);
 }
 
-void PhysicsWorld::Impl::collectSeparationTouches(std::unordered_map<uint64_t, Touch>& now) {
+void PhysicsWorld::Impl::collectSeparationTouches() {
   // Separation bodies are not in the Bullet world: every Bullet object looks up the ones
   // near it in the separation grid, and Bullet's narrow phase tests each pair.
+  // Most objects lie away from every crowd: a box around all the spheres rules them out
+  // before the grid is asked, as the grid's own test of each sphere would.
   uint32_t present = 0;
-  for (const SeparationSphere& s : spheres) present |= 1u << s.layer;
+  Vec3 lowest(std::numeric_limits<float>::infinity()), highest(-std::numeric_limits<float>::infinity());
+  for (const SeparationSphere& s : spheres) {
+    present |= 1u << s.layer;
+    lowest = glm::min(lowest, s.center - s.radius);
+    highest = glm::max(highest, s.center + s.radius);
+  }
   const btCollisionObjectArray& objects = dynamics.getCollisionObjectArray();
   for (int i = 0; i < objects.size(); ++i) {
     btCollisionObject* x = objects[i];
     const auto* h = static_cast<const PhysicsHandle*>(x->getUserPointer());
     if (!h || !h->collides || !(masks[h->layer] & present)) continue;
     const btBroadphaseProxy* box = x->getBroadphaseHandle();
-    separation.query(toVec(box->m_aabbMin), toVec(box->m_aabbMax), nearby);
+    const Vec3 lo = toVec(box->m_aabbMin), hi = toVec(box->m_aabbMax);
+    if (glm::any(glm::lessThan(highest, lo)) || glm::any(glm::greaterThan(lowest, hi))) continue;
+    separation.query(lo, hi, nearby);
     for (uint32_t k : nearby) {
       PhysicsBody& b = *sphereBodies[k];
       if (!mayTouch(b.handle, *h, masks)) continue;
@@ -108,20 +192,23 @@ void PhysicsWorld::Impl::collectSeparationTouches(std::unordered_map<uint64_t, T
       b.body->setWorldTransform(b.pose);
       DeepestPoint deepest;
       deepest.first = b.body.get();
-      dynamics.contactPairTest(b.body.get(), x, deepest);
+      if (b.parts.size() == 1 && oneChild(*x->getCollisionShape()))
+        testOneChild(dynamics, *b.body, *x, deepest);
+      else
+        dynamics.contactPairTest(b.body.get(), x, deepest);
       if (deepest.found)
-        addTouch(now, shapeOf(b.body.get(), deepest.part0), shapeOf(x, deepest.part1), toVec(deepest.point));
+        addTouch(shapeOf(b.body.get(), deepest.part0), shapeOf(x, deepest.part1), toVec(deepest.point));
     }
   }
 }
 
-void PhysicsWorld::Impl::addTouch(std::unordered_map<uint64_t, Touch>& now, PhysicsShape* a, PhysicsShape* b,
-                                  Vec3 point) {
+void PhysicsWorld::Impl::addTouch(PhysicsShape* a, PhysicsShape* b, Vec3 point) {
   if (!a || !b) return;
   const uint64_t key = pairKey(a->id, b->id);
-  if (now.count(key)) return;
-  const Touch t{a->id, b->id, point, a->collider->isTrigger || b->collider->isTrigger, !touching.count(key)};
-  now.emplace(key, t);
+  if (!nowKeys.insert(key)) return;  // the first point found of a pair stands for it
+  const bool fresh = !std::binary_search(touching.begin(), touching.end(), std::pair(key, Touch{}), byKey);
+  const Touch t{a->id, b->id, point, a->collider->isTrigger || b->collider->isTrigger, fresh};
+  now.emplace_back(key, t);
   if (t.trigger || t.fresh) began.push_back(t);
 }
 
@@ -162,10 +249,9 @@ void PhysicsWorld::Impl::notifyObject(const Touch& t, Ref receiver, uint64_t sel
   bool present = o && other && live(selfId);
   for (size_t i = 0; present && i < o->components().size(); ++i) {
     Component& c = *o->components()[i];
-    // Most members of a touching object are its collider and body: no cast for those.
-    if (asPhysics<Collider>(c) || asPhysics<Rigidbody>(c)) continue;
-    auto* b = dynamic_cast<Behaviour*>(&c);
-    if (!b || !b->isOnActiveObject()) continue;
+    if (c.componentKind() != ComponentKind::Behaviour) continue;
+    auto* b = static_cast<Behaviour*>(&c);
+    if (!b->isOnActiveObject()) continue;
     switch (event) {
       case Event::Contact:
         b->onContact(Contact{bodyObject(*other), other->collider, t.point});

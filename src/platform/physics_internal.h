@@ -18,13 +18,13 @@
 #include <limits>
 #include <memory>
 #include <type_traits>
-#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/crowd_separation.h"
 #include "platform/game_object.h"
+#include "platform/key_set.h"
 #include "platform/physics.h"
 
 namespace eng {
@@ -39,6 +39,7 @@ struct PhysicsHandle {
   // The Bullet object's update revision when its box was last worked out; -1 when not since it
   // was made. Static and kinematic objects move only by code, which bumps the revision.
   int boxedRevision = -1;
+  int stillRevision = -1;  // update revision after the last step if nothing moved it then; else -1
 };
 
 enum class BodyKind { Dynamic, Kinematic, Separation };
@@ -193,8 +194,8 @@ struct PhysicsWorld::Impl {
   std::vector<PhysicsBody*> dirtyBodies;
   uint64_t nextId = 1;
 
-  std::unordered_map<uint64_t, Touch> touching;  // pairs in touch after the last step
-  std::vector<Touch> began;                      // scratch of the step: contacts and triggers
+  std::vector<std::pair<uint64_t, Touch>> touching;  // pairs in touch after the last step, by key
+  std::vector<Touch> began;                          // scratch of the step: contacts and triggers
   CrowdSeparation separation;
   std::vector<SeparationSphere> spheres;
   std::vector<PhysicsBody*> sphereBodies;
@@ -235,12 +236,14 @@ struct PhysicsWorld::Impl {
   // physics_contacts.cpp: what touched, and telling the behaviours.
   enum class Event { Contact, Enter, Stay };
   void collectTouches();
-  void collectSeparationTouches(std::unordered_map<uint64_t, Touch>& now);
-  void addTouch(std::unordered_map<uint64_t, Touch>& now, PhysicsShape* a, PhysicsShape* b, Vec3 point);
+  void collectSeparationTouches();
+  void addTouch(PhysicsShape* a, PhysicsShape* b, Vec3 point);
   void deliver();
   PhysicsShape* live(uint64_t shapeId) const;  // null once the collider left the world
   void notify(const Touch& t, uint64_t selfId, uint64_t otherId, Event event);
   void notifyObject(const Touch& t, Ref receiver, uint64_t selfId, uint64_t otherId, Event event);
+  std::vector<std::pair<uint64_t, Touch>> now;  // scratch of the step: pairs in touch, as found
+  KeySet nowKeys;                               // ... and their keys
 };
 
 // A record joins or leaves one of the kept lists; `kept` is its place there.
@@ -256,12 +259,14 @@ void dropKept(std::vector<T*>& list, T& record) {
   list.pop_back();
 }
 
-// The component as a Collider or Rigidbody, else null. Both classes are final, so the exact type
-// tells: the world hands every component of every object here, and a cast walks class trees.
+// The component as a Collider or Rigidbody, else null: the world hands every component of every
+// object here, and its kind tells without a cast.
 template <class T>
 T* asPhysics(Component& c) {
-  static_assert(std::is_final_v<T>);
-  return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+  static_assert(std::is_same_v<T, Collider> || std::is_same_v<T, Rigidbody>);
+  constexpr ComponentKind kind =
+      std::is_same_v<T, Collider> ? ComponentKind::Collider : ComponentKind::Rigidbody;
+  return c.componentKind() == kind ? static_cast<T*>(&c) : nullptr;
 }
 
 // Helpers shared by the physics sources (physics_shapes.cpp).
