@@ -30,7 +30,9 @@ eng::Mat4 inPlane(const eng::Mat4& m, float x, float y, float w, float h) {
 }
 
 // Billboards may face any way, so they are culled by the box that holds every turn of theirs.
-eng::Bounds cullBox(const eng::Renderer& r, const eng::Mat4& m, bool billboard) {
+// Run for every renderer twice a build: its matrix maths is kept inline whatever the size of
+// the rest of the file.
+[[gnu::flatten]] eng::Bounds cullBox(const eng::Renderer& r, const eng::Mat4& m, bool billboard) {
   eng::Bounds local = r.localBounds();
   if (billboard) local.extents = eng::Vec3(glm::length(local.extents));
   return local.transformed(m);
@@ -70,7 +72,7 @@ void dropBatches(std::vector<Batch>& batches, std::vector<List>& spare, auto lis
       ++kept;
     }
   }
-  batches.resize(kept);
+  batches.erase(batches.begin() + long(kept), batches.end());
 }
 
 // An emptied list from `spare`, taken in the order they were put there (spare is kept reversed).
