@@ -95,6 +95,41 @@ TEST_F(DrawListTest, ObjectsOfOneMeshInAnyMaterialsBecomeOneBatch) {
   EXPECT_EQ(list.draws(), 2);
 }
 
+// Lists are refilled build after build, batches baked away and all: what a later build lists
+// is what a fresh builder lists for the same world.
+TEST_F(DrawListTest, ARebuiltListEqualsAFreshOne) {
+  const auto small = mesh;
+  mesh = std::make_shared<eng::Mesh>(*small);  // more triangles than the baker takes in bulk
+  for (int copy = 0; copy < 40; ++copy) mesh->indices.insert(mesh->indices.end(), {0, 1, 2});
+  mesh->submeshes = {{0, 123}, {123, 3}};
+  std::vector<eng::MeshRenderer*> many;
+  for (int i = 0; i < 60; ++i)
+    many.push_back(meshAt(Vec3(float(i % 10) - 5, float(i / 10) - 3, 30), {red, blue}));
+  mesh = small;
+  meshAt(Vec3(0, 0, 5), {red, blue});  // baked: its batch is dropped from the list
+  build();
+  ASSERT_FALSE(list.opaque.empty());
+  for (size_t i = 0; i < many.size(); i += 2) many[i]->gameObject().setActive(false);
+  meshAt(Vec3(2, 0, 5), {blue});
+  build();
+  render::DrawListBuilder fresh{text};
+  render::DrawList expected;
+  fresh.build(world, *camera, expected);
+  ASSERT_EQ(list.opaque.size(), expected.opaque.size());
+  for (size_t b = 0; b < list.opaque.size(); ++b) {
+    EXPECT_EQ(list.opaque[b].mesh, expected.opaque[b].mesh);
+    EXPECT_EQ(list.opaque[b].firstSlot, expected.opaque[b].firstSlot);
+    ASSERT_EQ(list.opaque[b].instances.size(), expected.opaque[b].instances.size());
+    for (size_t i = 0; i < list.opaque[b].instances.size(); ++i)
+      EXPECT_EQ(list.opaque[b].instances[i].model, expected.opaque[b].instances[i].model);
+  }
+  ASSERT_EQ(list.shadowCasters.size(), expected.shadowCasters.size());
+  for (size_t b = 0; b < list.shadowCasters.size(); ++b)
+    EXPECT_EQ(list.shadowCasters[b].models, expected.shadowCasters[b].models);
+  EXPECT_EQ(list.baked.size(), expected.baked.size());
+  EXPECT_EQ(list.instances, expected.instances);
+}
+
 TEST_F(DrawListTest, MeshesWithFewInstancesAreBakedIntoOneDrawOpenOnesBothWaysRound) {
   meshAt(Vec3(0, 0, 5), {red, blue});
   meshAt(Vec3(1, 0, 5), {red, std::make_shared<eng::Material>(eng::Material{"lamp", {1, 1, 0, 1}, 1})});

@@ -205,7 +205,7 @@ void PhysicsWorld::Impl::collectSeparationTouches() {
 void PhysicsWorld::Impl::addTouch(PhysicsShape* a, PhysicsShape* b, Vec3 point) {
   if (!a || !b) return;
   const uint64_t key = pairKey(a->id, b->id);
-  if (!nowKeys.insert(key)) return;  // the first point found of a pair stands for it
+  if (!nowKeys.insert(key).second) return;  // the first point found of a pair stands for it
   const bool fresh = !std::binary_search(touching.begin(), touching.end(), std::pair(key, Touch{}), byKey);
   const Touch t{a->id, b->id, point, a->collider->isTrigger || b->collider->isTrigger, fresh};
   now.emplace_back(key, t);

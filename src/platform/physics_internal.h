@@ -24,7 +24,7 @@
 
 #include "platform/crowd_separation.h"
 #include "platform/game_object.h"
-#include "platform/key_set.h"
+#include "platform/key_map.h"
 #include "platform/physics.h"
 
 namespace eng {

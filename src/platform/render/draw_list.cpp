@@ -14,6 +14,8 @@ namespace render {
 namespace {
 
 const eng::Material kWhite{"white", eng::Color(1), 0};
+const auto instancesOf = [](MeshBatch& b) -> std::vector<MeshInstance>& { return b.instances; };
+const auto modelsOf = [](ShadowBatch& b) -> std::vector<eng::Mat4>& { return b.models; };
 constexpr float kOutlineWidth = 0.045f;  // of the line height
 
 eng::Vec3 translationOf(const eng::Mat4& m) { return eng::Vec3(m[3]); }
@@ -28,7 +30,9 @@ eng::Mat4 inPlane(const eng::Mat4& m, float x, float y, float w, float h) {
 }
 
 // Billboards may face any way, so they are culled by the box that holds every turn of theirs.
-eng::Bounds cullBox(const eng::Renderer& r, const eng::Mat4& m, bool billboard) {
+// Run for every renderer twice a build: its matrix maths is kept inline whatever the size of
+// the rest of the file.
+[[gnu::flatten]] eng::Bounds cullBox(const eng::Renderer& r, const eng::Mat4& m, bool billboard) {
   eng::Bounds local = r.localBounds();
   if (billboard) local.extents = eng::Vec3(glm::length(local.extents));
   return local.transformed(m);
@@ -52,11 +56,35 @@ bool isBillboard(const eng::Renderer* r) {
   return eng::drawableAs<eng::ParticleBurst>(r) != nullptr;
 }
 
-}  // namespace
+uint64_t keyOf(const void* p) { return uint64_t(uintptr_t(p)); }
 
-size_t DrawListBuilder::KeyHash::operator()(const BatchKey& k) const {
-  return std::hash<const void*>()(k.mesh) ^ (size_t(k.firstSlot * 2 + k.mirrored) * 0x9e3779b97f4a7c15ULL);
+// Removes the batches `drop` picks, keeping the order of the others, and puts the removed
+// batches' emptied lists (`list` of a batch) among `spare`, where they keep their room.
+template <class Batch, class List>
+void dropBatches(std::vector<Batch>& batches, std::vector<List>& spare, auto list, auto drop) {
+  size_t kept = 0;
+  for (Batch& b : batches) {
+    if (drop(b)) {
+      list(b).clear();
+      spare.push_back(std::move(list(b)));
+    } else {
+      if (&batches[kept] != &b) batches[kept] = std::move(b);
+      ++kept;
+    }
+  }
+  batches.erase(batches.begin() + long(kept), batches.end());
 }
+
+// An emptied list from `spare`, taken in the order they were put there (spare is kept reversed).
+template <class List>
+List takeSpare(std::vector<List>& spare) {
+  if (spare.empty()) return {};
+  List l = std::move(spare.back());
+  spare.pop_back();
+  return l;
+}
+
+}  // namespace
 
 Sun DrawListBuilder::findSun(const eng::World& world) const {
   Sun sun;
@@ -72,17 +100,18 @@ Sun DrawListBuilder::findSun(const eng::World& world) const {
 }
 
 void DrawListBuilder::build(const eng::World& world, const eng::Camera& camera, DrawList& out) {
-  out.opaque.clear();
-  out.shadowCasters.clear();
+  recycleBatches(out);
   out.sorted.clear();
   out.sortedQuads.clear();
   out.labels = out.instances = 0;
-  batchIndex_.clear();
-  shadowIndex_.clear();
+  batchOfMesh_.clear();
+  batchBefore_.clear();
+  shadowOfMesh_.clear();
   pending_.clear();
   quads_.clear();
   sprites.startFrame();
-  layerPaths_.assign(1, {});
+  if (layerPaths_.empty()) layerPaths_.emplace_back();  // the scene's, which stays empty
+  layerCount_ = 1;
   firstItem_ = items ? items->size() : 0;
   layerOfObject_.clear();
   screen_ = world.screenSize;
@@ -167,19 +196,28 @@ void DrawListBuilder::bakeSmallBatches(DrawList& out) {
   if (out.still.changed()) bakeStill(out);
 
   size_t batch = 0, next = 0;  // in bakedBatches_ and stillFlags_
-  std::erase_if(out.opaque, [&](const MeshBatch& b) {
+  dropBatches(out.opaque, spareInstances_, instancesOf, [&](const MeshBatch& b) {
     if (!bakedBatches_[batch++]) return false;
     for (const MeshInstance& i : b.instances)
       if (!stillFlags_[next++]) baker_.bake(b.mesh, b.firstSlot, i, out.baked);
     out.bakedSlots += b.slots;
     return true;
   });
-  std::erase_if(out.shadowCasters, [&](const ShadowBatch& b) {
+  dropBatches(out.shadowCasters, spareModels_, modelsOf, [&](const ShadowBatch& b) {
     if (!bakedBatches_[batch++]) return false;
     for (const eng::Mat4& m : b.models)
       if (!stillFlags_[next++]) baker_.bakeShadow(b.mesh, m, out.bakedShadows);
     return true;
   });
+}
+
+void DrawListBuilder::recycleBatches(DrawList& out) {
+  dropBatches(out.opaque, spareInstances_, instancesOf, [](const MeshBatch&) { return true; });
+  dropBatches(out.shadowCasters, spareModels_, modelsOf, [](const ShadowBatch&) { return true; });
+  // Taken from the back: the lists go to the batches of this build in the order the batches
+  // of the last one dropped them, which mostly gives each batch its own list of last time.
+  std::reverse(spareInstances_.begin(), spareInstances_.end());
+  std::reverse(spareModels_.begin(), spareModels_.end());
 }
 
 void DrawListBuilder::bakeStill(DrawList& out) {
@@ -245,19 +283,32 @@ void DrawListBuilder::addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, Dr
       listItem(p, out.viewProjection, screen_);
     }
     if (!shown) continue;
-    const bool mirror = mirrored(m);
-    auto [it, added] = batchIndex_.try_emplace(BatchKey{r.mesh.get(), first, mirror}, out.opaque.size());
-    if (added) out.opaque.push_back({r.mesh, first, {}, 0, mirror});
-    MeshBatch& b = out.opaque[it->second];
+    MeshBatch& b = batchOf(r, first, mirrored(m), out);
     b.instances.push_back(opaque);
     b.slots += shown;
   }
 }
 
+MeshBatch& DrawListBuilder::batchOf(const eng::MeshRenderer& r, uint32_t firstSlot, bool mirror,
+                                    DrawList& out) {
+  uint32_t& latest = batchOfMesh_.insert(keyOf(r.mesh.get())).first;
+  for (uint32_t i = latest; i != 0; i = batchBefore_[i - 1]) {
+    MeshBatch& b = out.opaque[i - 1];
+    if (b.firstSlot == firstSlot && b.mirrored == mirror) return b;
+  }
+  batchBefore_.push_back(latest);
+  latest = uint32_t(out.opaque.size() + 1);
+  out.opaque.push_back({r.mesh, firstSlot, takeSpare(spareInstances_), 0, mirror});
+  return out.opaque.back();
+}
+
 void DrawListBuilder::addShadowCaster(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out) {
-  auto [it, added] = shadowIndex_.try_emplace(r.mesh.get(), out.shadowCasters.size());
-  if (added) out.shadowCasters.push_back({r.mesh, {}});
-  out.shadowCasters[it->second].models.push_back(m);
+  uint32_t& batch = shadowOfMesh_.insert(keyOf(r.mesh.get())).first;
+  if (batch == 0) {
+    out.shadowCasters.push_back({r.mesh, takeSpare(spareModels_)});
+    batch = uint32_t(out.shadowCasters.size());
+  }
+  out.shadowCasters[batch - 1].models.push_back(m);
 }
 
 eng::Mat4 DrawListBuilder::billboard(const eng::Mat4& m) const {
@@ -359,22 +410,26 @@ uint32_t DrawListBuilder::currentLayer() {
 }
 
 uint32_t DrawListBuilder::layerOf(const eng::GameObject& o) {
-  if (auto it = layerOfObject_.find(&o); it != layerOfObject_.end()) return it->second;
+  if (const uint32_t* known = layerOfObject_.find(keyOf(&o))) return *known;
   const eng::GameObject* parent = o.parent().get();
   uint32_t layer = parent ? layerOf(*parent) : 0;
   if (const auto* l = o.get<eng::DrawLayer>(); l && l->enabled()) {
-    std::vector<uint64_t> path = layerPaths_[layer];
+    if (layerCount_ == layerPaths_.size()) layerPaths_.emplace_back();
+    std::vector<uint64_t>& path = layerPaths_[layerCount_];
+    path.assign(layerPaths_[layer].begin(), layerPaths_[layer].end());
     path.push_back(uint64_t(uint32_t(l->order) ^ 0x80000000u) << 32 | l->made());
-    layerPaths_.push_back(std::move(path));
-    layer = uint32_t(layerPaths_.size() - 1);
+    layer = layerCount_++;
   }
-  layerOfObject_.emplace(&o, layer);
+  layerOfObject_.insert(keyOf(&o)).first = layer;
   return layer;
 }
 
 void DrawListBuilder::finishSorted(DrawList& out) {
   // A layer draws after the layers it lies in and after its lower siblings, as a whole.
-  std::vector<uint32_t> byPath(layerPaths_.size()), rank(layerPaths_.size());
+  std::vector<uint32_t>& byPath = layersByPath_;
+  std::vector<uint32_t>& rank = layerRank_;
+  byPath.resize(layerCount_);
+  rank.resize(layerCount_);
   for (uint32_t i = 0; i < byPath.size(); ++i) byPath[i] = i;
   std::sort(byPath.begin(), byPath.end(),
             [this](uint32_t a, uint32_t b) { return layerPaths_[a] < layerPaths_[b]; });
@@ -479,11 +534,11 @@ bool DrawListBuilder::listItem(const Pending& p, const eng::Mat4& viewProjection
 void DrawListBuilder::buildScreen(const eng::World& world, ScreenList& out) {
   out.discs.clear();
   out.glyphs.clear();
-  std::vector<const eng::ScreenCircle*> circles;
+  circles_.clear();
   for (const eng::Renderer* r : world.awakeRenderers())
-    if (auto* c = eng::drawableAs<eng::ScreenCircle>(r); c && c->isActiveAndEnabled()) circles.push_back(c);
-  std::stable_sort(circles.begin(), circles.end(), [](auto* a, auto* b) { return a->order < b->order; });
-  for (const eng::ScreenCircle* c : circles) {
+    if (auto* c = eng::drawableAs<eng::ScreenCircle>(r); c && c->isActiveAndEnabled()) circles_.push_back(c);
+  std::stable_sort(circles_.begin(), circles_.end(), [](auto* a, auto* b) { return a->order < b->order; });
+  for (const eng::ScreenCircle* c : circles_) {
     const eng::Vec3 p = c->gameObject().position();
     out.discs.push_back({inPlane(eng::Mat4(1), p.x, p.y, 2 * c->radius, 2 * c->radius),
                          c->color,

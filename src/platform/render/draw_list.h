@@ -5,11 +5,11 @@
 // and interface items sorted by drawing order and distance, with neighbours of one kind
 // merged into single draws. The GL renderer only uploads and issues what is listed here.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/camera.h"
 #include "platform/drawables.h"
+#include "platform/key_map.h"
 #include "platform/render/mesh_baker.h"
 #include "platform/render/mesh_instance.h"
 #include "platform/render/particle_sim.h"
@@ -150,18 +150,8 @@ class DrawListBuilder {
     eng::Mat4 model;
     eng::Bounds box;
   };
-  struct BatchKey {
-    const eng::Mesh* mesh;
-    uint32_t firstSlot;
-    bool mirrored;
-    bool operator==(const BatchKey& o) const {
-      return mesh == o.mesh && firstSlot == o.firstSlot && mirrored == o.mirrored;
-    }
-  };
-  struct KeyHash {
-    size_t operator()(const BatchKey& k) const;
-  };
-
+  void recycleBatches(DrawList& out);
+  MeshBatch& batchOf(const eng::MeshRenderer& r, uint32_t firstSlot, bool mirror, DrawList& out);
   void addMesh(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out);
   void addShadowCaster(const eng::MeshRenderer& r, const eng::Mat4& m, DrawList& out);
   void addSprite(const eng::SpriteRenderer& r, const eng::Mat4& m);
@@ -186,17 +176,27 @@ class DrawListBuilder {
   // Looked up when first asked for: most renderers are opaque meshes, which never ask.
   static constexpr uint32_t kLayerUnknown = ~uint32_t(0);
   uint32_t currentLayer_ = kLayerUnknown;
-  // The layers of the frame, each as the path of (order, made) keys of its roots, outermost
-  // first; 0 is the scene outside every layer. Objects are looked up once a build.
+  // The layers of the frame, the first layerCount_ of layerPaths_, each as the path of (order,
+  // made) keys of its roots, outermost first; 0 is the scene outside every layer. The paths
+  // past the count keep their room for later builds. Objects are looked up once a build.
   std::vector<std::vector<uint64_t>> layerPaths_;
-  std::unordered_map<const eng::GameObject*, uint32_t> layerOfObject_;
+  uint32_t layerCount_ = 0;
+  eng::KeyMap<uint32_t> layerOfObject_;
+  std::vector<uint32_t> layersByPath_, layerRank_;
   eng::Vec2 screen_{0};
   size_t firstItem_ = 0;  // the first item this build lists
 
   TextLayoutCache& text_;
   MeshBaker baker_;
-  std::unordered_map<BatchKey, size_t, KeyHash> batchIndex_;
-  std::unordered_map<const eng::Mesh*, size_t> shadowIndex_;
+  // Batches by mesh: 1 + the index of the mesh's latest batch in DrawList::opaque, and of each
+  // batch 1 + the mesh's batch before it (0 ends), one for each first slot and winding.
+  eng::KeyMap<uint32_t> batchOfMesh_;
+  std::vector<uint32_t> batchBefore_;
+  eng::KeyMap<uint32_t> shadowOfMesh_;  // 1 + the index of the mesh's batch in shadowCasters
+  // Emptied lists of the batches of earlier builds, kept for their room.
+  std::vector<std::vector<MeshInstance>> spareInstances_;
+  std::vector<std::vector<eng::Mat4>> spareModels_;
+  std::vector<const eng::ScreenCircle*> circles_;
   std::vector<Pending> pending_;
   std::vector<Caster> casters_;
   std::vector<QuadInstance> quads_;

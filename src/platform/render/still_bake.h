@@ -3,9 +3,9 @@
 // scenery, mostly) are baked once into vertices of their own, which the renderer uploads again
 // only when that set changes: a frame bakes and uploads only what moves.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/key_map.h"
 #include "platform/mesh.h"
 #include "platform/render/gpu_vertex.h"
 #include "platform/render/mesh_instance.h"
@@ -42,10 +42,24 @@ class StillBake {
   bool changed();
 
  private:
-  struct KeyHash {
-    size_t operator()(const BakeKey& k) const;
+  // The frames each instance of a frame has stood, found by the key's hash; keys of one hash
+  // are chained. Emptied each frame without freeing.
+  class Ages {
+   public:
+    int of(const BakeKey& key, uint64_t hash) const;  // -1 for an instance not there
+    void add(const BakeKey& key, uint64_t hash, int age);
+    void clear();
+
+   private:
+    struct Entry {
+      BakeKey key;
+      int age = 0;
+      uint32_t before = 0;  // 1 + the entry of the same hash added before this one, 0 ends
+    };
+    eng::KeyMap<uint32_t> latest_;  // by hash: 1 + the latest entry of that hash
+    std::vector<Entry> entries_;
   };
-  std::unordered_map<BakeKey, int, KeyHash> ages_, next_;  // frames each instance has stood
+  Ages ages_, next_;
   std::vector<BakeKey> frame_, baked_;
 };
 

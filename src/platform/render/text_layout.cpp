@@ -154,18 +154,23 @@ float shiftOf(eng::TextAlign align, bool rightToLeft, float lo, float hi, float 
   return align == eng::TextAlign::Left ? room - hi : -room - lo;
 }
 
-// Cache keys carry everything the layout depends on besides the text.
-std::string keyOf(const std::string& text, eng::TextAlign align, eng::Vec2 box, int emPixels) {
+// Cache keys carry everything the layout depends on besides the text; written into `key`, whose
+// room lasts from call to call.
+void keyOf(const std::string& text, eng::TextAlign align, eng::Vec2 box, int emPixels, std::string& key) {
   char head[48];
   std::snprintf(head, sizeof head, "%d|%g|%g|%d|", int(align), double(box.x), double(box.y), emPixels);
-  return head + text;
+  key.assign(head);
+  key += text;
 }
 }  // namespace
 
 const TextLayout& TextLayoutCache::layout(const std::string& text, eng::TextAlign align, eng::Vec2 box,
                                           float linePixels) {
   const int em = linePixels > 0 ? emSizeFor(linePixels / kLine) : kDefaultEm;
-  TextLayout& l = cache_[keyOf(text, align, box, em)];
+  keyOf(text, align, box, em, key_);
+  auto it = cache_.find(key_);
+  if (it == cache_.end()) it = cache_.emplace(key_, TextLayout{}).first;
+  TextLayout& l = it->second;
   if (l.epoch != atlas_.epoch) build({text, align, box, em}, l);
   l.lastUsed = frame_;
   return l;

@@ -55,6 +55,7 @@ class TextLayoutCache {
 
   GlyphAtlas& atlas_;
   std::unordered_map<std::string, TextLayout> cache_;
+  std::string key_;  // the key of the last lookup
   long frame_ = 0;
 };
 
