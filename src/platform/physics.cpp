@@ -9,12 +9,14 @@ namespace eng {
 
 namespace {
 
-// Unmoved since the last step and not moved by Bullet in this one. Static and kinematic objects
-// move only by code, which bumps the revision; a dynamic body asleep then and now stays put.
+// Static and kinematic objects move only by code, which bumps the revision; a dynamic body
+// asleep stays put.
+bool movesOnlyByCode(const btCollisionObject& o) { return o.isStaticOrKinematicObject() || !o.isActive(); }
+
+// Unmoved since the last step and not moved by Bullet in this one.
 bool still(const btCollisionObject& o) {
   const auto* h = static_cast<const PhysicsHandle*>(o.getUserPointer());
-  return h && h->stillRevision == o.getUpdateRevisionInternal() &&
-         (o.isStaticOrKinematicObject() || !o.isActive());
+  return h && h->stillRevision == o.getUpdateRevisionInternal() && movesOnlyByCode(o);
 }
 
 // A pair tested before whose sides both stayed still would find what its manifold holds: Bullet
@@ -32,7 +34,7 @@ void markStill(const btCollisionWorld& world) {
   for (int i = 0; i < objects.size(); ++i) {
     const btCollisionObject& o = *objects[i];
     if (auto* h = static_cast<PhysicsHandle*>(o.getUserPointer()))
-      h->stillRevision = o.isStaticOrKinematicObject() || !o.isActive() ? o.getUpdateRevisionInternal() : -1;
+      h->stillRevision = movesOnlyByCode(o) ? o.getUpdateRevisionInternal() : -1;
   }
 }
 

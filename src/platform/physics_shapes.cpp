@@ -87,9 +87,10 @@ PlacementCache::Parent& PlacementCache::parent(const GameObject& p) {
 }
 
 PlacementCache::Placement PlacementCache::of(const GameObject& o) {
-  const GameObject* p = o.parentObject();
-  if (!p) return {o.localPosition(), o.localRotation(), o.localScale()};
-  const Parent& at = parent(*p);
+  // An object placed directly (a pet in its crowd's container) holds its placement worked out
+  // already, the turn too, which the sums below would normalise again.
+  if (o.placedDirectly()) return {o.position(), o.rotation(), o.lossyScale()};
+  const Parent& at = parent(*o.parentObject());
   // The same sums as GameObject::position, rotation and lossyScale.
   return {Vec3(at.matrix * Vec4(o.localPosition(), 1)), glm::normalize(at.rotation * o.localRotation()),
           at.scale * o.localScale()};
@@ -102,9 +103,9 @@ Stamps PlacementCache::stampsOf(const GameObject& o) {
 }
 
 Vec3 PlacementCache::localDelta(const GameObject& o, Vec3 worldDelta) {
-  const GameObject* p = o.parentObject();
-  if (!p) return worldDelta;
-  Parent& at = parent(*p);
+  // Placed directly, a world move is the same local one: no parent to look up.
+  if (o.placedDirectly()) return worldDelta;
+  Parent& at = parent(*o.parentObject());
   if (at.linearIdentity) return worldDelta;
   // Only the separation pass moves things back; the sync loops never need the inverse.
   if (!at.inverseReady) {

@@ -94,11 +94,7 @@ void PhysicsWorld::Impl::pull(PhysicsBody& b, bool forQuery, PlacementCache& pla
       }
   if (stamp == b.stamp && !partMoved) return;
   b.stamp = stamp;
-  // An object placed directly (a pet in its crowd's container) holds its placement worked out
-  // already, the turn too, which the cache would normalise again.
-  const PlacementCache::Placement at =
-      o.placedDirectly() ? PlacementCache::Placement{o.position(), o.rotation(), o.lossyScale()}
-                         : placements.of(o);
+  const PlacementCache::Placement at = placements.of(o);
   if (b.partsElsewhere || at.scale != b.checkedScale) {
     for (PhysicsShape* p : b.parts)
       // A rescaled collider needs a new shape.
@@ -184,8 +180,7 @@ void PhysicsWorld::Impl::separate() {
     PhysicsBody& b = *sphereBodies[i];
     b.pose.setOrigin(b.pose.getOrigin() + toBt(delta));
     GameObject& o = *b.object;
-    // Placed directly, a world move is the same local one: no parent to look up.
-    o.setLocalPosition(o.localPosition() + (o.placedDirectly() ? delta : placements.localDelta(o, delta)));
+    o.setLocalPosition(o.localPosition() + placements.localDelta(o, delta));
     b.stamp = placements.stampsOf(o).transform;
     placements.moved(o);
   }

@@ -22,6 +22,11 @@ void RendererBoxes::set(size_t i, const Bounds& box, bool counts, bool wasShown)
   shown[i] = wasShown;
 }
 
+bool RendererBoxes::holds(size_t i, const Bounds& box) const {
+  return centerX[i] == box.center.x && centerY[i] == box.center.y && centerZ[i] == box.center.z &&
+         extentX[i] == box.extents.x && extentY[i] == box.extents.y && extentZ[i] == box.extents.z;
+}
+
 void RendererBoxes::test(const std::vector<Frustum>& frusta) {
   const size_t n = size();
   seen.assign(n, 0);

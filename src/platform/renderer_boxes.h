@@ -23,6 +23,8 @@ struct RendererBoxes {
 
   void resize(size_t n);
   void set(size_t i, const Bounds& box, bool counts, bool wasShown);
+  // Whether entry i holds exactly this box: then its frustum answer holds too.
+  bool holds(size_t i, const Bounds& box) const;
   size_t size() const { return live.size(); }
   // The same answer as boundsInFrustum box by box, sums in the same order.
   void test(const std::vector<Frustum>& frusta);

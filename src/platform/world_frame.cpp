@@ -18,13 +18,6 @@ constexpr float kPreparedProgress = 0.9f;  // of a background load; 1 once the s
 // How many renderers ahead the visibility pass asks for a renderer, and for its object and mesh.
 constexpr size_t kRendererAhead = 16, kPartsAhead = 8;
 
-// Whether entry k of the columns holds exactly this box: then its frustum answer holds too.
-bool holdsBox(const RendererBoxes& boxes, size_t k, const Bounds& b) {
-  return boxes.centerX[k] == b.center.x && boxes.centerY[k] == b.center.y && boxes.centerZ[k] == b.center.z &&
-         boxes.extentX[k] == b.extents.x && boxes.extentY[k] == b.extents.y &&
-         boxes.extentZ[k] == b.extents.z;
-}
-
 void prefetchParts(const Renderer* r) {
   if (!r) return;
   __builtin_prefetch(&r->gameObject());
@@ -164,7 +157,7 @@ void World::updateVisibility() {
       live = r.isActiveAndEnabled();
       if (live) {
         const Bounds& box = r.worldBounds();
-        const bool kept = members.size() == passed && boxes_.live[j] && holdsBox(boxes_, j, box);
+        const bool kept = members.size() == passed && boxes_.live[j] && boxes_.holds(j, box);
         seen = kept ? bool(boxes_.seen[j]) : inAnyFrustum(box);
       } else {
         seen = false;
